@@ -1,0 +1,33 @@
+#pragma once
+// The frame envelope both directions share, and the command catalogue.
+
+#include <array>
+#include <cstdint>
+
+namespace rx::link {
+
+inline constexpr std::array<std::uint8_t, 8> FramePreamble{0x1F, 0x2F, 0x3F, 0x4F,
+                                                          0x5F, 0x6F, 0x7F, 0x8F};
+inline constexpr std::uint8_t OpQuery = 3;
+inline constexpr std::uint8_t OpSet = 1;
+
+inline constexpr std::size_t CommandIndex = 8;
+inline constexpr std::size_t OpIndex = 9;
+inline constexpr std::size_t PayloadIndex = 10;
+
+enum Command : std::uint8_t {
+  FactoryReset = 0,
+  PWS = 1,
+  TelNum = 2,
+  Alarm = 3,
+  AlarmMsg = 4,
+  MsgSend = 5,
+  MsgV = 6,
+  ChannelMask = 7,
+  Relay = 8,
+  ADRead = 9,
+  WndCft = 10,
+  SoftVer = 11,
+};
+
+}  // namespace rx::link

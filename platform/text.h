@@ -1,0 +1,18 @@
+#pragma once
+// Text is UTF-16 throughout; a length counts code units.
+
+#include <string>
+
+namespace rx {
+
+using Text = std::u16string;
+
+// The application's title: what a message box shows when given none.
+inline const Text AppTitle = u"RX58L0103";
+
+// ASCII text one character a code unit; used for port names, codes and digits.
+Text asciiText(const std::string& ascii);
+// UTF-8 of a text, for diagnostics.
+std::string utf8(const Text& text);
+
+}  // namespace rx

@@ -1,0 +1,162 @@
+#include "link/receiver.h"
+
+#include <gtest/gtest.h>
+
+#include "link/frame.h"
+#include "tests/link/link_fixture.h"
+
+namespace rx::test {
+namespace {
+
+// Records each dispatched frame per command.
+using link::Frame;
+
+struct ReceiverTest : LinkFixture, ::testing::Test {
+  std::vector<std::pair<std::uint8_t, Frame>> handled;
+  int handshakes = 0;
+
+  ReceiverTest() {
+    for (std::uint8_t code : {1, 2, 3, 4, 5, 6, 9, 10, 11})
+      rx.setHandler(code, [this, code](const Frame& f) { handled.push_back({code, f}); });
+    rx.setHandshakeCompletion([this] { ++handshakes; });
+  }
+};
+
+TEST_F(ReceiverTest, AFrameEndsAfter100MsOfSilence) {
+  port.feedSpaced(0, replyFrame(link::SoftVer, {'V', '1', '.', '0', '.', '3'}), 20);
+  clock.advanceTo(15 * 20 + 99);
+  EXPECT_TRUE(handled.empty());
+  clock.advance(1);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].first, link::SoftVer);
+  EXPECT_EQ(handled[0].second.count, 16);
+  EXPECT_EQ(rx.RxCount, 0);
+}
+
+TEST_F(ReceiverTest, AnOverlongAnswerIsSqueezedIntoTheLastIndex) {
+  Bytes reply = replyFrame(link::SoftVer, Bytes(140, 0x41));
+  reply.back() = 0x5A;
+  ASSERT_EQ(reply.size(), 150u);
+  port.feed(reply);
+  EXPECT_EQ(rx.RxCount, 101);
+  clock.advance(100);
+  ASSERT_EQ(handled.size(), 1u);
+  const Frame& f = handled[0].second;
+  EXPECT_TRUE(std::equal(reply.begin(), reply.begin() + 100, f.bytes.begin()));
+  EXPECT_EQ(f[100], 0x5A);
+}
+
+TEST_F(ReceiverTest, TwoAnswersWithinTheGapAreOneFrameAndOnlyTheFirstCounts) {
+  port.feedAt(0, replyFrame(link::PWS, {0x00, 'A', 0x00, 'B'}));
+  port.feedAt(99, replyFrame(link::SoftVer, {'1', '2', '3', '4', '5', '6'}));
+  clock.advance(1000);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].first, link::PWS);
+  EXPECT_EQ(handled[0].second.count, 30);
+  EXPECT_EQ(handled[0].second[14], 0x1F) << "the second frame follows the first";
+}
+
+TEST_F(ReceiverTest, AStreamWithoutAPauseIsNeverDispatched) {
+  port.feedSpaced(0, Bytes(300, 0x1F), 99);
+  clock.advanceTo(299 * 99);
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(rx.RxCount, 101);
+}
+
+TEST_F(ReceiverTest, WrongPreambleOrOpByteIsDropped) {
+  for (std::uint8_t code : {1, 2, 3, 4, 5, 6, 9, 10, 11}) {
+    port.feedAt(clock.now(), replyFrame(code, {0x31, 0x00}, link::OpSet));
+    clock.advance(200);
+    Bytes bad = replyFrame(code, {0x31, 0x00});
+    bad[3] = 0x00;
+    port.feedAt(clock.now(), bad);
+    clock.advance(200);
+  }
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(handshakes, 0);
+}
+
+TEST_F(ReceiverTest, UnhandledCodesDoNothing) {
+  for (std::uint8_t code : {0, 7, 8, 12, 200, 255}) {
+    rx.setHandler(code, [this, code](const Frame& f) { handled.push_back({code, f}); });
+    port.feedAt(clock.now(), replyFrame(code, {}));
+    clock.advance(200);
+  }
+  EXPECT_TRUE(handled.empty());
+}
+
+TEST_F(ReceiverTest, TheSameAlarmAnswerCompletesTheHandshakeThenIsDecoded) {
+  const Bytes answer = requestFrame({0x03, 0x03});
+  sequence.SeqStep = 100;
+  port.feed(answer);
+  clock.advance(100);
+  EXPECT_EQ(handshakes, 1);
+  EXPECT_TRUE(rx.Linked);
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(sequence.SeqStep, 100) << "the handshake answer moves no sequence";
+
+  port.feed(answer);
+  clock.advance(100);
+  EXPECT_EQ(handshakes, 1);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].first, link::Alarm);
+  EXPECT_EQ(sequence.SeqStep, 99);
+  EXPECT_EQ(sequence.SeqRetry, 3);
+  EXPECT_TRUE(stepTimer->enabled());
+}
+
+TEST_F(ReceiverTest, QueryAnswersAdvanceAndOthersNeverTouchTheSequence) {
+  rx.Linked = true;
+  struct Case {
+    std::uint8_t code;
+    bool advances;
+  };
+  const Case cases[] = {{1, false}, {2, false}, {9, false}, {11, false},
+                        {3, true},  {4, true},  {5, true},  {6, true},  {10, true}};
+  for (const Case& c : cases) {
+    sequence.SeqStep = 90;
+    sequence.SeqRetry = 1;
+    answerTimeout->setEnabled(true);
+    stepTimer->setEnabled(false);
+    port.feed(replyFrame(c.code, {0x31, 0x00}));
+    clock.advance(100);
+    EXPECT_EQ(sequence.SeqStep, c.advances ? 89 : 90) << int(c.code);
+    EXPECT_EQ(sequence.SeqRetry, c.advances ? 3 : 1) << int(c.code);
+    EXPECT_EQ(answerTimeout->enabled(), !c.advances) << int(c.code);
+    EXPECT_EQ(stepTimer->enabled(), c.advances) << int(c.code);
+  }
+}
+
+TEST_F(ReceiverTest, AnAnswerOutsideTheQueryAllMovesNoStep) {
+  rx.Linked = true;
+  for (std::uint8_t step : {0, 4, 7, 12, 15, 73, 101, 174, 200, 255}) {
+    sequence.SeqStep = step;
+    port.feed(replyFrame(link::MsgV, {}));
+    clock.advance(100);
+    EXPECT_EQ(sequence.SeqStep, step);
+    EXPECT_FALSE(stepTimer->enabled());
+  }
+  EXPECT_EQ(handled.size(), 10u) << "each answer is still decoded";
+}
+
+TEST_F(ReceiverTest, BytesArrivingWhileAHandlerWaitsStartANewFrame) {
+  rx.Linked = true;
+  std::vector<Bytes> seen;
+  rx.setHandler(link::PWS, [&](const Frame& f) {
+    seen.push_back(Bytes(f.bytes.begin(), f.bytes.begin() + f.count));
+    if (seen.size() == 1) {
+      // As if a message box waited while the next answer came in.
+      port.feed(replyFrame(link::SoftVer, {'A', 'B', 'C', 'D', 'E', 'F'}));
+      clock.advance(150);
+      EXPECT_EQ(f[10], 0x00) << "the frame being handled stays as it was";
+    }
+  });
+  port.feed(replyFrame(link::PWS, {0x00, 'A', 0x00, 'B'}));
+  clock.advance(100);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].first, link::SoftVer);
+  EXPECT_EQ(handled[0].second.count, 16);
+}
+
+}  // namespace
+}  // namespace rx::test

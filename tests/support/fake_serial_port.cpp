@@ -1,0 +1,89 @@
+#include "tests/support/fake_serial_port.h"
+
+#include "link/frame.h"
+
+namespace rx::test {
+
+void FakeSerialPort::closePort() {
+  calls.push_back("close");
+  open_ = false;
+  waiting_.clear();
+}
+
+void FakeSerialPort::setCommPort(int number) {
+  calls.push_back("port " + std::to_string(number));
+  commPort = number;
+}
+
+void FakeSerialPort::setSettings(const std::string& settings) {
+  calls.push_back("settings " + settings);
+}
+
+void FakeSerialPort::setInputLen(int length) {
+  calls.push_back("inputlen " + std::to_string(length));
+}
+
+void FakeSerialPort::setInputMode(InputMode mode) {
+  calls.push_back("inputmode " + std::to_string(static_cast<int>(mode)));
+}
+
+void FakeSerialPort::setRThreshold(int threshold) {
+  calls.push_back("rthreshold " + std::to_string(threshold));
+}
+
+int FakeSerialPort::openPort() {
+  calls.push_back("open");
+  if (openResult == 0) open_ = true;
+  return openResult;
+}
+
+void FakeSerialPort::output(std::span<const std::uint8_t> bytes) {
+  Bytes frame(bytes.begin(), bytes.end());
+  sent.push_back({clock_.now(), frame});
+  if (responder_) {
+    if (std::optional<Bytes> reply = responder_(frame)) feedAt(clock_.now() + responseDelay_, *reply);
+  }
+}
+
+std::vector<std::uint8_t> FakeSerialPort::input() {
+  if (waiting_.empty()) return {};
+  const std::uint8_t byte = waiting_.front();
+  waiting_.erase(waiting_.begin());
+  return {byte};
+}
+
+void FakeSerialPort::feed(const Bytes& bytes) {
+  if (!open_ || bytes.empty()) return;
+  waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+  comm(CommEvReceive);
+}
+
+void FakeSerialPort::feedAt(std::int64_t time, const Bytes& bytes) {
+  clock_.at(time, [this, bytes] { feed(bytes); });
+}
+
+void FakeSerialPort::feedSpaced(std::int64_t time, const Bytes& bytes, std::int64_t gapMs) {
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    feedAt(time + static_cast<std::int64_t>(i) * gapMs, Bytes{bytes[i]});
+}
+
+void FakeSerialPort::respond(Responder responder, std::int64_t delayMs) {
+  responder_ = std::move(responder);
+  responseDelay_ = delayMs;
+}
+
+Bytes replyFrame(std::uint8_t command, const Bytes& payload, std::uint8_t op) {
+  Bytes frame(link::FramePreamble.begin(), link::FramePreamble.end());
+  frame.push_back(command);
+  frame.push_back(op);
+  frame.insert(frame.end(), payload.begin(), payload.end());
+  return frame;
+}
+
+Bytes requestFrame(const Bytes& afterPreamble) {
+  Bytes frame(link::FramePreamble.begin(), link::FramePreamble.end());
+  frame.insert(frame.end(), afterPreamble.begin(), afterPreamble.end());
+  return frame;
+}
+
+}  // namespace rx::test
