@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -48,7 +49,12 @@ class Control {
 // A frame or tab control: groups controls; disabling it makes all of them unusable.
 class Container : public Control {
  public:
-  using Control::Control;
+  explicit Container(Control* container = nullptr, Text caption = {})
+      : Control(container), caption_(std::move(caption)) {}
+  const Text& caption() const { return caption_; }
+
+ private:
+  Text caption_;
 };
 
 class Label : public Control {

@@ -14,5 +14,6 @@ inline const Text AppTitle = u"RX58L0103";
 Text asciiText(const std::string& ascii);
 // UTF-8 of a text, for diagnostics.
 std::string utf8(const Text& text);
+Text fromUtf8(const std::string& text);
 
 }  // namespace rx

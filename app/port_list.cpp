@@ -1,0 +1,30 @@
+#include "app/port_list.h"
+
+namespace rx::app {
+namespace {
+
+Text upper(Text text) {
+  for (char16_t& c : text)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return text;
+}
+
+}  // namespace
+
+std::vector<PortEntry> EnumSerialPorts(PortCatalogue& catalogue) {
+  std::vector<PortEntry> list;
+  for (PortEntry entry : catalogue.enumerate()) {
+    entry.name = upper(entry.name);
+    if (entry.name.find(u"COM") != Text::npos) list.push_back(std::move(entry));
+  }
+  if (list.empty()) list.push_back({});
+  return list;
+}
+
+int PortNumber(const Text& name) {
+  for (int n = 1; n <= 40; ++n)
+    if (name == asciiText("COM" + std::to_string(n))) return n;
+  return 0;
+}
+
+}  // namespace rx::app

@@ -1,0 +1,18 @@
+#pragma once
+// The list of ports the operator picks from, and the number a port name stands for.
+
+#include <vector>
+
+#include "platform/port_catalogue.h"
+#include "platform/text.h"
+
+namespace rx::app {
+
+// Port names in enumeration order, upper case, only those containing "COM"; one
+// empty entry when there is none.
+std::vector<PortEntry> EnumSerialPorts(PortCatalogue& catalogue);
+
+// "COM1".."COM40" give 1..40, compared exactly; anything else gives 0.
+int PortNumber(const Text& name);
+
+}  // namespace rx::app

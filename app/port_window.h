@@ -1,0 +1,52 @@
+#pragma once
+// The port-selection window: the port list, connect with its handshake, and exit.
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace rx::app {
+
+class Main;
+class Wait;
+
+inline constexpr int HandshakeTimeoutMs = 5000;
+inline constexpr int HandshakeResendMs = 800;
+
+class Form1 : public Window {
+ public:
+  Form1(Platform& platform, Main& main, Wait& wait);
+
+  ComboBox Combo1;
+  Button Command1{nullptr, u"连 接"};
+  Button Command2{nullptr, u"退 出"};
+  Label Label1{nullptr, u"串口号："};
+  std::unique_ptr<Timer> Timer1;  // handshake time-out
+  std::unique_ptr<Timer> Timer2;  // handshake resend
+
+  std::vector<Text> PortList;
+  // The entries behind PortList, with the device each reaches.
+  std::vector<PortEntry> portEntries;
+
+  void ListSerialPorts();
+  void StatusBar_change();
+  void WaitShow();
+  void WaitHide();
+  // The first answer after connecting: hands over to the main window.
+  void HandshakeCompletion();
+
+ private:
+  void onLoad();
+  void connectClicked();
+  bool confirmExit();
+  void timeout();
+
+  Platform& platform_;
+  Main& main_;
+  Wait& wait_;
+};
+
+}  // namespace rx::app

@@ -1,0 +1,17 @@
+#pragma once
+// The whole tool's logic: the shell's windows and every subsystem on them.
+
+#include "app/windows.h"
+#include "platform/platform.h"
+
+namespace rx {
+
+struct Tool {
+  explicit Tool(Platform& platform) : windows(platform) {}
+
+  app::Windows windows;
+
+  void start() { windows.start(); }
+};
+
+}  // namespace rx
