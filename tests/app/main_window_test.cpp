@@ -1,0 +1,97 @@
+#include "app/maker_pages.h"
+#include "tests/app/shell_fixture.h"
+
+namespace rx::test {
+namespace {
+
+const Text ReselectPrompt = u"是否需要重新设置通信串口？";
+
+struct LinkedShellTest : ShellTest {
+  LinkedShellTest() { fake.connect(windows); }
+};
+
+TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) {
+  fake.boxes.expect(ReselectPrompt, IdYes);
+  main.Command2.press();
+  EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbExclamation);
+  EXPECT_EQ(fake.boxes.shown.back().title, u"警告！");
+  EXPECT_FALSE(fake.port.portOpen());
+  EXPECT_FALSE(main.rx.Linked);
+  EXPECT_FALSE(main.visible());
+  EXPECT_TRUE(form1.visible());
+  EXPECT_EQ(form1.Combo1.text(), u"COM1");
+
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  answerHandshake();
+  fake.clock.advance(100);
+  EXPECT_TRUE(main.visible()) << "Linked was cleared, so the answer completes a handshake";
+}
+
+TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
+  fake.boxes.expect(ReselectPrompt, IdNo);
+  main.Command2.press();
+  EXPECT_TRUE(fake.port.portOpen());
+  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_TRUE(main.visible());
+  EXPECT_TRUE(main.Command2.isCancel()) << "Esc re-selects";
+}
+
+TEST_F(LinkedShellTest, ExitAndCloseAskFirst) {
+  fake.boxes.expect(u"确认退出", IdCancel);
+  main.Command1.press();
+  fake.boxes.expect(u"确认退出", IdCancel);
+  EXPECT_FALSE(main.requestClose());
+  EXPECT_EQ(fake.program.ends, 0);
+  fake.boxes.expect(u"确认退出", IdOk);
+  main.Command1.press();
+  EXPECT_EQ(fake.program.ends, 1);
+}
+
+TEST_F(ShellTest, TheClockTicksEverySecondAlsoWhileMainIsHidden) {
+  windows.start();
+  EXPECT_EQ(main.StatusBar1.panel(3), u"");
+  fake.clock.advance(1000);
+  EXPECT_FALSE(main.visible());
+  EXPECT_EQ(main.StatusBar1.panel(3), u"t=1000");
+  fake.clock.advance(1000);
+  EXPECT_EQ(main.StatusBar1.panel(3), u"t=2000");
+}
+
+TEST_F(ShellTest, PicturesAndStatusBarOpenTheMakersPages) {
+  EXPECT_EQ(main.StatusBar1.panel(2), app::makerPanelText());
+  main.Image1.press();
+  main.Image2.press();
+  main.Image3.press();
+  main.Image4.press();
+  main.StatusBar1.pressPanel(3);
+  const std::string home = app::makerHomePage();
+  EXPECT_EQ(fake.shell.opened,
+            (std::vector<std::string>{home + "/duanxinmokuai.html", home + "/gprsmokuai.html",
+                                      home + "/products-diantai.html", home + "/cekongmokuai.html",
+                                      home}));
+  EXPECT_EQ(main.Image3.toolTip(), u"无线数传模块");
+  EXPECT_EQ(main.Label26.caption(), u"无线数传模块");
+}
+
+TEST_F(LinkedShellTest, ASingleRequestLocksForTwoHundredMilliseconds) {
+  const struct {
+    bool tabOnly;
+  } cases[] = {{false}, {true}};
+  for (const auto& c : cases) {
+    main.lockForSingleRequest(c.tabOnly);
+    EXPECT_FALSE(main.SSTab1.enabled());
+    EXPECT_EQ(main.Command1.enabled(), c.tabOnly);
+    EXPECT_EQ(main.Command2.enabled(), c.tabOnly);
+    fake.clock.advance(199);
+    EXPECT_FALSE(main.SSTab1.enabled());
+    fake.clock.advance(1);
+    EXPECT_TRUE(main.SSTab1.enabled());
+    EXPECT_TRUE(main.Command1.enabled());
+    EXPECT_TRUE(main.Command2.enabled());
+    EXPECT_FALSE(main.Timer4->enabled());
+  }
+}
+
+}  // namespace
+}  // namespace rx::test

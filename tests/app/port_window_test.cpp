@@ -1,0 +1,166 @@
+#include "app/port_list.h"
+#include "tests/app/shell_fixture.h"
+
+namespace rx::test {
+namespace {
+
+const Bytes AlarmQuery = requestFrame({0x03, 0x03});
+
+TEST_F(ShellTest, LoadingListsThePortsAndPicksTheFirst) {
+  fake.ports.entries = {{u"com3", "/dev/ttyUSB0"}, {u"LPT1", "/dev/lp0"}, {u"COM12", "/dev/pts/4"}};
+  windows.start();
+  EXPECT_EQ(form1.caption(), u"RX58L0103 串口设置");
+  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM3", u"COM12"}));
+  EXPECT_EQ(form1.Combo1.text(), u"COM3");
+  EXPECT_TRUE(form1.visible());
+  EXPECT_FALSE(main.visible());
+}
+
+TEST_F(ShellTest, WithNoPortTheListHoldsOneEmptyEntryAndConnectAsksForPortZero) {
+  fake.ports.entries.clear();
+  windows.start();
+  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u""}));
+  fake.port.openResult = ErrNoSuchPort;
+  fake.boxes.expect(u"本机没有这个串口，请选择其它串口重试");
+  form1.Command1.press();
+  EXPECT_EQ(fake.port.commPort, 0);
+}
+
+TEST_F(ShellTest, TypingIntoThePortListIsSwallowed) {
+  windows.start();
+  EXPECT_EQ(form1.Combo1.typeKey('x'), 0);
+  EXPECT_EQ(form1.Combo1.text(), u"COM1");
+}
+
+TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
+  windows.start();
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  EXPECT_EQ(fake.port.calls,
+            (std::vector<std::string>{"port 1", "settings 9600,n,8,1", "inputlen 1", "inputmode 1",
+                                      "rthreshold 1", "open"}));
+  EXPECT_EQ(fake.boxes.shown[0].flags, MbOkCancel);
+  EXPECT_EQ(fake.boxes.shown[0].title, u"") << "the normal-mode box has an empty title";
+  ASSERT_EQ(fake.port.sent.size(), 1u);
+  EXPECT_EQ(fake.port.sent[0].bytes, AlarmQuery);
+  EXPECT_TRUE(wait.visible());
+  EXPECT_EQ(wait.owner(), &form1);
+  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_EQ(main.caption(), u"RX58L0103 短信报警模块设置软件") << "main was loaded, hidden";
+  EXPECT_FALSE(main.visible());
+}
+
+TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHidden) {
+  windows.start();
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  bool waitHiddenAtBox = false;
+  fake.boxes.expect(HandshakeTimeoutPrompt, IdOk, [&] { waitHiddenAtBox = !wait.visible(); });
+  fake.clock.advance(10000);
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 800, 1600, 2400, 3200, 4000, 4800}));
+  EXPECT_TRUE(waitHiddenAtBox);
+  EXPECT_EQ(fake.boxes.shown.back().title, u"RX58L0103");
+  EXPECT_TRUE(fake.port.portOpen());
+  EXPECT_TRUE(form1.visible());
+  EXPECT_FALSE(form1.Timer1->enabled());
+  EXPECT_FALSE(form1.Timer2->enabled());
+}
+
+TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
+  windows.start();
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  fake.port.feedAt(1000, replyFrame(link::Alarm, {3, 5}));
+  fake.clock.advanceTo(1100);
+  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_FALSE(form1.visible());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_TRUE(main.visible());
+  EXPECT_FALSE(form1.Timer1->enabled());
+  EXPECT_FALSE(form1.Timer2->enabled());
+  EXPECT_FALSE(wait.Timer1->enabled());
+  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  fake.clock.advance(10000);
+  EXPECT_EQ(fake.port.sent.size(), 2u) << "sends at 0 and 800 only";
+}
+
+TEST_F(ShellTest, CancelInTheNormalModeBoxLeavesThePortOpenAndSendsNothing) {
+  windows.start();
+  fake.boxes.expect(NormalModePrompt, IdCancel);
+  form1.Command1.press();
+  fake.clock.advance(6000);
+  EXPECT_TRUE(fake.port.portOpen());
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_FALSE(wait.visible());
+}
+
+TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
+  struct Case {
+    int error;
+    const char16_t* message;
+  };
+  const Case cases[] = {{ErrPortInUse, u"串口已经打开，请关闭其它程序重试"},
+                        {ErrNoSuchPort, u"本机没有这个串口，请选择其它串口重试"},
+                        {ErrPortOther, nullptr}};
+  windows.start();
+  for (const Case& c : cases) {
+    fake.port.openResult = c.error;
+    fake.boxes.shown.clear();
+    if (c.message) fake.boxes.expect(c.message);
+    form1.Command1.press();
+    if (c.message) {
+      ASSERT_EQ(fake.boxes.shown.size(), 1u);
+      EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
+      EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
+    } else {
+      EXPECT_TRUE(fake.boxes.shown.empty()) << "any other failure is silent";
+    }
+    EXPECT_EQ(main.StatusBar1.panel(1), u"");
+    EXPECT_TRUE(fake.port.sent.empty());
+  }
+}
+
+TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {
+  windows.start();
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  fake.clock.advanceTo(3000);
+  fake.port.calls.clear();
+  fake.port.sent.clear();
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  form1.Command1.press();
+  EXPECT_EQ(fake.port.calls.front(), "close");
+  fake.boxes.expect(HandshakeTimeoutPrompt, IdOk);
+  fake.clock.advance(4999);
+  EXPECT_EQ(fake.port.sent.size(), 7u) << "seven sends of its own, from the new OK";
+  EXPECT_TRUE(wait.visible()) << "the first time-out does not end the new handshake";
+  fake.clock.advance(1);
+  EXPECT_FALSE(wait.visible());
+}
+
+TEST_F(ShellTest, ExitAsksFirstAndCloseRequestsCanBeRefused) {
+  windows.start();
+  fake.boxes.expect(u"确认退出", IdCancel);
+  form1.Command2.press();
+  EXPECT_EQ(fake.program.ends, 0);
+  EXPECT_EQ(fake.boxes.shown[0].flags, MbOkCancel | MbQuestion);
+  EXPECT_EQ(fake.boxes.shown[0].title, u"确认退出");
+  EXPECT_TRUE(form1.Command2.isCancel()) << "Esc exits too";
+
+  fake.boxes.expect(u"确认退出", IdCancel);
+  EXPECT_FALSE(form1.requestClose());
+  fake.boxes.expect(u"确认退出", IdOk);
+  EXPECT_TRUE(form1.requestClose());
+  EXPECT_EQ(fake.program.ends, 1);
+}
+
+TEST(PortNumber, OnlyTheExactNamesCom1ToCom40HaveANumber) {
+  for (int n = 1; n <= 40; ++n) EXPECT_EQ(app::PortNumber(asciiText("COM" + std::to_string(n))), n);
+  for (const Text& name : {Text(u"COM41"), Text(u"com3"), Text(u""), Text(u"COM0"), Text(u"COM03"),
+                           Text(u" COM3")})
+    EXPECT_EQ(app::PortNumber(name), 0) << utf8(name);
+}
+
+}  // namespace
+}  // namespace rx::test
