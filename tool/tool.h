@@ -2,6 +2,7 @@
 // The whole tool's logic: the shell's windows and every subsystem on them.
 
 #include "app/windows.h"
+#include "maintenance/maintenance.h"
 #include "platform/platform.h"
 
 namespace rx {
@@ -10,6 +11,7 @@ struct Tool {
   explicit Tool(Platform& platform) : windows(platform) {}
 
   app::Windows windows;
+  maintenance::Maintenance maintenance{windows};
 
   void start() { windows.start(); }
 };

@@ -1,0 +1,31 @@
+#include "maintenance/factory_reset.h"
+
+#include "link/requests.h"
+#include "platform/message_box.h"
+
+namespace rx::maintenance {
+
+FactoryReset::FactoryReset(app::Windows& windows)
+    : main(windows.main), Timer3(main.platform.timers.createTimer(PowerCycleDelayMs, false)) {
+  Command6.click.connect([this] { resetClicked(); });
+  Timer3->tick.connect([this] { resetSent(); });
+}
+
+// Exit and re-select stay available: only the tab waits for the reminder.
+void FactoryReset::resetClicked() {
+  // Only an explicit Yes wipes the module's settings.
+  if (msgBox(main.platform.boxes, u"是否将短信报警模块恢复出厂参数设置？", MbYesNo | MbExclamation,
+             u"警告！") != IdYes)
+    return;
+  link::SendFactoryReset(main.tx);
+  Timer3->setEnabled(true);
+  main.SSTab1.setEnabled(false);
+}
+
+void FactoryReset::resetSent() {
+  Timer3->setEnabled(false);
+  main.SSTab1.setEnabled(true);
+  msgBox(main.platform.boxes, u"请重新给短信报警模块上电！");
+}
+
+}  // namespace rx::maintenance

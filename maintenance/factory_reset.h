@@ -1,0 +1,30 @@
+#pragma once
+// Restoring the module's factory settings after a confirmation; a second later the
+// operator is asked to power the module off and on.
+
+#include <memory>
+
+#include "app/windows.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+
+namespace rx::maintenance {
+
+inline constexpr int PowerCycleDelayMs = 1000;
+
+class FactoryReset {
+ public:
+  explicit FactoryReset(app::Windows& windows);
+
+  app::Main& main;
+  Container Frame1{&main.SSTab1, u"恢复出厂设置"};
+  Label Note{&Frame1, u"注意：恢复出厂设置，需重启短信报警模块！"};
+  Button Command6{&Frame1, u"恢复出厂设置"};
+  std::unique_ptr<Timer> Timer3;  // after a reset: gives the tab back, then the reminder
+
+ private:
+  void resetClicked();
+  void resetSent();
+};
+
+}  // namespace rx::maintenance

@@ -1,0 +1,61 @@
+#include "maintenance/password.h"
+
+#include "link/frame.h"
+#include "link/requests.h"
+#include "maintenance/requests.h"
+#include "maintenance/shown_text.h"
+#include "platform/message_box.h"
+
+namespace rx::maintenance {
+namespace {
+
+// Only "******" may stand longer than the two characters a password has.
+constexpr char16_t Placeholder[] = u"******";
+
+char16_t codeUnitAt(const link::Frame& frame, std::size_t index) {
+  return static_cast<char16_t>(frame[index] << 8 | frame[index + 1]);
+}
+
+}  // namespace
+
+Password::Password(app::Windows& windows) : main(windows.main) {
+  Command5.click.connect([this] { queryClicked(); });
+  Command4.click.connect([this] { setClicked(); });
+  Text1.keyPress.connect([this](int& code) { keyPressed(code); });
+  Text1.change.connect([this] { changed(); });
+  main.rx.setHandler(link::PWS, [this](const link::Frame& frame) { UartRec_PWS(frame); });
+}
+
+void Password::queryClicked() {
+  Text1.setText({});
+  Text1.setColour(UnchangedColour);
+  main.lockForSingleRequest();
+  link::SendPwsQuery(main.tx);
+}
+
+void Password::setClicked() {
+  Text1.setColour(UnchangedColour);
+  if (Text1.text().size() != 2) {
+    msgBox(main.platform.boxes, u"密码长度不足，请输入两位密码！", MbOk | MbExclamation, u"警告！");
+    return;
+  }
+  main.lockForSingleRequest();
+  SendPwsSet(main.tx, Text1.text());
+}
+
+// Every key is taken; it only marks the field as edited.
+void Password::keyPressed(int&) { Text1.setColour(ChangedColour); }
+
+void Password::changed() {
+  const Text& text = Text1.text();
+  if (text == Placeholder || text.size() <= 2) return;
+  Text1.setText({});
+  msgBox(main.platform.boxes, u"请重新输入两个字节的汉字或字符！");
+}
+
+void Password::UartRec_PWS(const link::Frame& frame) {
+  Text1.setText(shownPassword(codeUnitAt(frame, link::PayloadIndex),
+                              codeUnitAt(frame, link::PayloadIndex + 2)));
+}
+
+}  // namespace rx::maintenance

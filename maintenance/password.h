@@ -1,0 +1,33 @@
+#pragma once
+// The module's two-character password: read it, and write the field's two characters.
+// It is shown and typed in plain characters and never written anywhere else.
+
+#include "app/windows.h"
+#include "link/receiver.h"
+#include "platform/controls.h"
+
+namespace rx::maintenance {
+
+class Password {
+ public:
+  explicit Password(app::Windows& windows);
+
+  app::Main& main;
+  Container Frame2{&main.SSTab1, u"密码设置"};
+  Label Caption{&Frame2, u"密码："};
+  TextBox Text1{&Frame2};
+  Label Note{&Frame2, u"注意：密码长度为两个汉字或字符！"};
+  Button Command5{&Frame2, u"查询密码"};
+  Button Command4{&Frame2, u"设置密码"};
+
+  // The answer's two code units become the field's text.
+  void UartRec_PWS(const link::Frame& frame);
+
+ private:
+  void queryClicked();
+  void setClicked();
+  void keyPressed(int& code);
+  void changed();
+};
+
+}  // namespace rx::maintenance

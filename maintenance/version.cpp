@@ -1,0 +1,28 @@
+#include "maintenance/version.h"
+
+#include "link/frame.h"
+#include "link/requests.h"
+#include "maintenance/shown_text.h"
+
+namespace rx::maintenance {
+
+Version::Version(app::Windows& windows) : main(windows.main) {
+  Text29.setReadOnly(true);
+  Command3.setToolTip(u"仅设置选中的号码！");
+  Command3.click.connect([this] { queryClicked(); });
+  main.rx.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });
+}
+
+void Version::queryClicked() {
+  Text29.setText({});
+  link::SendSoftVerQuery(main.tx);
+}
+
+void Version::UartRec_SoftVer(const link::Frame& frame) {
+  Text version;
+  for (std::size_t i = 0; i < VersionLength; ++i)
+    version.push_back(shownVersionChar(frame[link::PayloadIndex + i]));
+  Text29.setText(version);
+}
+
+}  // namespace rx::maintenance

@@ -1,0 +1,28 @@
+#pragma once
+// The module's firmware version, six characters, asked for without locking anything.
+
+#include "app/windows.h"
+#include "link/receiver.h"
+#include "platform/controls.h"
+
+namespace rx::maintenance {
+
+inline constexpr std::size_t VersionLength = 6;
+
+class Version {
+ public:
+  explicit Version(app::Windows& windows);
+
+  app::Main& main;
+  Container Frame4{&main.SSTab1, u"版本号"};
+  TextBox Text29{&Frame4};  // read-only; a view centres it
+  Button Command3{&Frame4, u"查询版本"};
+
+  // Bytes 10..15 of the answer are the version, one character a byte.
+  void UartRec_SoftVer(const link::Frame& frame);
+
+ private:
+  void queryClicked();
+};
+
+}  // namespace rx::maintenance
