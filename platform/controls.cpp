@@ -54,6 +54,11 @@ void TextBox::setReadOnly(bool readOnly) {
   refreshView();
 }
 
+void TextBox::setCentred(bool centred) {
+  centred_ = centred;
+  refreshView();
+}
+
 int TextBox::typeKey(int code) {
   if (!usable() || readOnly_) return 0;
   keyPress(code);

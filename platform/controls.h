@@ -105,6 +105,9 @@ class TextBox : public Control {
   void setColour(Colour colour);
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly);
+  // Shows the text centred instead of from the left.
+  bool centred() const { return centred_; }
+  void setCentred(bool centred);
 
   // Raised for every typed character before it reaches the text; a handler swallows
   // the key by setting the code to 0.
@@ -122,6 +125,7 @@ class TextBox : public Control {
   Text text_;
   Colour colour_ = DefaultTextColour;
   bool readOnly_ = false;
+  bool centred_ = false;
 };
 
 class CheckBox : public Control {
