@@ -30,7 +30,7 @@ void LineSchedule::add(const Transmission& transmission, Clock::time_point now) 
       queue_.push_back({at, {byte}, std::exchange(logged, std::nullopt)});
     }
   }
-  if (transmission.closeLine) queue_.push_back({at, {}, std::nullopt, true});
+  if (transmission.closeLine) queue_.push_back({at + CloseSettle, {}, std::nullopt, true});
   if (!transmission.pieces.empty() || transmission.closeLine) lineFree_ = at;
 }
 

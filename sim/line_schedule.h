@@ -17,6 +17,10 @@ namespace rx::sim {
 // One start bit, eight data bits, one stop bit at 9600 baud.
 inline constexpr std::chrono::nanoseconds ByteTime{10'000'000'000LL / 9600};
 
+// A dropped line hangs up the tool's side at once and loses what it has not
+// read yet; the last reply gets this long to be read first.
+inline constexpr std::chrono::milliseconds CloseSettle{100};
+
 struct TimedWrite {
   Clock::time_point when;
   Bytes bytes;

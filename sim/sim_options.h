@@ -19,6 +19,8 @@ struct SimOptions {
   std::string logPath;                        // traffic log; "" none, "-" stderr
   std::filesystem::path stateFile;            // rewritten after every applied write
   ModuleState initialState = factoryDefaults();
+
+  bool operator==(const SimOptions&) const = default;
 };
 
 }  // namespace rx::sim

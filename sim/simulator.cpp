@@ -147,9 +147,9 @@ void Simulator::send(const TimedWrite& write) {
 
 // Like pulling the cable: the tool's side hangs up and the port disappears.
 void Simulator::closeLine() {
+  lineClosed_ = true;
   publication_.reset();
   line_.reset();
-  lineClosed_ = true;
 }
 
 void Simulator::publishStateLocked() const {
