@@ -1,0 +1,27 @@
+#include "channels/key_rules.h"
+
+namespace rx::channels {
+namespace {
+
+bool isDigit(int code) { return code >= '0' && code <= '9'; }
+bool digitOrBackspace(int code) { return isDigit(code) || code == KeyBackspace; }
+bool decimalKey(int code) { return digitOrBackspace(code) || code == '.'; }
+bool anyKey(int) { return true; }
+
+}  // namespace
+
+const KeyRule ThresholdKeys{decimalKey, u"请输入数字或“.”！"};
+const KeyRule MessageKeys{anyKey, nullptr};
+const KeyRule CountKeys{digitOrBackspace, u"请输入1~15！"};
+const KeyRule IntervalKeys{digitOrBackspace, u"请输入1~255数据”！"};
+const KeyRule CoefficientKeys{decimalKey, u"请输入数字符！"};
+
+void applyKeyRule(const KeyRule& rule, int& code, TextBox& field, MessageBox& boxes) {
+  if (!rule.letsThrough(code)) {
+    code = 0;
+    msgBox(boxes, rule.message);
+  }
+  field.setColour(ChangedColour);
+}
+
+}  // namespace rx::channels

@@ -1,0 +1,12 @@
+#include "channels/message_rule.h"
+
+#include "channels/channel_rows.h"
+#include "channels/field_rule.h"
+
+namespace rx::channels {
+
+void MessageRule(TextBox& field, MessageBox& boxes) {
+  if (field.text().size() > MessageMaxLength) emptyWithMessage(field, boxes, MessageLengthMessage);
+}
+
+}  // namespace rx::channels

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/message_box.h"
+
+namespace rx::channels {
+
+// After every change of a message field (Text15..Text26): a text of more than eight
+// code units is emptied as a whole, never cut.
+void MessageRule(TextBox& field, MessageBox& boxes);
+
+}  // namespace rx::channels

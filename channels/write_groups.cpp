@@ -1,0 +1,65 @@
+#include "channels/write_groups.h"
+
+#include "channels/channel_table.h"
+#include "channels/write_payloads.h"
+
+namespace rx::channels {
+
+bool WriteGroup::marked() const {
+  for (const MarkedField& field : fields)
+    if (field.changed()) return true;
+  return false;
+}
+
+void WriteGroup::clearMarks() const {
+  for (const MarkedField& field : fields) field.setColour(UnchangedColour);
+}
+
+WriteGroup makeAlarmGroup(ChannelTable& table) {
+  return {WriteRequest::Alarm, -1, {table.Text27, table.Text28}};
+}
+
+std::vector<WriteGroup> makeStepGroups(ChannelTable& table) {
+  std::vector<WriteGroup> groups;
+  for (int i = 0; i < ChannelCount; ++i)
+    groups.push_back({WriteRequest::AlarmMsg, i, {table.Message[i]}});
+  for (int i = 0; i < ChannelCount; ++i)
+    groups.push_back({WriteRequest::MsgSend,
+                      i,
+                      {table.Combo2[i], table.Check22[i], table.Check23[i], table.Check24[i],
+                       table.Check25[i], table.Check26[i]}});
+  WriteGroup levels{WriteRequest::MsgV, -1, {}};
+  for (ComboBox& level : table.Combo1) levels.fields.emplace_back(level);
+  for (TextBox& threshold : table.Threshold) levels.fields.emplace_back(threshold);
+  groups.push_back(levels);
+  WriteGroup enables{WriteRequest::ChannelMask, -1, {}};
+  for (CheckBox& enable : table.Check6) enables.fields.emplace_back(enable);
+  groups.push_back(enables);
+  groups.push_back({WriteRequest::WndCft, -1, {table.Text30}});
+  return groups;
+}
+
+bool ChannelTable::sendGroup(const WriteGroup& group) {
+  if (!sendWrite(*this, group.request, group.channel)) return false;
+  group.clearMarks();
+  return true;
+}
+
+TextBox* ChannelTable::firstUnsendableField() {
+  if (alarmGroup.marked())
+    if (TextBox* field = unsendableField(*this, WriteRequest::Alarm, -1)) return field;
+  for (const WriteGroup& group : stepGroups)
+    if (group.marked())
+      if (TextBox* field = unsendableField(*this, group.request, group.channel)) return field;
+  return nullptr;
+}
+
+bool ChannelTable::refuseUnsendableSet() {
+  const TextBox* field = firstUnsendableField();
+  if (!field) return false;
+  msgBox(windows.main.platform.boxes,
+         u"“" + fieldName(*field) + u"”中没有有效的数值，请修改后再设置！", MbExclamation);
+  return true;
+}
+
+}  // namespace rx::channels

@@ -1,0 +1,29 @@
+#pragma once
+// The table's fields grouped by the write request that carries them. A group goes out
+// when any one of its fields is marked changed, and its request then carries all of
+// them, so the send clears the marks of the whole group.
+
+#include <vector>
+
+#include "channels/marked_field.h"
+
+namespace rx::channels {
+
+enum class WriteRequest { Alarm, AlarmMsg, MsgSend, MsgV, ChannelMask, WndCft };
+
+struct WriteGroup {
+  WriteRequest request;
+  int channel;  // the channel of an AlarmMsg or MsgSend group; -1 for the others
+  std::vector<MarkedField> fields;
+
+  bool marked() const;
+  void clearMarks() const;
+};
+
+class ChannelTable;
+
+WriteGroup makeAlarmGroup(ChannelTable& table);
+// In the set-all's order: AlarmMsg 0..11, MsgSend 0..11, MsgV, ChannelMask, WndCft.
+std::vector<WriteGroup> makeStepGroups(ChannelTable& table);
+
+}  // namespace rx::channels

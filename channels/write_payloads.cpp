@@ -1,0 +1,128 @@
+#include "channels/write_payloads.h"
+
+#include <vector>
+
+#include "channels/channel_table.h"
+#include "channels/encoders.h"
+#include "channels/write_requests.h"
+
+namespace rx::channels {
+namespace {
+
+// A text field as a request reads it.
+struct EncodedField {
+  TextBox* field;
+  const char16_t* fallback;  // written into the field when it is empty; none for some
+  std::optional<std::uint8_t> (*encode)(const Text&);
+};
+
+std::optional<std::uint8_t> messageLength(const Text& message) {
+  if (message.size() > MessageMaxLength) return std::nullopt;
+  return static_cast<std::uint8_t>(message.size());
+}
+
+std::vector<EncodedField> encodedFields(ChannelTable& table, WriteRequest request, int channel) {
+  switch (request) {
+    case WriteRequest::Alarm:
+      return {{&table.Text27, u"3", countByte}, {&table.Text28, u"5", intervalByte}};
+    case WriteRequest::AlarmMsg:
+      return {{&table.Message.at(channel), nullptr, messageLength}};
+    case WriteRequest::MsgV: {
+      std::vector<EncodedField> fields;
+      for (TextBox& threshold : table.Threshold)
+        fields.push_back({&threshold, u"0.0", thresholdTenths});
+      return fields;
+    }
+    case WriteRequest::WndCft:
+      return {{&table.Text30, nullptr, coefficientByte}};
+    case WriteRequest::MsgSend:
+    case WriteRequest::ChannelMask:
+      break;
+  }
+  return {};
+}
+
+std::optional<std::uint8_t> encode(const EncodedField& f) {
+  if (f.field->text().empty() && f.fallback) f.field->setText(f.fallback);
+  return f.encode(f.field->text());
+}
+
+}  // namespace
+
+std::optional<Text> AlarmText(ChannelTable& table) {
+  const std::vector<EncodedField> fields = encodedFields(table, WriteRequest::Alarm, -1);
+  const std::optional<std::uint8_t> count = encode(fields[0]);
+  const std::optional<std::uint8_t> interval = encode(fields[1]);
+  if (!count || !interval) return std::nullopt;
+  return ByteToHex(*count).substr(1) + ByteToHex(*interval);
+}
+
+std::optional<Text> AlarmMsgText(ChannelTable& table, int channel) {
+  const std::optional<std::uint8_t> length =
+      encode(encodedFields(table, WriteRequest::AlarmMsg, channel)[0]);
+  if (!length) return std::nullopt;
+  return ChannelCode(channel) + Text(1, static_cast<char16_t>(u'0' + *length)) +
+         table.Message[channel].text();
+}
+
+Text MsgSendText(const ChannelTable& table, int channel) {
+  return ChannelCode(channel) + ByteToHex(table.ChannelByte(channel));
+}
+
+std::optional<Text> MsgVText(ChannelTable& table) {
+  Text text = ByteToHex(table.LevelBits);
+  for (const EncodedField& threshold : encodedFields(table, WriteRequest::MsgV, -1)) {
+    const std::optional<std::uint8_t> tenths = encode(threshold);
+    if (!tenths) return std::nullopt;
+    text += TwoDigits(*tenths);
+  }
+  return text;
+}
+
+Text ChannelMaskText(const ChannelTable& table) {
+  return ByteToHex(static_cast<std::uint8_t>(table.EnableBits / 256)) +
+         ByteToHex(static_cast<std::uint8_t>(table.EnableBits % 256));
+}
+
+std::optional<std::uint8_t> WndCftByte(ChannelTable& table) {
+  return encode(encodedFields(table, WriteRequest::WndCft, -1)[0]);
+}
+
+TextBox* unsendableField(ChannelTable& table, WriteRequest request, int channel) {
+  for (const EncodedField& f : encodedFields(table, request, channel)) {
+    const Text text = f.field->text().empty() && f.fallback ? Text(f.fallback) : f.field->text();
+    if (!f.encode(text)) return f.field;
+  }
+  return nullptr;
+}
+
+bool sendWrite(ChannelTable& table, WriteRequest request, int channel) {
+  link::Transmitter& tx = table.windows.main.tx;
+  std::optional<Text> text;
+  switch (request) {
+    case WriteRequest::Alarm:
+      if ((text = AlarmText(table))) SendAlarmSet(tx, table.windows.main.platform.boxes, *text);
+      return text.has_value();
+    case WriteRequest::AlarmMsg:
+      if ((text = AlarmMsgText(table, channel))) SendAlarmMsgSet(tx, *text);
+      return text.has_value();
+    case WriteRequest::MsgSend:
+      SendMsgSendSet(tx, MsgSendText(table, channel));
+      return true;
+    case WriteRequest::MsgV:
+      if ((text = MsgVText(table))) SendMsgVSet(tx, *text);
+      return text.has_value();
+    case WriteRequest::ChannelMask:
+      SendChannelMaskSet(tx, ChannelMaskText(table));
+      return true;
+    case WriteRequest::WndCft:
+      if (const std::optional<std::uint8_t> b = WndCftByte(table)) {
+        SendWndCftSet(tx, *b);
+        return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+}  // namespace rx::channels
