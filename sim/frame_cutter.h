@@ -8,10 +8,9 @@
 #include <span>
 
 #include "sim/bytes.h"
+#include "sim/clock.h"
 
 namespace rx::sim {
-
-using Clock = std::chrono::steady_clock;
 
 inline constexpr std::chrono::milliseconds FrameGap{100};
 

@@ -10,7 +10,7 @@
 
 #include "sim/bytes.h"
 #include "sim/fault_injector.h"
-#include "sim/frame_cutter.h"
+#include "sim/clock.h"
 
 namespace rx::sim {
 

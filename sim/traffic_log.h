@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sim/bytes.h"
-#include "sim/frame_cutter.h"
+#include "sim/clock.h"
 
 namespace rx::sim {
 

@@ -9,24 +9,15 @@
 
 #include "sim/factory_defaults.h"
 #include "sim/state_file.h"
+#include "tests/sim/sample_state.h"
 
 namespace rx::sim {
 namespace {
 
+// Adds code units that UTF-8 could not carry.
 ModuleState unusualState() {
-  ModuleState s = factoryDefaults();
-  s.alarmCount = 15;
-  s.alarmIntervalMinutes = 255;
-  s.channels[4] = {u"报警", 3, 0x03, true};
-  s.channels[11] = {std::u16string{u'\0', char16_t{0xD800}, u' '}, 0, 0x1F, false};  // units UTF-8 cannot hold
-  s.diLevels = 0x0A;
-  s.thresholds = {0, 38, 253, 255, 1, 2, 3, 4};
-  s.windowCoefficient = 51;
-  s.phoneNumbers[2] = "13812345678";
-  s.password = u"密码";
-  s.firmwareVersion = "V2.1.7";
-  s.relayOutputs = {true, false, true};
-  s.analogInputs = {0, 32, 128, 255};
+  ModuleState s = test::sampleState();
+  s.channels[11].message = {u'\0', char16_t{0xD800}, u' '};
   return s;
 }
 
@@ -38,12 +29,12 @@ TEST(StateFile, RoundTripsEveryField) {
 // Pins the documented format that other programs parse.
 TEST(StateFile, WritesTheDocumentedLines) {
   const std::string text = formatState(unusualState());
-  for (const char* line : {"alarm_count=15\n", "alarm_interval=255\n", "di_levels=0A\n",
-                           "thresholds=0 38 253 255 1 2 3 4\n", "window_coefficient=51\n",
-                           "password=5BC6 7801\n", "firmware=V2.1.7\n", "phone3=13812345678\n",
+  for (const char* line : {"alarm_count=7\n", "alarm_interval=30\n", "di_levels=05\n",
+                           "thresholds=1 2 3 4 250 251 252 255\n", "window_coefficient=26\n",
+                           "password=5BC6 7801\n", "firmware=V2.1.7\n", "phone2=13812345678\n",
                            "relay_outputs=1 0 1\n", "analog_inputs=0 32 128 255\n",
                            "channel5.message=62A5 8B66\n", "channel5.relay=3\n", "channel5.numbers=03\n",
-                           "channel5.enabled=1\n", "channelC.message=0000 D800 0020\n", "channelA.message="}) {
+                           "channel5.enabled=1\n", "channelC.message=0000 D800 0020\n", "channelA.message=\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 }
