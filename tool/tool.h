@@ -3,6 +3,7 @@
 
 #include "app/windows.h"
 #include "maintenance/maintenance.h"
+#include "numbers/numbers.h"
 #include "platform/platform.h"
 
 namespace rx {
@@ -12,6 +13,7 @@ struct Tool {
 
   app::Windows windows;
   maintenance::Maintenance maintenance{windows};
+  numbers::Numbers numbers{windows};
 
   void start() { windows.start(); }
 };

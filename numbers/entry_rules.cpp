@@ -1,0 +1,27 @@
+#include "numbers/entry_rules.h"
+
+#include "numbers/number_fields.h"
+
+namespace rx::numbers {
+namespace {
+
+bool isDigitKey(int code) { return code >= '0' && code <= '9'; }
+
+}  // namespace
+
+void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage) {
+  field.keyPress.connect([&field, &boxes, message = std::move(nonDigitMessage)](int& code) {
+    if (!isDigitKey(code) && code != KeyBackspace) {
+      code = 0;
+      msgBox(boxes, message);
+    }
+    field.setColour(ChangedColour);
+  });
+  field.change.connect([&field, &boxes] {
+    if (field.text().size() <= NumberDigits) return;
+    field.setText({});
+    msgBox(boxes, u"请输入11位数字！");
+  });
+}
+
+}  // namespace rx::numbers

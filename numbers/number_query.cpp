@@ -1,0 +1,21 @@
+#include "numbers/number_query.h"
+
+#include "link/requests.h"
+
+namespace rx::numbers {
+
+void NumberQuery::start() {
+  for (TextBox* field : fields_) {
+    field->setText({});
+    field->setColour(UnchangedColour);
+  }
+  begin();
+}
+
+int NumberQuery::handleNumber(std::size_t index) {
+  showProgress(index);
+  link::SendTelNumQuery(windows_.main.tx, numberCode(index));
+  return GapMs;
+}
+
+}  // namespace rx::numbers

@@ -1,0 +1,45 @@
+#pragma once
+// The frame "号码设置" on the alarm channel page: the five alarm phone numbers, read
+// all at once and written back where the operator changed them.
+
+#include <array>
+#include <memory>
+
+#include "app/windows.h"
+#include "numbers/number_fields.h"
+#include "numbers/number_query.h"
+#include "numbers/number_set.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+
+namespace rx::numbers {
+
+class Numbers {
+ public:
+  explicit Numbers(app::Windows& windows);
+
+  Container Frame10;
+  std::array<Label, NumberCount> Captions{Label{&Frame10, u"号码1"}, Label{&Frame10, u"号码2"},
+                                          Label{&Frame10, u"号码3"}, Label{&Frame10, u"号码4"},
+                                          Label{&Frame10, u"号码5"}};
+  TextBox Text2{&Frame10};
+  TextBox Text3{&Frame10};
+  TextBox Text4{&Frame10};
+  TextBox Text5{&Frame10};
+  TextBox Text6{&Frame10};
+  Button Command8{&Frame10, u"查询号码"};
+  Button Command7{&Frame10, u"设置号码"};
+  // Steps both number sequences; each tick stops it and does one step.
+  std::unique_ptr<Timer> Timer2;
+
+  NumberFields fields() { return {&Text2, &Text3, &Text4, &Text5, &Text6}; }
+
+ private:
+  void Timer2_Tick();
+
+  app::Windows& windows_;
+  NumberQuery query_;
+  NumberSet set_;
+};
+
+}  // namespace rx::numbers

@@ -1,0 +1,34 @@
+#include "numbers/telnum_set.h"
+
+#include <algorithm>
+
+#include "link/frame.h"
+#include "link/requests.h"
+#include "numbers/number_fields.h"
+
+namespace rx::numbers {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool isCodeAndFullNumber(const Text& text) {
+  return text.size() == 1 + NumberDigits && std::all_of(text.begin() + 1, text.end(), isDigit);
+}
+
+}  // namespace
+
+bool SendTelNumSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
+  if (!isCodeAndFullNumber(text)) {
+    msgBox(boxes, u"号码" + text.substr(0, 1) + u"，输入手机号码位数不足，将不修改该手机号码！", MbOk,
+           u"警告！");
+    return false;
+  }
+  tx.TxBuf[link::CommandIndex] = link::TelNum;
+  tx.TxBuf[link::OpIndex] = link::OpSet;
+  for (std::size_t i = 0; i < text.size(); ++i) tx.TxBuf[link::PayloadIndex + i] = link::charByte(text[i]);
+  tx.TxLast = static_cast<std::uint8_t>(link::PayloadIndex + text.size() - 1);
+  tx.UartSend(tx.TxLast);
+  return true;
+}
+
+}  // namespace rx::numbers

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "tests/numbers/numbers_bench.h"
+
+namespace rx::test {
+namespace {
+
+struct NumberQueryTest : NumbersBench, ::testing::Test {
+  void query() { press(numbers.Command8); }
+};
+
+TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
+  query();
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(wait.visible());
+  EXPECT_EQ(wait.owner(), &main);
+  EXPECT_FALSE(wait.Timer1->enabled()) << "no self-advancing bar";
+
+  std::vector<int> bars{wait.ProgressBar1.value()};
+  for (int step = 1; step < 4; ++step) {
+    fake.clock.advance(200);
+    bars.push_back(wait.ProgressBar1.value());
+  }
+  EXPECT_EQ(bars, (std::vector<int>{20, 40, 60, 80}));
+  EXPECT_TRUE(wait.visible());
+
+  fake.clock.advance(200);
+  EXPECT_FALSE(wait.visible()) << "hidden with the fifth query";
+  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_TRUE(locked());
+  fake.clock.advance(199);
+  EXPECT_TRUE(locked());
+  fake.clock.advance(1);
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_FALSE(numbers.Timer2->enabled());
+
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
+  EXPECT_EQ(sentFrames(), (std::vector<Bytes>{telNumQuery('1'), telNumQuery('2'), telNumQuery('3'),
+                                               telNumQuery('4'), telNumQuery('5')}));
+  EXPECT_EQ(telNumQuery('3'),
+            (Bytes{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x02, 0x03, 0x33}));
+}
+
+TEST_F(NumberQueryTest, TheFieldsAreEmptiedAndUnmarkedFirst) {
+  for (std::size_t index = 0; index < numbers::NumberCount; ++index) typeNumber(index, u"138");
+  query();
+  for (TextBox* field : fields) {
+    EXPECT_EQ(field->text(), u"");
+    EXPECT_EQ(field->colour(), UnchangedColour);
+  }
+}
+
+TEST_F(NumberQueryTest, TheModulesAnswersFillTheFieldsWheneverTheyCome) {
+  fake.port.respond([](const Bytes& request) -> std::optional<Bytes> {
+    const std::uint8_t code = request.at(10);
+    if (code == '5') return std::nullopt;  // number 5 answers late, below
+    return replyFrame(link::TelNum, {code, 0x01, 0x35, 0x00, 0x00, 0x00, std::uint8_t(code - '0')});
+  });
+  query();
+  fake.clock.advance(1000);
+  EXPECT_TRUE(unlocked());
+  for (std::size_t index = 0; index < 4; ++index) {
+    EXPECT_EQ(fields[index]->text(), Text(u"1350000000") + char16_t(u'1' + index));
+    EXPECT_EQ(fields[index]->colour(), UnchangedColour);
+  }
+  EXPECT_EQ(numbers.Text6.text(), u"") << "a missing answer leaves its field empty";
+
+  answer(link::TelNum, {0x35, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
+  EXPECT_EQ(numbers.Text6.text(), u"13812345678") << "filled after the dialog closed";
+  EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+TEST_F(NumberQueryTest, TheFrameCannotBeUsedWhileItRuns) {
+  query();
+  fake.clock.advance(100);
+  numbers.Command8.press();
+  numbers.Command7.press();
+  numbers.Text2.typeKey('1');
+  EXPECT_EQ(fake.port.sent.size(), 1u);
+  EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);
+}
+
+}  // namespace
+}  // namespace rx::test

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "tests/numbers/numbers_bench.h"
+
+namespace rx::test {
+namespace {
+
+struct NumberSetTest : NumbersBench, ::testing::Test {
+  void set() { press(numbers.Command7); }
+  void allMarksAre(Colour colour) {
+    for (TextBox* field : fields) EXPECT_EQ(field->colour(), colour);
+  }
+};
+
+TEST_F(NumberSetTest, NothingMarkedAsksAndSendsNothing) {
+  set();
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(wait.visible());
+  fake.clock.advance(20);
+  EXPECT_FALSE(wait.visible()) << "through five unchanged numbers 5 ms apart";
+  fake.clock.advance(199);
+  EXPECT_TRUE(locked());
+  fake.clock.advance(1);
+  EXPECT_TRUE(unlocked());
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_TRUE(fake.boxes.shown.empty());
+  allMarksAre(UnchangedColour);
+}
+
+TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
+  typeNumber(4, u"18800000005");
+  typeNumber(0, u"13800000001");
+  typeNumber(2, u"15900000003");
+  set();
+  EXPECT_EQ(wait.ProgressBar1.value(), 20);
+  fake.clock.advance(200);
+  EXPECT_EQ(wait.ProgressBar1.value(), 40);
+  fake.clock.advance(5);
+  EXPECT_EQ(wait.ProgressBar1.value(), 60);
+  fake.clock.advance(200);
+  EXPECT_EQ(wait.ProgressBar1.value(), 80);
+  EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
+  fake.clock.advance(5);
+  EXPECT_FALSE(wait.visible());
+  allMarksAre(UnchangedColour);
+  EXPECT_TRUE(locked());
+  fake.clock.advance(200);
+  EXPECT_TRUE(unlocked());
+
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 205, 410}));
+  EXPECT_EQ(sentFrames(), (std::vector<Bytes>{telNumSet('1', "13800000001"), telNumSet('3', "15900000003"),
+                                               telNumSet('5', "18800000005")}));
+  EXPECT_EQ(numbers.Text2.text(), u"13800000001") << "the fields keep what was sent";
+}
+
+TEST_F(NumberSetTest, AMarkedEmptyFieldTakesTheDefaultNumberOnYes) {
+  typeNumber(1, u"");
+  fake.boxes.expect(DefaultNumberPrompt, IdYes);
+  set();
+  EXPECT_EQ(fake.boxes.shown.at(0).flags, MbYesNo | MbExclamation);
+  EXPECT_EQ(fake.boxes.shown.at(0).title, u"警告！");
+  fake.clock.advance(5);
+  EXPECT_EQ(numbers.Text3.text(), u"13500000000");
+  EXPECT_EQ(numbers.Text3.colour(), ChangedColour) << "marked until the end";
+  EXPECT_EQ(sentFrames(), std::vector<Bytes>{telNumSet('2', "13500000000")});
+  fake.clock.advance(1000);
+  EXPECT_EQ(numbers.Text3.colour(), UnchangedColour);
+  EXPECT_TRUE(unlocked());
+}
+
+TEST_F(NumberSetTest, NoToTheDefaultNumberChangesNothing) {
+  typeNumber(0, u"13800000001");
+  typeNumber(3, u"");
+  fake.boxes.expect(DefaultNumberPrompt, IdNo);
+  set();
+  fake.clock.advance(1000);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_EQ(numbers.Text5.text(), u"");
+  EXPECT_EQ(numbers.Text5.colour(), ChangedColour);
+  EXPECT_EQ(numbers.Text2.colour(), ChangedColour);
+}
+
+TEST_F(NumberSetTest, RefusedNumbersAreSkippedWithTheirMessageAndUnmarked) {
+  typeNumber(0, u"23800000001");  // first digit not 1
+  typeNumber(1, u"14800000002");  // second digit 4
+  typeNumber(2, u"1380000");      // too short
+  typeNumber(3, u"1");            // "1" alone
+  typeNumber(4, u"15000000005");
+  fake.boxes.expect(NotOnePrompt1);
+  fake.boxes.expect(u"您输入的 号码2 非13、15、18开头，请重新设置号码后，再次设置号码。");
+  fake.boxes.expect(tooShortPrompt(u"3"));
+  fake.boxes.expect(tooShortPrompt(u"4"));
+  set();
+  fake.clock.advance(1000);
+  EXPECT_EQ(sendTimes(), std::vector<std::int64_t>{800});
+  EXPECT_EQ(sentFrames(), std::vector<Bytes>{telNumSet('5', "15000000005")});
+  allMarksAre(UnchangedColour);
+  EXPECT_TRUE(unlocked());
+}
+
+// Text pasted without a key is not marked; once a key marks the field, the tests refuse
+// a number with a non-digit in it: in the prefix it is a wrong prefix, later a missing digit.
+TEST_F(NumberSetTest, PastedNonDigitsAreNeverSent) {
+  numbers.Text2.paste(u"1x800000001");
+  numbers.Text3.paste(u"13 00000002");
+  numbers.Text4.paste(u"a3800000003");
+  set();
+  fake.clock.advance(1000);
+  EXPECT_TRUE(fake.port.sent.empty()) << "pasting marks nothing";
+
+  for (TextBox* field : {&numbers.Text2, &numbers.Text3, &numbers.Text4}) {
+    fake.boxes.expect(u"请输入数字符！");
+    field->typeKey(KeyEnter);  // refused, but it marks the field
+  }
+  fake.boxes.expect(NotMobilePrompt1);
+  fake.boxes.expect(tooShortPrompt(u"2"));
+  fake.boxes.expect(u"您输入的 号码3 非1开头，请重新设置号码后，再次设置号码。");
+  set();
+  fake.clock.advance(1000);
+  EXPECT_TRUE(fake.port.sent.empty());
+}
+
+TEST_F(NumberSetTest, ABoxHoldsTheSequenceUntilItIsClosed) {
+  typeNumber(0, u"13800000001");
+  typeNumber(1, u"12800000002");
+  typeNumber(2, u"13800000003");
+  std::size_t sentWhileOpen = 0;
+  bool lockedWhileOpen = false;
+  fake.boxes.expect(u"您输入的 号码2 非13、15、18开头，请重新设置号码后，再次设置号码。", IdOk, [&] {
+    fake.clock.advance(5000);
+    sentWhileOpen = fake.port.sent.size();
+    lockedWhileOpen = locked();
+  });
+  set();
+  fake.clock.advance(200);
+  EXPECT_EQ(sentWhileOpen, 1u) << "number 3 waits for the box";
+  EXPECT_TRUE(lockedWhileOpen);
+  fake.clock.advance(199);
+  EXPECT_EQ(fake.port.sent.size(), 1u);
+  fake.clock.advance(1);
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 5400})) << "200 ms after the box closed";
+}
+
+// Only the query-all waits for answers: a late answer of an alarm-channel query that
+// comes during a number sequence moves neither its counter nor the query-all's timer.
+TEST_F(NumberSetTest, AStrayChannelAnswerSkipsNoNumber) {
+  for (std::size_t index = 0; index < numbers::NumberCount; ++index)
+    typeNumber(index, u"1380000000" + Text(1, char16_t(u'1' + index)));
+  set();
+  fake.clock.advance(10);
+  answer(link::Alarm, {3, 5});
+  EXPECT_EQ(main.sequence.SeqStep, numbers::NumberSet::FirstStep);
+  answer(link::MsgV, {0x80});
+  EXPECT_FALSE(main.Timer8->enabled());
+  fake.clock.advance(1000);
+  ASSERT_EQ(fake.port.sent.size(), 5u);
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
+  EXPECT_EQ(fake.port.sent[4].bytes, telNumSet('5', "13800000005"));
+}
+
+}  // namespace
+}  // namespace rx::test
