@@ -43,8 +43,7 @@ Simulator::~Simulator() {
 }
 
 void Simulator::open() {
-  started_ = Clock::now();
-  log_ = std::make_unique<TrafficLog>(options_.logPath, started_);
+  log_ = std::make_unique<TrafficLog>(options_.logPath, Clock::now());
   line_ = std::make_unique<PtyLine>();
   slavePath_ = line_->slavePath();
   publication_ = std::make_unique<PortPublication>(portMapDirectory(), options_.portNumber, slavePath_);

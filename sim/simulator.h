@@ -2,6 +2,7 @@
 // The simulated module on a pseudo-terminal: the protocol core behind the
 // frame cutter, the fault injector and the paced line, driven by one poll
 // loop that runs on its own thread (start/stop) or on the caller's (open/run).
+// One object serves one run.
 
 #include <atomic>
 #include <exception>
@@ -63,7 +64,6 @@ class Simulator {
   LineSchedule schedule_;
   mutable std::mutex mutex_;  // guards module_ and the state file
   Module module_;
-  Clock::time_point started_{};
   std::unique_ptr<PtyLine> line_;
   std::unique_ptr<PortPublication> publication_;
   std::unique_ptr<TrafficLog> log_;

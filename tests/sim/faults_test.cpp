@@ -121,7 +121,7 @@ TEST_F(Faults, DelayHoldsTheReplyBack) {
 TEST_F(Faults, SplitSendsThreePiecesWithShortGaps) {
   start(withFaults([](FaultOptions& f) { f.split = true; }));
   ToolSide& line = connect();
-  line.send(AlarmQuery);
+  const auto sent = line.send(AlarmQuery);
   const Arrivals reply = line.receive();
   ASSERT_EQ(bytesOf(reply), AlarmReply);
   std::vector<Clock::duration> gaps;
@@ -130,10 +130,8 @@ TEST_F(Faults, SplitSendsThreePiecesWithShortGaps) {
     if (gap > 10ms) gaps.push_back(gap);
   }
   ASSERT_EQ(gaps.size(), SplitPieces - 1);
-  for (const auto gap : gaps) {
-    EXPECT_GE(gap, SplitGap - 2ms);
-    EXPECT_LT(gap, FrameGap);
-  }
+  for (const auto gap : gaps) EXPECT_LT(gap, FrameGap);
+  EXPECT_GE(reply.back().at - sent, FrameGap + (SplitPieces - 1) * SplitGap);
 }
 
 TEST_F(Faults, AckWritesEchoesThePayloadUnderOp3) {

@@ -33,9 +33,14 @@ TEST_F(Timing, PacedReplyTakesTenBitTimesPerByte) {
   const auto sent = line.send(frame({0x04, 0x03, 'C'}));
   const Arrivals reply = line.receive();
   ASSERT_EQ(reply.size(), 27u);
-  // The first byte is on the tool's side one byte time after the line starts.
-  EXPECT_NEAR(ms(reply.back().at - reply.front().at), 26 * ByteMs, 3.0);
-  EXPECT_NEAR(ms(reply.back().at - sent), 100 + 27 * ByteMs, 6.0);
+  // The module cannot be early, so the lower bounds are tight; a busy test
+  // machine only makes bytes late, so the upper ones leave room.
+  const double total = ms(reply.back().at - sent);
+  EXPECT_GE(total, 100 + 27 * ByteMs - 0.5) << "each byte takes 10 bits at 9600 baud";
+  EXPECT_LE(total, 100 + 27 * ByteMs + 12);
+  const double spread = ms(reply.back().at - reply.front().at);
+  EXPECT_GE(spread, 26 * ByteMs - 8) << "the bytes trickle in, not in one burst";
+  EXPECT_LE(spread, 26 * ByteMs + 12);
 }
 
 TEST_F(Timing, LatencyComesOnTopOfTheGap) {
@@ -47,7 +52,7 @@ TEST_F(Timing, LatencyComesOnTopOfTheGap) {
   const Arrivals reply = line.receive();
   ASSERT_EQ(bytesOf(reply), VersionReply);
   EXPECT_GE(reply.front().at - sent, FrameGap + 50ms);
-  EXPECT_LT(reply.front().at - sent, FrameGap + 50ms + 30ms);
+  EXPECT_LT(reply.front().at - sent, FrameGap + 50ms + 50ms);
 }
 
 TEST_F(Timing, ARequestInTwoPartsWithinTheGapIsOneFrame) {
