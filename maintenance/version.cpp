@@ -8,6 +8,7 @@ namespace rx::maintenance {
 
 Version::Version(app::Windows& windows) : main(windows.main) {
   Text29.setReadOnly(true);
+  Text29.setCentred(true);
   Command3.setToolTip(u"仅设置选中的号码！");
   Command3.click.connect([this] { queryClicked(); });
   main.rx.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });

@@ -15,7 +15,7 @@ class Version {
 
   app::Main& main;
   Container Frame4{&main.SSTab1, u"版本号"};
-  TextBox Text29{&Frame4};  // read-only; a view centres it
+  TextBox Text29{&Frame4};  // read-only, centred
   Button Command3{&Frame4, u"查询版本"};
 
   // Bytes 10..15 of the answer are the version, one character a byte.

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/maintenance/maintenance_bench.h"
+
+namespace rx::test {
+namespace {
+
+struct Request {
+  const char* name;
+  std::function<void(MaintenanceBench&)> send;
+  Bytes expected;
+};
+
+void press(Button& button) { button.press(); }
+
+TEST(MaintenanceRequests, EachButtonSendsItsRequestByteForByte) {
+  const std::vector<Request> cases = {
+      {"Command9 relay 1 on", [](auto& b) { press(b.maintenance.relays.Command9); },
+       requestFrame({0x08, 0x31, 0x5F})},
+      {"Command10 relay 1 off", [](auto& b) { press(b.maintenance.relays.Command10); },
+       requestFrame({0x08, 0x31, 0x51})},
+      {"Command11 relay 2 on", [](auto& b) { press(b.maintenance.relays.Command11); },
+       requestFrame({0x08, 0x32, 0x5F})},
+      {"Command12 relay 2 off", [](auto& b) { press(b.maintenance.relays.Command12); },
+       requestFrame({0x08, 0x32, 0x51})},
+      {"Command13 relay 3 on", [](auto& b) { press(b.maintenance.relays.Command13); },
+       requestFrame({0x08, 0x33, 0x5F})},
+      {"Command14 relay 3 off", [](auto& b) { press(b.maintenance.relays.Command14); },
+       requestFrame({0x08, 0x33, 0x51})},
+      {"Command15 analog read", [](auto& b) { press(b.maintenance.analogInputs.Command15); },
+       requestFrame({0x09, 0x01})},
+      {"Command5 password query", [](auto& b) { press(b.maintenance.password.Command5); },
+       requestFrame({0x01, 0x03})},
+      {"Command4 password set",
+       [](auto& b) {
+         b.maintenance.password.Text1.typeText(u"a密");
+         press(b.maintenance.password.Command4);
+       },
+       requestFrame({0x01, 0x01, 0x00, 0x61, 0x5B, 0xC6})},
+      {"Command3 version query", [](auto& b) { press(b.maintenance.version.Command3); },
+       requestFrame({0x0B, 0x03})},
+      {"Command6 factory reset",
+       [](auto& b) {
+         b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
+         press(b.maintenance.factoryReset.Command6);
+         b.fake.boxes.expect(u"请重新给短信报警模块上电！");
+         b.fake.clock.advance(maintenance::PowerCycleDelayMs);
+       },
+       requestFrame({0x00})},
+  };
+  for (const Request& c : cases) {
+    MaintenanceBench b;
+    // Leftovers of a longer request must not trail a shorter one.
+    b.main.tx.TxBuf.fill(0xEE);
+    b.main.tx.FrameHead();
+    c.send(b);
+    ASSERT_EQ(b.fake.port.sent.size(), 1u) << c.name;
+    EXPECT_EQ(b.fake.port.sent[0].bytes, c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rx::test
