@@ -1,5 +1,6 @@
 #pragma once
-// What the module expects of a request and how it starts a reply.
+// What the module expects of a request and how it starts a reply. Kept apart
+// from the tool's own definitions, so a mistake on one side shows against the other.
 
 #include <array>
 #include <cstddef>
