@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace rx {
@@ -22,6 +23,7 @@ class Control;
 class Label;
 class Picture;
 class ProgressBar;
+class StatusBar;
 class TextBox;
 }  // namespace rx
 
@@ -36,6 +38,8 @@ QLabel* makeLabel(Label& label, QWidget* parent);
 QLabel* makePicture(Picture& picture, const char* svgResource, QWidget* parent);
 QGroupBox* makeFrame(Container& frame, QWidget* parent);
 QProgressBar* makeProgressBar(ProgressBar& bar, QWidget* parent);
+// One label a panel, named Panel1, Panel2, ...; a click on a panel presses it.
+QStatusBar* makeStatusBar(StatusBar& bar, QWidget* parent);
 // Keeps a widget's enabled state (and tool tip) in step with a control's.
 void bindEnabled(Control& control, QWidget* widget);
 

@@ -1,0 +1,97 @@
+#include "qt/main_window_view.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/main_window.h"
+#include "qt/controls_view.h"
+
+namespace rx::qt {
+namespace {
+
+QLabel* makeHeading(Label& heading, QWidget* parent) {
+  QLabel* label = makeLabel(heading, parent);
+  QFont font = label->font();
+  font.setPointSizeF(font.pointSizeF() * 1.4);
+  font.setBold(true);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+// A picture with its caption below it.
+QLayout* makeLink(Picture& picture, const char* icon, Label& caption, const char* name, QWidget* parent) {
+  QLabel* image = makePicture(picture, icon, parent);
+  QLabel* text = makeLabel(caption, parent);
+  image->setObjectName(QString::fromLatin1(name));
+  text->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout;
+  layout->setSpacing(2);
+  layout->addWidget(image, 0, Qt::AlignHCenter);
+  layout->addWidget(text);
+  return layout;
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(app::Main& main)
+    : WindowView(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+                 Placement::CentreOnScreen) {
+  setObjectName(QStringLiteral("main"));
+
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  bindEnabled(main.SSTab1, tabs);
+  Label* headings[] = {&main.Lable2, nullptr, &main.Label4};
+  for (std::size_t n = 0; n < pages_.size(); ++n) {
+    auto* page = new QWidget(tabs);
+    auto* pageBox = new QVBoxLayout(page);
+    if (headings[n] != nullptr) pageBox->addWidget(makeHeading(*headings[n], page));
+    auto* frames = new QVBoxLayout;
+    pageBox->addLayout(frames);
+    pageBox->addStretch();
+    tabs->addTab(page, QString::fromUtf16(app::Main::PageCaptions[n]));
+    pages_[n] = page;
+    pageLayouts_[n] = frames;
+  }
+
+  auto* side = new QVBoxLayout;
+  side->setSpacing(14);
+  side->addLayout(makeLink(main.Image1, ":/icons/phone_message.svg", main.Label8, "Image1", this));
+  side->addLayout(makeLink(main.Image2, ":/icons/gprs_antenna.svg", main.Label25, "Image2", this));
+  side->addLayout(makeLink(main.Image3, ":/icons/radio_tower.svg", main.Label26, "Image3", this));
+  side->addLayout(makeLink(main.Image4, ":/icons/gauge.svg", main.Label27, "Image4", this));
+  side->addStretch();
+  QPushButton* reselect = makeButton(main.Command2, this);
+  QPushButton* exit = makeButton(main.Command1, this);
+  reselect->setObjectName(QStringLiteral("Command2"));
+  exit->setObjectName(QStringLiteral("Command1"));
+  side->addWidget(reselect);
+  side->addWidget(exit);
+
+  QStatusBar* status = makeStatusBar(main.StatusBar1, this);
+  status->setObjectName(QStringLiteral("StatusBar1"));
+  const char16_t* panelNames[] = {u"当前串口", u"厂家", u"时钟"};
+  for (int n = 1; n <= 3; ++n) {
+    auto* panel = status->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
+    panel->setAccessibleDescription(QString::fromUtf16(panelNames[n - 1]));
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (n == 3 ? 20 : 24));
+  }
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(tabs, 1);
+  body->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(body);
+  layout->addWidget(status);
+  followWindow();
+}
+
+}  // namespace rx::qt

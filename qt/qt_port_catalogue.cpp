@@ -1,0 +1,130 @@
+#include "qt/qt_port_catalogue.h"
+
+#include <set>
+#include <system_error>
+
+#include <QSerialPortInfo>
+#include <QStandardPaths>
+
+#include "app/port_list.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace rx::qt {
+namespace fs = std::filesystem;
+namespace {
+
+Text portName(int number) { return asciiText("COM" + std::to_string(number)); }
+
+#ifndef Q_OS_WIN
+std::string canonicalOr(const std::string& path) {
+  std::error_code ec;
+  const fs::path canonical = fs::canonical(path, ec);
+  return ec ? path : canonical.string();
+}
+
+bool isTerminalDevice(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+#endif
+
+}  // namespace
+
+std::vector<std::string> QtPortCatalogue::systemHardware() {
+  std::vector<std::string> devices;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    devices.push_back(info.systemLocation().toStdString());
+  return devices;
+}
+
+fs::path QtPortCatalogue::defaultMapDirectory() {
+  const QString overridden = qEnvironmentVariable("RX58_PORT_DIR");
+  if (!overridden.isEmpty()) return fs::path(overridden.toStdString());
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return fs::path(config.toStdString()) / "rx58l0103" / "ports";
+}
+
+QtPortCatalogue::QtPortCatalogue(HardwareSource hardware, fs::path mapDirectory)
+    : hardware_(std::move(hardware)), mapDirectory_(std::move(mapDirectory)) {}
+
+std::string QtPortCatalogue::deviceOf(int number) const {
+  const auto found = opens_.find(number);
+  return found == opens_.end() ? std::string() : found->second;
+}
+
+#ifdef Q_OS_WIN
+
+// Every value's data under the key is a port name; a failing step ends the list.
+std::vector<PortEntry> QtPortCatalogue::enumerate() {
+  std::vector<PortEntry> ports;
+  opens_.clear();
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return ports;
+  for (DWORD index = 0;; ++index) {
+    wchar_t name[1000];
+    DWORD nameLength = 1000;
+    wchar_t data[1000] = {};
+    DWORD dataBytes = sizeof data - sizeof(wchar_t);  // the last unit stays NUL
+    DWORD type = 0;
+    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data),
+                      &dataBytes) != ERROR_SUCCESS)
+      break;
+    if (type != REG_SZ) continue;
+    const std::wstring port(data);
+    const Text text(port.begin(), port.end());
+    ports.push_back({text, QString::fromStdWString(port).toStdString()});
+    if (const int number = app::PortNumber(text); number != 0) opens_[number] = ports.back().device;
+  }
+  RegCloseKey(key);
+  return ports;
+}
+
+#else
+
+std::vector<PortEntry> QtPortCatalogue::enumerate() {
+  opens_.clear();
+  std::vector<PortEntry> ports = mappedPorts();
+  for (PortEntry& port : hardwarePorts()) ports.push_back(std::move(port));
+  return ports;
+}
+
+std::vector<PortEntry> QtPortCatalogue::mappedPorts() {
+  std::map<int, PortEntry> byNumber;
+  std::error_code ec;
+  for (fs::directory_iterator it(mapDirectory_, ec), end; !ec && it != end; it.increment(ec)) {
+    const int number = app::PortNumber(asciiText(it->path().filename().string()));
+    std::error_code notLink;
+    if (number == 0 || !it->is_symlink(notLink) || !isTerminalDevice(it->path())) continue;
+    byNumber[number] = {portName(number), canonicalOr(it->path().string())};
+    opens_[number] = it->path().string();
+  }
+  std::vector<PortEntry> ports;
+  for (auto& [number, port] : byNumber) ports.push_back(std::move(port));
+  return ports;
+}
+
+std::vector<PortEntry> QtPortCatalogue::hardwarePorts() {
+  std::set<std::string> taken;
+  for (const auto& [number, path] : opens_) taken.insert(canonicalOr(path));
+  std::vector<PortEntry> ports;
+  int number = 1;
+  for (const std::string& device : hardware_()) {
+    const std::string canonical = canonicalOr(device);
+    if (!taken.insert(canonical).second) continue;
+    while (opens_.count(number) != 0) ++number;
+    if (number > 40) break;  // no name beyond COM40 opens
+    opens_[number] = device;
+    ports.push_back({portName(number), canonical});
+  }
+  return ports;
+}
+
+#endif
+
+}  // namespace rx::qt

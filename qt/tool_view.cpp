@@ -1,0 +1,19 @@
+#include "qt/tool_view.h"
+
+#include "tool/tool.h"
+
+namespace rx::qt {
+
+ToolView::ToolView(Tool& tool)
+    : main_(tool.windows.main), wait_(tool.windows.wait), form1_(tool.windows.form1) {
+  // Each subsystem adds its frames here, one line each: a view function that builds
+  // its frame(s) on main_.page(n) and adds them to main_.pageLayout(n).
+
+  // Page 0, "出厂设置及密码": factory reset and password.
+
+  // Page 1, "报警通道设置": the channel table, the alarm numbers, the firmware version.
+
+  // Page 2, "调试功能": relays and analog inputs.
+}
+
+}  // namespace rx::qt

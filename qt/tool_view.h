@@ -1,0 +1,29 @@
+#pragma once
+// The tool's windows on screen: the port window, the main window with the frames of
+// every subsystem on its pages, and the progress dialog.
+
+#include "qt/main_window_view.h"
+#include "qt/port_window_view.h"
+#include "qt/wait_view.h"
+
+namespace rx {
+struct Tool;
+}
+
+namespace rx::qt {
+
+class ToolView {
+ public:
+  explicit ToolView(Tool& tool);
+
+  PortWindowView& form1() { return form1_; }
+  MainWindowView& main() { return main_; }
+  WaitView& wait() { return wait_; }
+
+ private:
+  MainWindowView main_;
+  WaitView wait_;
+  PortWindowView form1_;
+};
+
+}  // namespace rx::qt

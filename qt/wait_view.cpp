@@ -1,0 +1,35 @@
+#include "qt/wait_view.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "app/wait.h"
+#include "qt/controls_view.h"
+
+namespace rx::qt {
+
+WaitView::WaitView(app::Wait& wait)
+    : WindowView(wait, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                 Placement::CentreOnOwner, false) {
+  setObjectName(QStringLiteral("Wait"));
+  QLabel* caption = makeLabel(wait.Label1, this);
+  QProgressBar* bar = makeProgressBar(wait.ProgressBar1, this);
+  caption->setObjectName(QStringLiteral("Label1"));
+  bar->setObjectName(QStringLiteral("ProgressBar1"));
+  bar->setAccessibleName(QStringLiteral("进度"));
+  // Room for the longest caption, so the dialog does not change size as it animates.
+  caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("请等待>>>>>>>>")));
+  caption->setMinimumHeight(caption->fontMetrics().height());
+  bar->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 36);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(20, 16, 20, 20);
+  layout->setSpacing(12);
+  layout->addWidget(caption);
+  layout->addWidget(bar);
+  followWindow();
+}
+
+}  // namespace rx::qt

@@ -1,0 +1,164 @@
+// The shell's three windows on screen, drawn from the core on its test doubles.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include "app/windows.h"
+#include "qt/main_window_view.h"
+#include "qt/port_window_view.h"
+#include "qt/wait_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace rx::qt {
+namespace {
+
+struct ShellViewsTest : ::testing::Test {
+  test::FakePlatform fake;
+  app::Windows windows{fake.platform};
+  MainWindowView mainView{windows.main};
+  WaitView waitView{windows.wait};
+  PortWindowView form1View{windows.form1};
+
+  void TearDown() override { EXPECT_TRUE(fake.boxes.allAnswered()); }
+
+  template <class W = QWidget>
+  W* in(QWidget& window, const char* name) {
+    W* widget = window.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  static QString accessible(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+  }
+};
+
+TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
+  windows.start();
+  windows.form1.StatusBar_change();
+  windows.main.show();
+  windows.form1.WaitShow();
+  const struct {
+    QWidget* widget;
+    QString name;
+    QString description;
+  } cases[] = {
+      {&form1View, "RX58L0103 串口设置", ""},
+      {in(form1View, "Combo1"), "COM1", "串口号"},  // the value is the name
+      {in(form1View, "Command1"), "连 接", ""},
+      {in(form1View, "Command2"), "退 出", ""},
+      {&mainView, "RX58L0103 短信报警模块设置软件", ""},
+      {in(mainView, "Command1"), "退 出", ""},
+      {in(mainView, "Command2"), "设置串口", ""},
+      {in(mainView, "Panel1"), "当前通信串口：  COM1", "当前串口"},
+      {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.StatusBar1.panel(2)), "厂家"},
+      {in(mainView, "Panel3"), "", "时钟"},
+      {in(mainView, "Image1"), "短信模块", "短信模块"},  // the tool tip describes it
+      {in(mainView, "Image4"), "测控模块", "测控模块"},
+      {in(waitView, "ProgressBar1"), "进度", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(accessible(c.widget, QAccessible::Name), c.name) << c.widget->objectName().toStdString();
+    EXPECT_EQ(accessible(c.widget, QAccessible::Description), c.description)
+        << c.widget->objectName().toStdString();
+  }
+  EXPECT_TRUE(in(form1View, "Combo1")->accessibleName().isEmpty());
+  auto* tabs = in<QTabWidget>(mainView, "SSTab1");
+  ASSERT_EQ(tabs->count(), 3);
+  for (int page = 0; page < 3; ++page)
+    EXPECT_EQ(tabs->tabText(page), QString::fromUtf16(app::Main::PageCaptions[static_cast<std::size_t>(page)]));
+}
+
+TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
+  windows.start();
+  EXPECT_TRUE(form1View.isVisible());
+  EXPECT_FALSE(mainView.isVisible());
+  EXPECT_FALSE(waitView.isVisible());
+
+  windows.form1.WaitShow();
+  ASSERT_TRUE(waitView.isVisible());
+  EXPECT_EQ(waitView.windowHandle()->transientParent(), form1View.windowHandle());
+  EXPECT_LE((waitView.frameGeometry().center() - form1View.frameGeometry().center()).manhattanLength(), 4);
+  windows.form1.WaitHide();
+  EXPECT_FALSE(waitView.isVisible());
+
+  fake.connect(windows);
+  EXPECT_TRUE(mainView.isVisible());
+  EXPECT_FALSE(form1View.isVisible());
+}
+
+TEST_F(ShellViewsTest, TheProgressDialogCannotBeClosed) {
+  windows.start();
+  windows.form1.WaitShow();
+  EXPECT_FALSE(waitView.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(waitView.close());
+  QTest::keyClick(&waitView, Qt::Key_Escape);
+  EXPECT_TRUE(waitView.isVisible());
+}
+
+TEST_F(ShellViewsTest, AWindowsCloseButtonAsksFirst) {
+  windows.start();
+  fake.boxes.expect(u"确认退出", IdCancel);
+  EXPECT_FALSE(form1View.close());
+  EXPECT_TRUE(form1View.isVisible());
+  EXPECT_EQ(fake.program.ends, 0);
+  fake.boxes.expect(u"确认退出", IdOk);
+  EXPECT_TRUE(form1View.close());
+  EXPECT_EQ(fake.program.ends, 1);
+}
+
+TEST_F(ShellViewsTest, EscOnEachWindowPressesItsCancelButton) {
+  windows.start();
+  form1View.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form1View));
+  fake.boxes.expect(u"确认退出", IdCancel);
+  QTest::keyClick(in(form1View, "Combo1"), Qt::Key_Escape);
+
+  fake.connect(windows);
+  mainView.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
+  fake.boxes.expect(u"是否需要重新设置通信串口？", IdNo);
+  QTest::keyClick(&mainView, Qt::Key_Escape);
+  EXPECT_EQ(fake.boxes.prompts(),
+            (std::vector<Text>{u"确认退出", u"短信报警模块进入正常模式后，点“确定”按钮", u"是否需要重新设置通信串口？"}));
+}
+
+TEST_F(ShellViewsTest, EachPortInTheListShowsItsDeviceAsItsTip) {
+  fake.ports.entries = {{u"COM3", "/dev/pts/4"}, {u"COM12", "/dev/ttyUSB0"}};
+  windows.start();
+  auto* list = in<QComboBox>(form1View, "Combo1");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentText(), "COM3");
+  EXPECT_EQ(list->itemData(0, Qt::ToolTipRole).toString(), "/dev/pts/4");
+  EXPECT_EQ(list->itemData(1, Qt::ToolTipRole).toString(), "/dev/ttyUSB0");
+}
+
+TEST_F(ShellViewsTest, PicturesAndStatusPanelsOpenTheMakersPages) {
+  fake.connect(windows);
+  QTest::mouseClick(in(mainView, "Image3"), Qt::LeftButton);
+  QTest::mouseClick(in(mainView, "Panel3"), Qt::LeftButton);
+  ASSERT_EQ(fake.shell.opened.size(), 2u);
+  EXPECT_TRUE(QString::fromStdString(fake.shell.opened[0]).endsWith("/products-diantai.html"));
+  EXPECT_EQ(fake.shell.opened[1].find(".html"), std::string::npos);
+}
+
+TEST_F(ShellViewsTest, ALockedTabControlDisablesThePagesAndButtons) {
+  fake.connect(windows);
+  auto* frame = new QLabel(QStringLiteral("frame"), mainView.page(1));
+  mainView.pageLayout(1)->addWidget(frame);
+  windows.main.lockForSequence();
+  EXPECT_FALSE(frame->isEnabled());
+  EXPECT_FALSE(in(mainView, "Command1")->isEnabled());
+  windows.main.unlock();
+  EXPECT_TRUE(frame->isEnabled());
+}
+
+}  // namespace
+}  // namespace rx::qt
