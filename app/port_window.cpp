@@ -71,6 +71,11 @@ void Form1::connectClicked() {
     case ErrNoSuchPort:
       msgBox(platform_.boxes, u"本机没有这个串口，请选择其它串口重试", MbExclamation, u"端口错误");
       return;
+    case ErrPermission:
+      // A platform where device rights keep a user out: silence here would leave a new
+      // user stuck, so name the device and the remedy.
+      msgBox(platform_.boxes, permissionMessage(), MbExclamation, u"端口错误");
+      return;
     default:
       return;
   }
@@ -83,6 +88,14 @@ void Form1::connectClicked() {
     Timer1->setEnabled(true);
   }
   StatusBar_change();
+}
+
+Text Form1::permissionMessage() const {
+  std::string device;
+  for (const PortEntry& entry : portEntries)
+    if (entry.name == Combo1.text()) device = entry.device;
+  return u"没有权限打开串口 " + fromUtf8(device) +
+         u"，请将当前用户加入 dialout 组（sudo usermod -aG dialout 用户名），重新登录后再试";
 }
 
 void Form1::timeout() {

@@ -43,6 +43,7 @@ class Form1 : public Window {
   void connectClicked();
   bool confirmExit();
   void timeout();
+  Text permissionMessage() const;
 
   Platform& platform_;
   Main& main_;

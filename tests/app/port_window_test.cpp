@@ -121,6 +121,18 @@ TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
   }
 }
 
+TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceAndTheRemedy) {
+  fake.ports.entries = {{u"COM4", "/dev/ttyUSB0"}};
+  windows.start();
+  fake.port.openResult = ErrPermission;
+  fake.boxes.expect(u"没有权限打开串口 /dev/ttyUSB0，请将当前用户加入 dialout 组（sudo usermod -aG "
+                    u"dialout 用户名），重新登录后再试");
+  form1.Command1.press();
+  EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
+  EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
+  EXPECT_EQ(main.StatusBar1.panel(1), u"");
+}
+
 TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
