@@ -1,0 +1,176 @@
+// The table's rows, controls, start values and ChgColor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "tests/channels/channel_bench.h"
+
+namespace rx::test {
+namespace {
+
+using channels::ChannelKind;
+
+struct TableTest : ChannelBench, ::testing::Test {};
+
+TEST_F(TableTest, EachRowHasItsCodeCaptionKindControlsAndScreenRow) {
+  struct Row {
+    const char* code;
+    const char16_t* caption;
+    ChannelKind kind;
+    int levelOrThresholdText;  // 0: Combo1(index)
+    int screenRow;
+  };
+  const Row rows[12] = {
+      {"1", u"DI1", ChannelKind::DigitalInput, 0, 1},  {"2", u"DI2", ChannelKind::DigitalInput, 0, 2},
+      {"3", u"DI3", ChannelKind::DigitalInput, 0, 3},  {"4", u"DI4", ChannelKind::DigitalInput, 0, 4},
+      {"5", u"AI1高", ChannelKind::AnalogHigh, 7, 5},  {"6", u"AI2高", ChannelKind::AnalogHigh, 8, 7},
+      {"7", u"AI3高", ChannelKind::AnalogHigh, 9, 9},  {"8", u"AI4高", ChannelKind::AnalogHigh, 10, 11},
+      {"9", u"AI1低", ChannelKind::AnalogLow, 11, 6},  {"A", u"AI2低", ChannelKind::AnalogLow, 12, 8},
+      {"B", u"AI3低", ChannelKind::AnalogLow, 13, 10}, {"C", u"AI4低", ChannelKind::AnalogLow, 14, 12},
+  };
+  for (int i = 0; i < 12; ++i) {
+    const Row& row = rows[i];
+    const channels::AlarmChannel ch = table.channel(i);
+    SCOPED_TRACE(utf8(row.caption));
+    EXPECT_EQ(ch.Index, i);
+    EXPECT_EQ(ch.Code, asciiText(row.code));
+    EXPECT_EQ(channels::ChannelCode(i), asciiText(row.code));
+    EXPECT_EQ(channels::channelOfCode(static_cast<std::uint8_t>(row.code[0])), i);
+    EXPECT_EQ(Text(ch.Caption), row.caption);
+    EXPECT_EQ(table.Check6[i].caption(), row.caption);
+    EXPECT_EQ(ch.Kind, row.kind);
+    EXPECT_EQ(channels::ChannelRows[i].screenRow, row.screenRow);
+    EXPECT_EQ(&ch.Enabled, &table.Check6[i]);
+    if (row.levelOrThresholdText == 0) {
+      EXPECT_EQ(ch.Level, &table.Combo1[i]);
+      EXPECT_EQ(ch.Threshold, nullptr);
+    } else {
+      EXPECT_EQ(ch.Level, nullptr);
+      EXPECT_EQ(ch.Threshold, &table.Text(row.levelOrThresholdText));
+    }
+    EXPECT_EQ(&ch.Relay, &table.Combo2[i]);
+    EXPECT_EQ(&ch.Message, &table.Text(15 + i));
+    const CheckBox* numbers[] = {&table.Check26[i], &table.Check25[i], &table.Check24[i],
+                                 &table.Check23[i], &table.Check22[i]};
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(ch.Numbers[k], numbers[k]) << "number " << k + 1;
+      EXPECT_EQ(ch.Numbers[k]->caption(), u"号码" + asciiText(std::to_string(k + 1)));
+    }
+  }
+  // The screen shows each analog input's high row directly above its low row.
+  EXPECT_EQ(channels::screenOrder(), (std::array<int, 12>{0, 1, 2, 3, 4, 8, 5, 9, 6, 10, 7, 11}));
+}
+
+TEST_F(TableTest, OnlyTheTwelveCodesNameAChannel) {
+  for (int code : {0x00, 0x30, 0x3A, 0x40, 0x44, 0x61, 0x63, 0xFF})
+    EXPECT_EQ(channels::channelOfCode(static_cast<std::uint8_t>(code)), std::nullopt) << code;
+}
+
+TEST_F(TableTest, StartValues) {
+  for (int i = 0; i < 12; ++i) {
+    const channels::AlarmChannel ch = table.channel(i);
+    EXPECT_EQ(ch.Enabled.value(), 0);
+    for (CheckBox* number : ch.Numbers) EXPECT_EQ(number->value(), 0);
+    EXPECT_EQ(ch.Relay.text(), u"无");
+    EXPECT_EQ(ch.Relay.items(), (std::vector<Text>{u"无", u"继电器1", u"继电器2", u"继电器3"}));
+    if (ch.Level) {
+      EXPECT_EQ(ch.Level->text(), u"高");
+      EXPECT_EQ(ch.Level->items(), (std::vector<Text>{u"高", u"低"}));
+    }
+    if (ch.Threshold) {
+      EXPECT_EQ(ch.Threshold->text(), u"");
+    }
+    EXPECT_EQ(ch.Message.text(), u"");
+  }
+  for (int n : {27, 28, 30}) EXPECT_EQ(table.Text(n).text(), u"");
+  for (int n = 7; n <= 30; ++n)
+    if (n != 29) {
+      EXPECT_TRUE(table.Text(n).centred()) << "Text" << n;
+    }
+  EXPECT_TRUE(allColoured(DefaultTextColour));
+  // The start values are the form's own: no packer has run yet.
+  EXPECT_EQ(table.LevelBits, 0);
+  EXPECT_EQ(table.EnableBits, 0);
+  EXPECT_EQ(table.RelayBits, (std::array<std::uint8_t, 12>{}));
+  EXPECT_EQ(table.NumberBits, (std::array<std::uint8_t, 12>{}));
+  EXPECT_THROW(table.Text(29), std::out_of_range);
+}
+
+TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
+  EXPECT_EQ(table.Frame3.caption(), u"报警通道信息");
+  EXPECT_EQ(table.Command16.caption(), u"查  询");
+  EXPECT_EQ(table.Command17.caption(), u"设  置");
+  EXPECT_EQ(table.Command17.toolTip(), u"重新设置所有参数！");
+  std::vector<Text> headings;
+  for (const Label& heading : table.headings) headings.push_back(heading.caption());
+  EXPECT_EQ(headings, (std::vector<Text>{u"通道有效", u"报警电平", u"报警继电器", u"报警号码", u"报警信息"}));
+  for (const Label& unit : table.thresholdUnits) EXPECT_EQ(unit.caption(), u"V");
+  EXPECT_EQ(table.countLabel.caption(), u"报警次数");
+  EXPECT_EQ(table.intervalLabel.caption(), u"报警时间间隔");
+  EXPECT_EQ(table.Label32.caption(), u"min");
+  EXPECT_EQ(table.coefficientLabel.caption(), u"窗口系数");
+  EXPECT_EQ(table.Label34.caption(), u"V");
+
+  // While a request holds the tab control nothing in the table reaches the logic.
+  windows.main.SSTab1.setEnabled(false);
+  table.Check6[0].clickWithMouse();
+  table.Combo2[0].choose(3);
+  table.Text27.typeKey('3');
+  EXPECT_EQ(table.Check6[0].value(), 0);
+  EXPECT_EQ(table.Combo2[0].text(), u"无");
+  EXPECT_EQ(table.Text27.text(), u"");
+  EXPECT_TRUE(allColoured(DefaultTextColour));
+}
+
+TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
+  std::vector<std::pair<Control*, std::string>> all;
+  for (int n = 7; n <= 28; ++n) all.emplace_back(&table.Text(n), "Text" + std::to_string(n));
+  all.emplace_back(&table.Text30, "Text30");
+  const std::pair<std::array<CheckBox, 12>*, const char*> checks[] = {
+      {&table.Check6, "Check6"},   {&table.Check22, "Check22"}, {&table.Check23, "Check23"},
+      {&table.Check24, "Check24"}, {&table.Check25, "Check25"}, {&table.Check26, "Check26"}};
+  for (const auto& [column, name] : checks)
+    for (int i = 0; i < 12; ++i) all.emplace_back(&(*column)[i], name + ("(" + std::to_string(i) + ")"));
+  for (int k = 0; k < 4; ++k) all.emplace_back(&table.Combo1[k], "Combo1(" + std::to_string(k) + ")");
+  for (int i = 0; i < 12; ++i) all.emplace_back(&table.Combo2[i], "Combo2(" + std::to_string(i) + ")");
+  std::vector<std::string> expected;
+  for (const auto& [control, name] : all) expected.push_back(name);
+
+  // The other controls of the frame would show any change of theirs too.
+  for (Label& label : table.headings) all.emplace_back(&label, "heading");
+  for (Label& label : table.thresholdUnits) all.emplace_back(&label, "V");
+  for (Control* other : std::initializer_list<Control*>{
+           &table.Frame3, &table.countLabel, &table.intervalLabel, &table.Label32,
+           &table.coefficientLabel, &table.Label34, &table.Command16, &table.Command17})
+    all.emplace_back(other, "other");
+  std::vector<std::string> touched;
+  for (const auto& [control, name] : all)
+    control->viewChanged.connect([&touched, n = name] { touched.push_back(n); });
+
+  table.ChgColor(255);
+  EXPECT_EQ(touched, expected);
+  EXPECT_TRUE(allColoured(ChangedColour));
+
+  touched.clear();
+  table.ChgColor(15);
+  EXPECT_EQ(touched, expected);
+  EXPECT_TRUE(allColoured(UnchangedColour));
+  // Values stay as they were.
+  EXPECT_EQ(table.Combo1[0].text(), u"高");
+  EXPECT_EQ(table.Text30.text(), u"");
+}
+
+TEST_F(TableTest, TextFieldsAreNamedByRowAndColumn) {
+  EXPECT_EQ(table.fieldName(table.Text(7)), u"AI1高 报警电平");
+  EXPECT_EQ(table.fieldName(table.Text(14)), u"AI4低 报警电平");
+  EXPECT_EQ(table.fieldName(table.Text(15)), u"DI1 报警信息");
+  EXPECT_EQ(table.fieldName(table.Text(24)), u"AI2低 报警信息");
+  EXPECT_EQ(table.fieldName(table.Text27), u"报警次数");
+  EXPECT_EQ(table.fieldName(table.Text28), u"报警时间间隔");
+  EXPECT_EQ(table.fieldName(table.Text30), u"窗口系数");
+  EXPECT_EQ(channels::rowFieldName(0, u"号码3"), u"DI1 号码3");
+}
+
+}  // namespace
+}  // namespace rx::test

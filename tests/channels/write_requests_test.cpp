@@ -1,0 +1,263 @@
+// The write requests: builders byte for byte, payloads built from the table with their
+// defaults, the groups' marks, and a set refused when a field holds no valid value.
+#include <gtest/gtest.h>
+
+#include "channels/write_payloads.h"
+#include "channels/write_requests.h"
+#include "link/frame.h"
+#include "tests/channels/channel_bench.h"
+
+namespace rx::test {
+namespace {
+
+using channels::WriteRequest;
+
+Bytes setFrame(std::uint8_t command, const Bytes& payload) {
+  Bytes after{command, link::OpSet};
+  after.insert(after.end(), payload.begin(), payload.end());
+  return requestFrame(after);
+}
+
+struct WriteRequestsTest : ChannelBench, ::testing::Test {
+  link::Transmitter& tx = windows.main.tx;
+
+  Bytes lastSent() const { return fake.port.sent.empty() ? Bytes{} : fake.port.sent.back().bytes; }
+};
+
+TEST_F(WriteRequestsTest, BuildersByteForByte) {
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    Bytes expected;
+    int txLast;
+  };
+  const std::vector<Case> cases = {
+      {"Alarm 305", [&] { channels::SendAlarmSet(tx, fake.boxes, u"305"); },
+       setFrame(link::Alarm, {0x33, 0x30, 0x35}), 12},
+      {"Alarm C1E", [&] { channels::SendAlarmSet(tx, fake.boxes, u"C1E"); },
+       setFrame(link::Alarm, {0x43, 0x31, 0x45}), 12},
+      {"AlarmMsg 12报警", [&] { channels::SendAlarmMsgSet(tx, u"12报警"); },
+       setFrame(link::AlarmMsg, {0x31, 0x02, 0x62, 0xA5, 0x8B, 0x66}), 15},
+      {"AlarmMsg empty", [&] { channels::SendAlarmMsgSet(tx, u"C0"); },
+       setFrame(link::AlarmMsg, {0x43, 0x00}), 11},
+      {"AlarmMsg eight", [&] { channels::SendAlarmMsgSet(tx, u"58一二三四五六七八"); },
+       setFrame(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB,
+                                 0x4E, 0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
+       27},
+      {"MsgSend 545", [&] { channels::SendMsgSendSet(tx, u"545"); },
+       setFrame(link::MsgSend, {0x35, 0x34, 0x35}), 12},
+      {"MsgV", [&] { channels::SendMsgVSet(tx, u"0B1505000000000000"); },
+       setFrame(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '0', '0', '0', '0', '0', '0',
+                             '0', '0', '0', '0'}),
+       27},
+      {"ChannelMask 0103", [&] { channels::SendChannelMaskSet(tx, u"0103"); },
+       setFrame(link::ChannelMask, {0x30, 0x33, 0x30, 0x31}), 13},
+      {"ChannelMask 0000", [&] { channels::SendChannelMaskSet(tx, u"0000"); },
+       setFrame(link::ChannelMask, {0x30, 0x30, 0x30, 0x30}), 13},
+      {"ChannelMask 0FFF", [&] { channels::SendChannelMaskSet(tx, u"0FFF"); },
+       setFrame(link::ChannelMask, {0x46, 0x46, 0x30, 0x46}), 13},
+      {"WndCft 1.0 V", [&] { channels::SendWndCftSet(tx, 0x1A); },
+       setFrame(link::WndCft, {0x1A}), 10},
+  };
+  for (const Case& c : cases) {
+    fake.port.sent.clear();
+    c.send();
+    ASSERT_EQ(fake.port.sent.size(), 1u) << c.name;
+    EXPECT_EQ(lastSent(), c.expected) << c.name;
+    EXPECT_EQ(lastSent().size(), static_cast<std::size_t>(c.txLast) + 1) << c.name;
+    EXPECT_EQ(tx.TxLast, c.txLast) << c.name;
+  }
+}
+
+TEST_F(WriteRequestsTest, AnAlarmTextOfAnotherLengthIsRefusedWithItsMessage) {
+  for (const char16_t* text : {u"", u"35", u"3050"}) {
+    fake.boxes.expect(u"未正确输入报警次数及时间！");
+    channels::SendAlarmSet(tx, fake.boxes, text);
+    EXPECT_EQ(fake.boxes.shown.back().flags, MbOk);
+    EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);
+  }
+  EXPECT_TRUE(fake.port.sent.empty());
+}
+
+TEST_F(WriteRequestsTest, AMessageTextThatDoesNotFitTheBufferIsNeverSent) {
+  // Nine code units would run past the 31 bytes of TxBuf; a count that disagrees with
+  // the text would send what is not there.
+  for (const char16_t* text : {u"19一二三四五六七八九", u"13一二", u"1", u"1X"})
+    channels::SendAlarmMsgSet(tx, text);
+  EXPECT_TRUE(fake.port.sent.empty());
+}
+
+TEST_F(WriteRequestsTest, AlarmTextWritesTheDefaultsIntoEmptyFields) {
+  EXPECT_EQ(channels::AlarmText(table), u"305");
+  EXPECT_EQ(table.Text27.text(), u"3");
+  EXPECT_EQ(table.Text28.text(), u"5");
+  table.Text27.setText(u"12");
+  table.Text28.setText(u"30");
+  EXPECT_EQ(channels::AlarmText(table), u"C1E");
+  table.Text28.setText(u"007");
+  EXPECT_EQ(channels::AlarmText(table), u"C07");
+}
+
+TEST_F(WriteRequestsTest, AlarmMsgTextCountsCodeUnits) {
+  table.Message[0].setText(u"报警");
+  EXPECT_EQ(channels::AlarmMsgText(table, 0), u"12报警");
+  EXPECT_EQ(channels::AlarmMsgText(table, 11), u"C0");
+  table.Message[9].setText(u"一二三四五六七八");
+  EXPECT_EQ(channels::AlarmMsgText(table, 9), u"A8一二三四五六七八");
+}
+
+TEST_F(WriteRequestsTest, MsgSendTextCarriesRelayAndNumbers) {
+  table.Combo2[4].setText(u"继电器2");
+  table.Check26[4].setValue(1);
+  table.Check24[4].setValue(1);
+  table.PackNumberBits();
+  EXPECT_EQ(table.ChannelByte(4), 0x45);
+  EXPECT_EQ(channels::MsgSendText(table, 4), u"545");
+
+  // Relay 3 is written 0x80, with all five numbers 0x9F.
+  table.Combo2[11].choose(3);
+  for (CheckBox* number : table.channel(11).Numbers) number->setValue(1);
+  table.PackRelayBits();
+  table.PackNumberBits();
+  EXPECT_EQ(table.ChannelByte(11), 0x9F);
+  EXPECT_EQ(channels::MsgSendText(table, 11), u"C9F");
+}
+
+TEST_F(WriteRequestsTest, AnUnknownRelayTextKeepsTheOldBits) {
+  table.Combo2[0].setText(u"继电器1");
+  table.Combo2[0].setText(u"继电器9");
+  table.Combo2[1].setText(u"?");  // never packed before: 0
+  table.PackRelayBits();
+  EXPECT_EQ(table.RelayBits[0], 0x20);
+  EXPECT_EQ(table.RelayBits[1], 0x00);
+}
+
+TEST_F(WriteRequestsTest, MsgVTextWritesZeroIntoEmptyThresholds) {
+  table.Combo1[2].setText(u"低");
+  EXPECT_EQ(table.LevelBits, 0x0B);
+  table.Text(7).setText(u"1.5");
+  table.Text(8).setText(u"0.5");
+  EXPECT_EQ(channels::MsgVText(table), u"0B1505000000000000");
+  for (int n = 9; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"0.0") << n;
+
+  table.Text(9).setText(u"0.3");
+  table.Text(10).setText(u"9.9");
+  table.Text(11).setText(u"5");
+  table.Text(12).setText(u"5.");
+  EXPECT_EQ(channels::MsgVText(table), u"0B1505039950500000");
+}
+
+TEST_F(WriteRequestsTest, ChannelMaskTextHighByteFirst) {
+  EXPECT_EQ(channels::ChannelMaskText(table), u"0000");
+  for (int i : {0, 1, 8}) table.Check6[i].setValue(1);
+  EXPECT_EQ(channels::ChannelMaskText(table), u"0103");
+  for (CheckBox& box : table.Check6) box.setValue(1);
+  EXPECT_EQ(channels::ChannelMaskText(table), u"0FFF");
+}
+
+TEST_F(WriteRequestsTest, WndCftByte) {
+  for (const auto& [text, b] : {std::pair{u"1.0", 0x1A}, {u"2.0", 51}, {u"0.1", 3}}) {
+    table.Text30.setText(text);
+    EXPECT_EQ(channels::WndCftByte(table), b) << utf8(text);
+  }
+}
+
+TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) {
+  table.ChgColor(UnchangedColour);
+  table.Text27.typeText(u"4");
+  ASSERT_TRUE(table.alarmGroup.marked());
+  EXPECT_TRUE(table.sendGroup(table.alarmGroup));
+  EXPECT_EQ(lastSent(), setFrame(link::Alarm, {'4', '0', '5'}));
+  EXPECT_EQ(table.Text28.text(), u"5");
+  EXPECT_TRUE(allColoured(UnchangedColour));
+
+  // Only Text14 marked: the levels and all eight thresholds go, and all twelve clear.
+  table.Text(14).typeText(u"1");
+  const channels::WriteGroup& levels = table.stepGroups[24];
+  ASSERT_EQ(levels.request, WriteRequest::MsgV);
+  EXPECT_TRUE(levels.marked());
+  table.Check6[2].pressMouse();
+  table.PackLevelBits();  // as the set-all does first
+  EXPECT_TRUE(table.sendGroup(levels));
+  EXPECT_EQ(lastSent(), setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0',
+                                              '0', '0', '0', '0', '0', '0', '1', '0'}));
+  EXPECT_EQ(table.Text(14).colour(), UnchangedColour);
+  EXPECT_EQ(table.Check6[2].colour(), ChangedColour);
+}
+
+TEST_F(WriteRequestsTest, TheGroupsFollowTheSetAllsOrder) {
+  ASSERT_EQ(table.stepGroups.size(), 27u);
+  for (int i = 0; i < 12; ++i) {
+    const channels::WriteGroup& message = table.stepGroups[i];
+    EXPECT_EQ(message.request, WriteRequest::AlarmMsg);
+    EXPECT_EQ(message.channel, i);
+    ASSERT_EQ(message.fields.size(), 1u);
+    EXPECT_EQ(&message.fields[0].control(), &table.Message[i]);
+
+    const channels::WriteGroup& relay = table.stepGroups[12 + i];
+    EXPECT_EQ(relay.request, WriteRequest::MsgSend);
+    EXPECT_EQ(relay.channel, i);
+    std::vector<const Control*> fields;
+    for (const channels::MarkedField& f : relay.fields) fields.push_back(&f.control());
+    EXPECT_EQ(fields, (std::vector<const Control*>{&table.Combo2[i], &table.Check22[i],
+                                                   &table.Check23[i], &table.Check24[i],
+                                                   &table.Check25[i], &table.Check26[i]}));
+  }
+  EXPECT_EQ(table.stepGroups[24].fields.size(), 12u);  // four levels, eight thresholds
+  EXPECT_EQ(table.stepGroups[25].request, WriteRequest::ChannelMask);
+  EXPECT_EQ(table.stepGroups[25].fields.size(), 12u);
+  EXPECT_EQ(table.stepGroups[26].request, WriteRequest::WndCft);
+  EXPECT_EQ(&table.stepGroups[26].fields[0].control(), &table.Text30);
+}
+
+// A set is refused as a whole when a field of a group it would send holds no valid
+// value: nothing goes out, no default is written, every mark stays.
+TEST_F(WriteRequestsTest, AMarkedButEmptyCoefficientRefusesTheWholeSet) {
+  table.ChgColor(UnchangedColour);
+  table.Text27.typeKey(KeyBackspace);  // marked, empty: its default is fine
+  table.Message[0].typeText(u"火警");
+  table.Text30.typeKey(KeyBackspace);
+  EXPECT_EQ(table.firstUnsendableField(), &table.Text30);
+  fake.boxes.expect(u"“窗口系数”中没有有效的数值，请修改后再设置！");
+  EXPECT_TRUE(table.refuseUnsendableSet());
+  EXPECT_EQ(fake.boxes.shown.back().flags, MbExclamation);
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_EQ(table.Text27.text(), u"");
+  EXPECT_EQ(table.Text27.colour(), ChangedColour);
+  EXPECT_EQ(table.Message[0].colour(), ChangedColour);
+  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+
+  table.Text30.typeText(u"1.0");
+  EXPECT_EQ(table.firstUnsendableField(), nullptr);
+  EXPECT_FALSE(table.refuseUnsendableSet());
+}
+
+TEST_F(WriteRequestsTest, ALonePointInAnyThresholdRefusesTheSetThatWouldSendIt) {
+  table.ChgColor(UnchangedColour);
+  table.Text(9).typeText(u".");
+  table.ChgColor(UnchangedColour);  // a point left over from earlier, not marked now
+  EXPECT_FALSE(table.refuseUnsendableSet());  // the levels are not sent
+
+  table.Combo1[0].choose(1);  // now they are, and the point goes with them
+  EXPECT_EQ(table.firstUnsendableField(), &table.Text(9));
+  fake.boxes.expect(u"“AI3高 报警电平”中没有有效的数值，请修改后再设置！");
+  EXPECT_TRUE(table.refuseUnsendableSet());
+  EXPECT_EQ(table.Text(7).text(), u"");  // no "0.0" written by a refused set
+}
+
+TEST_F(WriteRequestsTest, AGroupThatCannotBeBuiltAtItsTurnSendsNothingAndKeepsItsMarks) {
+  // Should a field lose its value after the set was checked (a late reply emptying it),
+  // its request is skipped rather than sent with a guessed value.
+  table.ChgColor(UnchangedColour);
+  table.Text30.typeKey(KeyBackspace);
+  EXPECT_FALSE(table.sendGroup(table.stepGroups[26]));
+  table.Text(12).typeText(u".");
+  EXPECT_FALSE(table.sendGroup(table.stepGroups[24]));
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+  EXPECT_EQ(table.Text(12).colour(), ChangedColour);
+  EXPECT_EQ(channels::unsendableField(table, WriteRequest::MsgV, -1), &table.Text(12));
+}
+
+}  // namespace
+}  // namespace rx::test
