@@ -2,6 +2,7 @@
 // The whole tool's logic: the shell's windows and every subsystem on them.
 
 #include "app/windows.h"
+#include "channels/channel_table.h"
 #include "maintenance/maintenance.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@ struct Tool {
   explicit Tool(Platform& platform) : windows(platform) {}
 
   app::Windows windows;
+  channels::ChannelTable channels{windows};
   maintenance::Maintenance maintenance{windows};
   numbers::Numbers numbers{windows};
 
