@@ -1,6 +1,5 @@
 #include "qt/main_window_view.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +44,7 @@ MainWindowView::MainWindowView(app::Main& main)
                  Placement::CentreOnScreen) {
   setObjectName(QStringLiteral("main"));
 
-  auto* tabs = new QTabWidget(this);
+  auto* tabs = tabs_ = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
   bindEnabled(main.SSTab1, tabs);
   Label* headings[] = {&main.Lable2, nullptr, &main.Label4};
@@ -68,8 +67,8 @@ MainWindowView::MainWindowView(app::Main& main)
   side->addLayout(makeLink(main.Image3, ":/icons/radio_tower.svg", main.Label26, "Image3", this));
   side->addLayout(makeLink(main.Image4, ":/icons/gauge.svg", main.Label27, "Image4", this));
   side->addStretch();
-  QPushButton* reselect = makeButton(main.Command2, this);
-  QPushButton* exit = makeButton(main.Command1, this);
+  QPushButton* reselect = reselect_ = makeButton(main.Command2, this);
+  QPushButton* exit = exit_ = makeButton(main.Command1, this);
   reselect->setObjectName(QStringLiteral("Command2"));
   exit->setObjectName(QStringLiteral("Command1"));
   side->addWidget(reselect);
@@ -92,6 +91,21 @@ MainWindowView::MainWindowView(app::Main& main)
   layout->addLayout(body);
   layout->addWidget(status);
   followWindow();
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+  if (!keyOrderSet_) putCommandsLastInKeyOrder();  // the pages' frames are all there by now
+  WindowView::showEvent(event);
+}
+
+// The keyboard goes through the pages' controls before the commands beside them.
+void MainWindowView::putCommandsLastInKeyOrder() {
+  keyOrderSet_ = true;
+  QWidget* last = tabs_;
+  for (QWidget* w = tabs_->nextInFocusChain(); w != tabs_; w = w->nextInFocusChain())
+    if (tabs_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) last = w;
+  QWidget::setTabOrder(last, reselect_);
+  QWidget::setTabOrder(reselect_, exit_);
 }
 
 }  // namespace rx::qt

@@ -8,6 +8,8 @@
 #include "qt/window_view.h"
 
 class QBoxLayout;
+class QPushButton;
+class QTabWidget;
 
 namespace rx::app {
 class Main;
@@ -25,9 +27,19 @@ class MainWindowView : public WindowView {
   // horizontal layout to it for frames side by side.
   QBoxLayout* pageLayout(int n) const { return pageLayouts_.at(static_cast<std::size_t>(n)); }
 
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void putCommandsLastInKeyOrder();
+
+  QTabWidget* tabs_ = nullptr;
   std::array<QWidget*, 3> pages_{};
   std::array<QBoxLayout*, 3> pageLayouts_{};
+  QPushButton* reselect_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  bool keyOrderSet_ = false;
 };
 
 }  // namespace rx::qt

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -158,6 +160,19 @@ TEST_F(ShellViewsTest, ALockedTabControlDisablesThePagesAndButtons) {
   EXPECT_FALSE(in(mainView, "Command1")->isEnabled());
   windows.main.unlock();
   EXPECT_TRUE(frame->isEnabled());
+}
+
+TEST_F(ShellViewsTest, TheKeyboardGoesThroughThePagesBeforeTheCommands) {
+  auto* field = new QLineEdit(mainView.page(0));  // a frame's field, added after the window was built
+  mainView.pageLayout(0)->addWidget(field);
+  fake.connect(windows);
+  mainView.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "Command2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "Command1"));
 }
 
 }  // namespace
