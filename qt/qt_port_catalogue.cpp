@@ -18,9 +18,9 @@ namespace rx::qt {
 namespace fs = std::filesystem;
 namespace {
 
+#ifndef Q_OS_WIN
 Text portName(int number) { return asciiText("COM" + std::to_string(number)); }
 
-#ifndef Q_OS_WIN
 std::string canonicalOr(const std::string& path) {
   std::error_code ec;
   const fs::path canonical = fs::canonical(path, ec);

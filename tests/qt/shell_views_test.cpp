@@ -142,6 +142,15 @@ TEST_F(ShellViewsTest, EachPortInTheListShowsItsDeviceAsItsTip) {
   EXPECT_EQ(list->itemData(1, Qt::ToolTipRole).toString(), "/dev/ttyUSB0");
 }
 
+TEST_F(ShellViewsTest, WithNoPortTheListShowsOneEmptyEntryChosen) {
+  fake.ports.entries.clear();
+  windows.start();
+  auto* list = in<QComboBox>(form1View, "Combo1");
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(list->currentText(), "");
+}
+
 TEST_F(ShellViewsTest, PicturesAndStatusPanelsOpenTheMakersPages) {
   fake.connect(windows);
   QTest::mouseClick(in(mainView, "Image3"), Qt::LeftButton);
