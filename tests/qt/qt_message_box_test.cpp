@@ -2,29 +2,13 @@
 // and the button pressed comes back as its number.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "qt/qt_message_box.h"
+#include "tests/qt/answer_box.h"
 
 namespace rx::qt {
 namespace {
-
-// Waits for the next box, lets the test look at it, and presses one of its buttons.
-void answerNextBox(QMessageBox::StandardButton press, std::function<void(QMessageBox&)> look) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, press, look] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll->deleteLater();
-    poll->stop();
-    look(*box);
-    box->button(press)->click();
-  });
-  poll->start(10);
-}
 
 TEST(QtMessageBox, FlagsGiveButtonsAndIconAndTheAnswerComesBackAsItsNumber) {
   const struct {
@@ -50,7 +34,7 @@ TEST(QtMessageBox, FlagsGiveButtonsAndIconAndTheAnswerComesBackAsItsNumber) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
-    answerNextBox(c.press, [&](QMessageBox& box) {
+    test::answerNextBox(c.press, [&](QMessageBox& box) {
       buttons = box.standardButtons();
       icon = box.icon();
       title = box.windowTitle();

@@ -13,7 +13,9 @@
 
 #include "platform/controls.h"
 #include "qt/controls_view.h"
+#include "qt/qt_message_box.h"
 #include "qt/qt_text.h"
+#include "tests/qt/answer_box.h"
 
 namespace rx::qt {
 namespace {
@@ -134,6 +136,21 @@ TEST_F(TextBoxViewTest, AChangeHandlerMayEmptyTheFieldWhileItChanges) {
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(held(), "");
   EXPECT_EQ(changes, 4 + 1 + 2 + 2);  // each text once, each emptying once
+}
+
+TEST_F(TextBoxViewTest, AChangeHandlerMayAskInAMessageBoxBeforeEmptyingTheField) {
+  QtMessageBox boxes;
+  box.change.connect([this, &boxes] {
+    if (box.text().find(u'x') == Text::npos) return;
+    test::answerNextBox(QMessageBox::Ok);
+    msgBox(boxes, u"输入错误");
+    box.setText(Text{});
+  });
+  QTest::keyClicks(edit.get(), "12x");
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(held(), "");
+  QTest::keyClicks(edit.get(), "3");
+  EXPECT_EQ(shown(), "3");
 }
 
 TEST_F(TextBoxViewTest, AnInputMethodCommitIsTypedOneCharacterAtATime) {
