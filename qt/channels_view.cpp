@@ -1,0 +1,147 @@
+// The channel table laid out as the module's panel shows it: one line a channel in
+// screen order (each analog input's high row above its low row), the columns under
+// their headings, then the common settings and the two buttons.
+#include "qt/channels_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "channels/channel_table.h"
+#include "qt/controls_view.h"
+#include "qt/qt_text.h"
+
+namespace rx::qt {
+namespace {
+
+using channels::ChannelTable;
+
+// Grid columns: enable, level (list or field), its "V", relay, numbers 5..1, message.
+constexpr int EnabledColumn = 0;
+constexpr int LevelColumn = 1;
+constexpr int UnitColumn = 2;
+constexpr int RelayColumn = 3;
+constexpr int FirstNumberColumn = 4;
+constexpr int MessageColumn = FirstNumberColumn + channels::NumberCount;
+
+// Number k (1..5) of a row is Check26 .. Check22.
+constexpr const char* NumberBoxNames[] = {"Check26", "Check25", "Check24", "Check23", "Check22"};
+
+QString indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Wide enough for what the field holds, plus the frame and margins of a line edit.
+void fitWidth(QLineEdit* field, const QString& widest) {
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 16);
+}
+
+QLineEdit* addTextBox(TextBox& box, const QString& objectName, const Text& name, QWidget* frame) {
+  QLineEdit* field = makeTextBox(box, frame);
+  field->setObjectName(objectName);
+  field->setAccessibleName(toQString(name));
+  return field;
+}
+
+void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget* frame) {
+  const channels::AlarmChannel ch = table.channel(i);
+  auto name = [i](std::u16string_view heading) { return channels::rowFieldName(i, heading); };
+
+  QCheckBox* enabled = makeCheckBox(ch.Enabled, frame);
+  enabled->setObjectName(indexed("Check6", i));
+  enabled->setAccessibleName(toQString(name(channels::EnabledHeading)));
+  grid->addWidget(enabled, gridRow, EnabledColumn);
+
+  if (ch.Level) {
+    QComboBox* level = makeComboBox(*ch.Level, frame);
+    level->setObjectName(indexed("Combo1", i));
+    level->setAccessibleDescription(toQString(name(channels::LevelHeading)));
+    grid->addWidget(level, gridRow, LevelColumn);
+  } else {
+    const int k = i - channels::DigitalInputCount;
+    QLineEdit* threshold = addTextBox(*ch.Threshold, QStringLiteral("Text%1").arg(7 + k),
+                                      name(channels::LevelHeading), frame);
+    fitWidth(threshold, QStringLiteral("00.0"));
+    grid->addWidget(threshold, gridRow, LevelColumn);
+    grid->addWidget(makeLabel(table.thresholdUnits[k], frame), gridRow, UnitColumn);
+  }
+
+  QComboBox* relay = makeComboBox(ch.Relay, frame);
+  relay->setObjectName(indexed("Combo2", i));
+  relay->setAccessibleDescription(toQString(name(channels::RelayHeading)));
+  grid->addWidget(relay, gridRow, RelayColumn);
+
+  // Number 5 leftmost, number 1 rightmost; Check22 holds number 5.
+  for (int k = channels::NumberCount; k >= 1; --k) {
+    QCheckBox* number = makeCheckBox(*ch.Numbers[k - 1], frame);
+    number->setObjectName(indexed(NumberBoxNames[k - 1], i));
+    number->setAccessibleName(toQString(name(channels::numberCaption(k))));
+    grid->addWidget(number, gridRow, FirstNumberColumn + channels::NumberCount - k);
+  }
+
+  QLineEdit* message = addTextBox(ch.Message, QStringLiteral("Text%1").arg(15 + i),
+                                  name(channels::MessageHeading), frame);
+  fitWidth(message, QStringLiteral("报警信息报警信息"));
+  grid->addWidget(message, gridRow, MessageColumn);
+}
+
+QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
+  struct CommonField {
+    Label* caption;
+    TextBox* field;
+    const char* objectName;
+    Label* unit;
+  };
+  const CommonField fields[] = {{&table.countLabel, &table.Text27, "Text27", nullptr},
+                                {&table.intervalLabel, &table.Text28, "Text28", &table.Label32},
+                                {&table.coefficientLabel, &table.Text30, "Text30", &table.Label34}};
+  auto* line = new QHBoxLayout;
+  for (const CommonField& f : fields) {
+    line->addWidget(makeLabel(*f.caption, frame));
+    QLineEdit* field = addTextBox(*f.field, QLatin1String(f.objectName), f.caption->caption(), frame);
+    fitWidth(field, QStringLiteral("000"));
+    line->addWidget(field);
+    if (f.unit) line->addWidget(makeLabel(*f.unit, frame));
+    line->addSpacing(12);
+  }
+  line->addStretch();
+  const std::pair<Button*, const char*> buttons[] = {{&table.Command16, "Command16"},
+                                                     {&table.Command17, "Command17"}};
+  for (const auto& [button, objectName] : buttons) {
+    QPushButton* widget = makeButton(*button, frame);
+    widget->setObjectName(QLatin1String(objectName));
+    line->addWidget(widget);
+  }
+  return line;
+}
+
+}  // namespace
+
+QGroupBox* makeChannelFrame(ChannelTable& table, QWidget* parent) {
+  QGroupBox* frame = makeFrame(table.Frame3, parent);
+  frame->setObjectName(QStringLiteral("Frame3"));
+  auto* layout = new QVBoxLayout(frame);
+  auto* grid = new QGridLayout;
+  layout->addLayout(grid);
+
+  const int spans[] = {1, 2, 1, channels::NumberCount, 1};
+  const int starts[] = {EnabledColumn, LevelColumn, RelayColumn, FirstNumberColumn, MessageColumn};
+  for (int c = 0; c < 5; ++c) {
+    QLabel* heading = makeLabel(table.headings[static_cast<std::size_t>(c)], frame);
+    heading->setAlignment(Qt::AlignCenter);
+    grid->addWidget(heading, 0, starts[c], 1, spans[c]);
+  }
+  const std::array<int, channels::ChannelCount> order = channels::screenOrder();
+  for (int row = 0; row < channels::ChannelCount; ++row) addRow(table, order[row], row + 1, grid, frame);
+  grid->setColumnStretch(MessageColumn, 1);
+
+  layout->addLayout(commonLine(table, frame));
+  return frame;
+}
+
+}  // namespace rx::qt
