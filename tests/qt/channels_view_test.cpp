@@ -15,7 +15,9 @@
 #include "channels/channel_table.h"
 #include "qt/channels_view.h"
 #include "qt/qt_text.h"
+#include "qt/tool_view.h"
 #include "tests/support/fake_platform.h"
+#include "tool/tool.h"
 
 namespace rx::qt {
 namespace {
@@ -244,6 +246,23 @@ TEST_F(ChannelsViewTest, AListBoxTakesNoTypingAndAPickMarksIt) {
   EXPECT_EQ(table.Combo2[0].text(), u"继电器1");
   EXPECT_EQ(table.Combo2[0].colour(), ChangedColour);
   EXPECT_EQ(relay->palette().color(QPalette::ButtonText), Red);
+}
+
+TEST(ChannelsOnTheMainWindow, TheFrameIsOnPage1AndLockedWithTheTab) {
+  test::FakePlatform fake;
+  Tool tool{fake.platform};
+  ToolView view{tool};
+  fake.connect(tool.windows);
+  auto* frame = view.main().page(1)->findChild<QGroupBox*>(QStringLiteral("Frame3"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), QStringLiteral("报警通道信息"));
+  auto* enabled = frame->findChild<QCheckBox*>(QStringLiteral("Check6(0)"));
+  ASSERT_NE(enabled, nullptr);
+  EXPECT_TRUE(enabled->isEnabled());
+  tool.windows.main.lockForSequence();
+  EXPECT_FALSE(enabled->isEnabled());
+  tool.windows.main.unlock();
+  EXPECT_TRUE(enabled->isEnabled());
 }
 
 }  // namespace
