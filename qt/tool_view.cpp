@@ -1,5 +1,8 @@
 #include "qt/tool_view.h"
 
+#include <QBoxLayout>
+
+#include "qt/numbers_view.h"
 #include "tool/tool.h"
 
 namespace rx::qt {
@@ -12,6 +15,7 @@ ToolView::ToolView(Tool& tool)
   // Page 0, "出厂设置及密码": factory reset and password.
 
   // Page 1, "报警通道设置": the channel table, the alarm numbers, the firmware version.
+  main_.pageLayout(1)->addWidget(makeNumbersFrame(tool.numbers, main_.page(1)));
 
   // Page 2, "调试功能": relays and analog inputs.
 }

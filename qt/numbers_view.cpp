@@ -1,0 +1,41 @@
+#include "qt/numbers_view.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "numbers/numbers.h"
+#include "qt/controls_view.h"
+
+namespace rx::qt {
+
+QGroupBox* makeNumbersFrame(numbers::Numbers& numbers, QWidget* parent) {
+  QGroupBox* frame = makeFrame(numbers.Frame10, parent);
+  frame->setObjectName(QStringLiteral("Frame10"));
+  auto* layout = new QGridLayout(frame);
+  // One column a number: its caption above its field.
+  const numbers::NumberFields fields = numbers.fields();
+  const int count = static_cast<int>(numbers::NumberCount);
+  for (int i = 0; i < count; ++i) {
+    layout->addWidget(makeLabel(numbers.Captions[static_cast<std::size_t>(i)], frame), 0, i);
+    QLineEdit* field = makeTextBox(*fields[static_cast<std::size_t>(i)], frame);
+    field->setObjectName(QStringLiteral("Text%1").arg(i + 2));
+    field->setAccessibleName(QStringLiteral("号码%1").arg(i + 1));
+    layout->addWidget(field, 1, i);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  QPushButton* query = makeButton(numbers.Command8, frame);
+  query->setObjectName(QStringLiteral("Command8"));
+  buttons->addWidget(query);
+  QPushButton* set = makeButton(numbers.Command7, frame);
+  set->setObjectName(QStringLiteral("Command7"));
+  buttons->addWidget(set);
+  layout->addLayout(buttons, 2, 0, 1, count);
+  return frame;
+}
+
+}  // namespace rx::qt
