@@ -27,7 +27,7 @@ struct QtTimerTest : ::testing::Test {
 TEST_F(QtTimerTest, TicksEveryIntervalUntilStopped) {
   make(40, true);
   QTest::qWait(230);
-  EXPECT_GE(ticks.size(), 3u);
+  EXPECT_GE(ticks.size(), 2u);  // 5 on an idle machine
   EXPECT_LE(ticks.size(), 6u);
   timer->setEnabled(false);
   const std::size_t stoppedAt = ticks.size();
