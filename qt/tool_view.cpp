@@ -1,7 +1,9 @@
 #include "qt/tool_view.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 
+#include "qt/maintenance_view.h"
 #include "qt/numbers_view.h"
 #include "tool/tool.h"
 
@@ -13,11 +15,16 @@ ToolView::ToolView(Tool& tool)
   // its frame(s) on main_.page(n) and adds them to main_.pageLayout(n).
 
   // Page 0, "出厂设置及密码": factory reset and password.
+  main_.pageLayout(0)->addWidget(makeFactoryResetFrame(tool.maintenance.factoryReset, main_.page(0)));
+  main_.pageLayout(0)->addWidget(makePasswordFrame(tool.maintenance.password, main_.page(0)));
 
   // Page 1, "报警通道设置": the channel table, the alarm numbers, the firmware version.
   main_.pageLayout(1)->addWidget(makeNumbersFrame(tool.numbers, main_.page(1)));
+  main_.pageLayout(1)->addWidget(makeVersionFrame(tool.maintenance.version, main_.page(1)));
 
   // Page 2, "调试功能": relays and analog inputs.
+  main_.pageLayout(2)->addWidget(makeRelayFrame(tool.maintenance.relays, main_.page(2)));
+  main_.pageLayout(2)->addWidget(makeAnalogFrame(tool.maintenance.analogInputs, main_.page(2)));
 }
 
 }  // namespace rx::qt
