@@ -3,6 +3,7 @@
 
 #include "app/windows.h"
 #include "channels/channel_table.h"
+#include "channels/table_exchange.h"
 #include "maintenance/maintenance.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@ struct Tool {
 
   app::Windows windows;
   channels::ChannelTable channels{windows};
+  channels::TableExchange channelExchange{channels};
   maintenance::Maintenance maintenance{windows};
   numbers::Numbers numbers{windows};
 

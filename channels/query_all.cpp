@@ -1,0 +1,114 @@
+#include "channels/query_all.h"
+
+#include "channels/channel_table.h"
+#include "link/requests.h"
+
+namespace rx::channels {
+namespace {
+
+constexpr std::uint8_t AlarmStep = link::QueryAllFirstStep;  // 100
+constexpr std::uint8_t FirstMessageStep = 99;                // channel 0; 88 is channel 11
+constexpr std::uint8_t FirstRoutingStep = 87;                // channel 0; 76 is channel 11
+constexpr std::uint8_t LevelsStep = 75;
+constexpr std::uint8_t CoefficientStep = link::QueryAllLastStep;  // 74
+constexpr std::uint8_t StepProgress = 3;
+constexpr std::uint8_t FullProgress = 100;
+
+// The read of one step: count and interval, the twelve messages, the twelve enable,
+// relay and number bytes, levels and thresholds, the window coefficient.
+void sendRead(link::Transmitter& tx, std::uint8_t step) {
+  if (step == AlarmStep)
+    link::SendAlarmQuery(tx);
+  else if (step > FirstRoutingStep)
+    link::SendAlarmMsgQuery(tx, ChannelCode(FirstMessageStep - step));
+  else if (step > LevelsStep)
+    link::SendMsgSendQuery(tx, ChannelCode(FirstRoutingStep - step));
+  else if (step == LevelsStep)
+    link::SendMsgVQuery(tx);
+  else
+    link::SendWndCftQuery(tx);
+}
+
+}  // namespace
+
+QueryAll::QueryAll(ChannelTable& table)
+    : table_(table), main_(table.windows.main), wait_(table.windows.wait) {
+  main_.Timer8->tick.connect([this] { Timer8_Tick(); });
+  main_.Timer7->tick.connect([this] { Timer7_Tick(); });
+}
+
+void QueryAll::Command16_Click() {
+  table_.ChgColor(UnchangedColour);
+  for (int i = 0; i < ChannelCount; ++i) {
+    table_.Check6[i].setValue(0);
+    for (auto* column :
+         {&table_.Check22, &table_.Check23, &table_.Check24, &table_.Check25, &table_.Check26})
+      (*column)[i].setValue(0);
+    table_.Combo2[i].setText(NoRelay);
+  }
+  for (int n = 7; n <= 28; ++n) table_.Text(n).setText({});
+  table_.Text30.setText({});
+  for (ComboBox& level : table_.Combo1) level.setText(LevelHigh);
+  wait_.show(&main_);
+  wait_.Timer1->setEnabled(true);
+  wait_.WaitProgress = 0;
+  table_.PackLevelBits();
+  main_.lockForSequence();
+  main_.sequence.SeqStep = AlarmStep;
+  main_.sequence.SeqRetry = 3;
+  link::SendAlarmQuery(main_.tx);
+  wait_.WaitProgress = 0;
+  wait_.showProgress();
+  main_.Timer7->setEnabled(true);
+}
+
+// An answer in hand is no longer missing, so the time-out ends as it arrives rather
+// than after its fields are set. Setting them may open a field rule's message box, and
+// the operator may keep it open for longer than 1600 ms: a time-out running meanwhile
+// would send the answered read again, and the second answer would then move the query
+// one step too far, or after three time-outs end a query whose module answered
+// everything.
+void QueryAll::answerArrived() {
+  if (main_.sequence.queryAllWaiting()) main_.Timer7->setEnabled(false);
+}
+
+void QueryAll::Timer8_Tick() {
+  main_.Timer8->setEnabled(false);
+  const std::uint8_t step = main_.sequence.SeqStep;
+  if (!main_.sequence.queryAllWaiting()) {
+    finish();
+    return;
+  }
+  sendRead(main_.tx, step);
+  // Resends add their step's share again; the bar shows at most 100 and the count
+  // itself never stops the query.
+  wait_.WaitProgress = step == CoefficientStep
+                           ? FullProgress
+                           : static_cast<std::uint8_t>(wait_.WaitProgress + StepProgress);
+  wait_.showProgress();
+  main_.Timer7->setEnabled(true);
+}
+
+void QueryAll::Timer7_Tick() {
+  main_.Timer7->setEnabled(false);
+  --main_.sequence.SeqRetry;
+  if (main_.sequence.SeqRetry == 0) {
+    msgBox(main_.platform.boxes, u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
+    main_.sequence.SeqStep = 0;
+  }
+  main_.Timer8->setEnabled(true);
+}
+
+// A plain hide, not WaitHide: WaitProgress keeps its value and the dialog's progress
+// timer runs on (it leaves the bar alone once linked).
+void QueryAll::finish() {
+  // Nothing is awaited any more. An answer that came while the give-up message was open
+  // may have sent one more read; its time-out must not tick into a later sequence.
+  main_.Timer7->setEnabled(false);
+  main_.unlock();
+  wait_.hide();
+  wait_.ProgressBar1.setValue(0);
+  wait_.WaitLabelStep = 0;
+}
+
+}  // namespace rx::channels

@@ -1,0 +1,38 @@
+#pragma once
+// Reading the whole alarm configuration: the table is reset, then 27 reads go out one
+// at a time, each once the answer to the one before has come (the dispatcher's
+// AdvanceSequence moves the step on and starts Timer8). An answer missing for 1600 ms
+// (Timer7) has its read sent again, three sends at most; then the query gives up with
+// a message. The Wait dialog's bar shows how far it has come.
+
+#include <cstdint>
+
+#include "app/windows.h"
+
+namespace rx::channels {
+
+class ChannelTable;
+
+class QueryAll {
+ public:
+  static constexpr int AnswerTimeoutMs = 1600;  // Timer7
+  static constexpr int StepMs = 5;              // Timer8
+
+  explicit QueryAll(ChannelTable& table);
+
+  // Command16 "查  询".
+  void Command16_Click();
+  // An answer of a read the query-all sends has come, before its fields are set.
+  void answerArrived();
+
+ private:
+  void Timer8_Tick();
+  void Timer7_Tick();
+  void finish();
+
+  ChannelTable& table_;
+  app::Main& main_;
+  app::Wait& wait_;
+};
+
+}  // namespace rx::channels

@@ -1,0 +1,103 @@
+#include "channels/set_all.h"
+
+#include <algorithm>
+
+#include "channels/channel_table.h"
+
+namespace rx::channels {
+namespace {
+
+constexpr std::uint8_t StepProgress = 3;
+constexpr std::uint8_t FullProgress = 100;
+constexpr std::uint8_t ChannelMaskStep = 175;  // fills the bar; the last step leaves it
+
+}  // namespace
+
+SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
+    : Timer9(table.windows.main.platform.timers.createTimer(FirstIntervalMs, false)),
+      table_(table),
+      echoes_(echoes),
+      main_(table.windows.main),
+      wait_(table.windows.wait) {
+  Timer9->tick.connect([this] { Timer9_Tick(); });
+}
+
+int SetAll::sendDelayMs(WriteRequest request) {
+  switch (request) {
+    case WriteRequest::AlarmMsg:
+      return 300;
+    case WriteRequest::ChannelMask:
+      return 250;
+    case WriteRequest::Alarm:
+    case WriteRequest::MsgSend:
+    case WriteRequest::MsgV:
+    case WriteRequest::WndCft:
+      break;
+  }
+  return 200;
+}
+
+bool SetAll::running() const {
+  const std::uint8_t step = main_.sequence.SeqStep;
+  return step >= LastStep && step <= FirstStep;
+}
+
+void SetAll::Command17_Click() {
+  // A set goes out whole or not at all: a marked group that holds no valid value stops
+  // it here, with its message, before anything is sent or locked.
+  if (table_.refuseUnsendableSet()) return;
+  echoes_.forget();
+  table_.PackLevelBits();
+  table_.PackRelayBits();
+  table_.PackNumberBits();
+  main_.lockForSequence();
+  main_.sequence.SeqStep = FirstStep;
+  wait_.show(&main_);
+  wait_.Timer1->setEnabled(true);
+  wait_.WaitProgress = 0;
+  wait_.ProgressBar1.setValue(0);
+  if (table_.alarmGroup.marked() && send(table_.alarmGroup)) {
+    // The first step comes after what the last run left, which may be 5 ms. A module
+    // tells its requests apart by the pause between them, so a write that follows this
+    // one that closely would be taken as part of it and lost: the write sent here gets
+    // at least the pause every other write gets.
+    Timer9->setInterval(std::max(Timer9->interval(), sendDelayMs(WriteRequest::Alarm)));
+  }
+  Timer9->setEnabled(true);
+}
+
+void SetAll::Timer9_Tick() {
+  Timer9->setEnabled(false);
+  if (!running()) {
+    endStep();
+    return;
+  }
+  std::uint8_t& step = main_.sequence.SeqStep;
+  const WriteGroup& group = table_.stepGroups[FirstStep - step];
+  // A group that cannot be built at its turn sends nothing and keeps its marks.
+  const bool sent = group.marked() && send(group);
+  Timer9->setInterval(sent ? sendDelayMs(group.request) : SkippedStepMs);
+  Timer9->setEnabled(true);
+  const bool last = step == LastStep;
+  const bool fills = step == ChannelMaskStep;
+  --step;
+  if (last) return;
+  wait_.WaitProgress =
+      fills ? FullProgress : static_cast<std::uint8_t>(wait_.WaitProgress + StepProgress);
+  wait_.showProgress();
+}
+
+bool SetAll::send(const WriteGroup& group) {
+  if (!table_.sendGroup(group)) return false;
+  echoes_.remember(main_.tx);
+  return true;
+}
+
+void SetAll::endStep() {
+  main_.unlock();
+  wait_.hide();
+  wait_.ProgressBar1.setValue(0);
+  wait_.WaitLabelStep = 0;
+}
+
+}  // namespace rx::channels

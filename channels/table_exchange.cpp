@@ -1,0 +1,31 @@
+#include "channels/table_exchange.h"
+
+#include <utility>
+
+#include "channels/channel_table.h"
+#include "channels/replies.h"
+#include "link/frame.h"
+
+namespace rx::channels {
+
+TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(table, echoes) {
+  using Decoder = void (*)(ChannelTable&, const link::Frame&);
+  const std::pair<link::Command, Decoder> replies[] = {{link::Alarm, UartRec_Alarm},
+                                                       {link::AlarmMsg, UartRec_AlarmMsg},
+                                                       {link::MsgSend, UartRec_MsgSend},
+                                                       {link::MsgV, UartRec_MsgV},
+                                                       {link::WndCft, UartRec_WndCft}};
+  for (const auto& reply : replies)
+    table.windows.main.rx.setHandler(reply.first,
+                                     [this, &table, decode = reply.second](const link::Frame& f) {
+                                       queryAll.answerArrived();
+                                       if (!echoes.echoes(f)) decode(table, f);
+                                     });
+  table.Command16.click.connect([this] {
+    echoes.forget();
+    queryAll.Command16_Click();
+  });
+  table.Command17.click.connect([this] { setAll.Command17_Click(); });
+}
+
+}  // namespace rx::channels

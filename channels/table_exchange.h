@@ -1,0 +1,24 @@
+#pragma once
+// The channel table's traffic with the module: the answers to its reads decoded into
+// it, Command16 reading all of it, Command17 writing back what the operator marked.
+
+#include "channels/query_all.h"
+#include "channels/set_all.h"
+#include "channels/write_echoes.h"
+
+namespace rx::channels {
+
+class ChannelTable;
+
+class TableExchange {
+ public:
+  explicit TableExchange(ChannelTable& table);
+  TableExchange(const TableExchange&) = delete;
+  TableExchange& operator=(const TableExchange&) = delete;
+
+  WriteEchoes echoes;
+  QueryAll queryAll;
+  SetAll setAll;
+};
+
+}  // namespace rx::channels

@@ -1,0 +1,78 @@
+#pragma once
+// The channel table with its traffic to the module: replies, query-all and set-all, on
+// a linked main window over the fake port.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "channels/table_exchange.h"
+#include "link/frame.h"
+#include "tests/channels/channel_bench.h"
+
+namespace rx::test {
+
+// A read as the tool writes it: command, OpQuery and, for a channel, its code.
+inline Bytes readRequest(std::uint8_t command) { return requestFrame({command, link::OpQuery}); }
+inline Bytes readRequest(std::uint8_t command, char code) {
+  return requestFrame({command, link::OpQuery, static_cast<std::uint8_t>(code)});
+}
+// A write as the tool writes it: command, OpSet and the payload.
+inline Bytes writeRequest(std::uint8_t command, const Bytes& payload) {
+  Bytes after{command, link::OpSet};
+  after.insert(after.end(), payload.begin(), payload.end());
+  return requestFrame(after);
+}
+// A text of UTF-16 code units, each high byte first.
+inline Bytes unitBytes(const Text& text) {
+  Bytes bytes;
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+  }
+  return bytes;
+}
+
+struct ExchangeBench : ChannelBench {
+  channels::TableExchange exchange{table};
+  app::Main& main = windows.main;
+  app::Wait& wait = windows.wait;
+
+  ExchangeBench() { fake.boxes.shown.clear(); }  // the connect's own box
+
+  bool locked() const {
+    return !main.SSTab1.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
+  }
+  bool unlocked() const {
+    return main.SSTab1.enabled() && main.Command1.enabled() && main.Command2.enabled();
+  }
+
+  // When the last button was pressed.
+  std::int64_t start = 0;
+  void press(Button& button) {
+    start = fake.clock.now();
+    button.press();
+  }
+  // The time of every write, counted from the last press.
+  std::vector<std::int64_t> sendTimes() const {
+    std::vector<std::int64_t> times;
+    for (const auto& s : fake.port.sent) times.push_back(s.time - start);
+    return times;
+  }
+
+  // A module answer, handled once the line has been quiet for the frame gap.
+  void answer(std::uint8_t command, const Bytes& payload) {
+    fake.port.feed(replyFrame(command, payload));
+    fake.clock.advance(link::FrameGapMs);
+  }
+
+  // Every value the progress bar takes, in order.
+  std::vector<int> barValues;
+  void recordBar() {
+    wait.ProgressBar1.viewChanged.connect(
+        [this] { barValues.push_back(wait.ProgressBar1.value()); });
+  }
+};
+
+}  // namespace rx::test

@@ -1,0 +1,388 @@
+// Reading the whole configuration: the click, 27 reads in order, each after the answer
+// to the one before, the time-out with its resends and the give-up message, progress,
+// and the finish.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "tests/channels/exchange_bench.h"
+
+namespace rx::test {
+namespace {
+
+const Text Messages[12] = {u"\u9AD8\u4E2D",
+                           u"DI2报警",
+                           u"",
+                           u"一二三四五六七八",
+                           u"AI1超上限",
+                           u"a",
+                           u"b",
+                           u"c",
+                           u"d",
+                           u"e",
+                           u"f",
+                           u"末"};
+
+struct Routing {
+  std::uint8_t bData;
+  int enabled;
+  const char16_t* relay;
+  std::vector<int> numbers;  // number 1 first
+};
+const Routing Routings[12] = {
+    {0x80, 1, u"无", {0, 0, 0, 0, 0}},      {0x01, 0, u"无", {1, 0, 0, 0, 0}},
+    {0x22, 0, u"继电器1", {0, 1, 0, 0, 0}}, {0x44, 0, u"继电器2", {0, 0, 1, 0, 0}},
+    {0xE3, 1, u"继电器3", {1, 1, 0, 0, 0}}, {0x7F, 0, u"继电器3", {1, 1, 1, 1, 1}},
+    {0x9F, 1, u"无", {1, 1, 1, 1, 1}},      {0x00, 0, u"无", {0, 0, 0, 0, 0}},
+    {0x10, 0, u"无", {0, 0, 0, 0, 1}},      {0x08, 0, u"无", {0, 0, 0, 1, 0}},
+    {0xA4, 1, u"继电器1", {0, 0, 1, 0, 0}}, {0xC2, 1, u"继电器2", {0, 1, 0, 0, 0}},
+};
+
+const Bytes Thresholds{32, 0, 26, 51, 128, 254, 1, 13};
+const Text ThresholdTexts[8] = {u"1.3", u"0.0", u"1.0", u"2.0", u"5.0", u"9.9", u"0.0", u"0.5"};
+
+// The 27 reads in the order of the steps.
+std::vector<Bytes> readsInOrder() {
+  std::vector<Bytes> reads{readRequest(link::Alarm)};
+  const char* codes = "123456789ABC";
+  for (int i = 0; i < 12; ++i) reads.push_back(readRequest(link::AlarmMsg, codes[i]));
+  for (int i = 0; i < 12; ++i) reads.push_back(readRequest(link::MsgSend, codes[i]));
+  reads.push_back(readRequest(link::MsgV));
+  reads.push_back(readRequest(link::WndCft));
+  return reads;
+}
+
+// The module's answer to a read, in the reply layouts.
+Bytes answerTo(const Bytes& request) {
+  const std::uint8_t command = request[8];
+  const std::uint8_t code = request.size() > 10 ? request[10] : 0;
+  const int channel = channels::channelOfCode(code).value_or(0);
+  switch (command) {
+    case link::Alarm:
+      return replyFrame(link::Alarm, {12, 30});
+    case link::AlarmMsg: {
+      Bytes payload{code};
+      const Bytes units = unitBytes(Messages[channel]);
+      payload.insert(payload.end(), units.begin(), units.end());
+      return replyFrame(link::AlarmMsg, payload);
+    }
+    case link::MsgSend:
+      return replyFrame(link::MsgSend, {code, Routings[channel].bData});
+    case link::MsgV: {
+      Bytes payload{0x05};
+      payload.insert(payload.end(), Thresholds.begin(), Thresholds.end());
+      return replyFrame(link::MsgV, payload);
+    }
+    default:
+      return replyFrame(link::WndCft, {52});
+  }
+}
+
+struct QueryAllTest : ExchangeBench, ::testing::Test {
+  // How many times each read has been asked for so far.
+  std::map<Bytes, int> asked;
+
+  // A module that answers each read 10 ms after it, except as told: answerSend gives,
+  // for the n-th send (from 1) of a read, how late its answer comes, or nothing.
+  void module(std::function<std::optional<std::int64_t>(const Bytes&, int)> answerSend = {}) {
+    fake.port.respond(
+        [this, answerSend](const Bytes& request) -> std::optional<Bytes> {
+          const int n = ++asked[request];
+          const std::optional<std::int64_t> delay = answerSend ? answerSend(request, n) : 10;
+          if (delay) fake.port.feedAt(fake.clock.now() + *delay, answerTo(request));
+          return std::nullopt;
+        },
+        0);
+  }
+
+  // The operator's own values everywhere, all marked.
+  void fillTable() {
+    for (int n = 15; n <= 26; ++n) table.Text(n).setText(u"旧");
+    for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.1");
+    table.Text27.setText(u"9");
+    table.Text28.setText(u"99");
+    table.Text30.setText(u"0.2");
+    for (int i = 0; i < 12; ++i) {
+      table.Check6[i].setValue(1);
+      for (CheckBox* box : table.channel(i).Numbers) box->setValue(1);
+      table.Combo2[i].setText(u"继电器2");
+    }
+    for (ComboBox& level : table.Combo1) level.setText(u"低");
+    table.ChgColor(static_cast<std::int16_t>(ChangedColour));
+  }
+
+  // Every field as the click leaves it: unchecked, "无", empty, "高".
+  void expectResetTable() {
+    for (int i = 0; i < 12; ++i) {
+      const channels::AlarmChannel row = table.channel(i);
+      EXPECT_EQ(row.Enabled.value(), 0) << i;
+      for (CheckBox* box : row.Numbers) EXPECT_EQ(box->value(), 0) << i;
+      EXPECT_EQ(row.Relay.text(), u"无") << i;
+      EXPECT_EQ(row.Message.text(), u"") << i;
+    }
+    for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"") << n;
+    EXPECT_EQ(table.Text27.text(), u"");
+    EXPECT_EQ(table.Text28.text(), u"");
+    EXPECT_EQ(table.Text30.text(), u"");
+    for (ComboBox& level : table.Combo1) EXPECT_EQ(level.text(), u"高");
+  }
+
+  // The table as the module answers it.
+  void expectModulesTable() {
+    EXPECT_EQ(table.Text27.text(), u"12");
+    EXPECT_EQ(table.Text28.text(), u"30");
+    for (int i = 0; i < 12; ++i) {
+      const channels::AlarmChannel row = table.channel(i);
+      EXPECT_EQ(row.Message.text(), Messages[i]) << i;
+      EXPECT_EQ(row.Enabled.value(), Routings[i].enabled) << i;
+      EXPECT_EQ(row.Relay.text(), Routings[i].relay) << i;
+      std::vector<int> numbers;
+      for (CheckBox* box : row.Numbers) numbers.push_back(box->value());
+      EXPECT_EQ(numbers, Routings[i].numbers) << i;
+    }
+    const Text levels[] = {u"高", u"低", u"高", u"低"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
+    for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), ThresholdTexts[n - 7]) << n;
+    EXPECT_EQ(table.Text30.text(), u"2.0");
+  }
+
+  // The bar's values when every read is sent once, plus each resend's share again.
+  static std::vector<int> progress(const std::multiset<int>& resentSteps) {
+    std::vector<int> values;
+    const auto show = [&values](int value) {
+      if (values.empty() || values.back() != value) values.push_back(value);
+    };
+    int count = 0;
+    for (int step = 100; step >= 75; --step) {
+      const int sends = (step == 100 ? 0 : 1) + static_cast<int>(resentSteps.count(step));
+      for (int k = 0; k < sends; ++k) show(std::min(count += 3, 100));
+    }
+    show(100);
+    show(0);
+    return values;
+  }
+};
+
+TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInterval) {
+  fillTable();
+  recordBar();
+  press(table.Command16);
+  EXPECT_EQ(sentFrames(), std::vector<Bytes>{readRequest(link::Alarm)});
+  expectResetTable();
+  EXPECT_TRUE(allColoured(UnchangedColour));
+  EXPECT_EQ(table.EnableBits, 0);
+  EXPECT_EQ(table.LevelBits, 0x0F);
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(wait.visible());
+  EXPECT_EQ(wait.owner(), &main);
+  EXPECT_TRUE(wait.Timer1->enabled());
+  EXPECT_EQ(wait.WaitProgress, 0);
+  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_EQ(main.sequence.SeqStep, 100);
+  EXPECT_EQ(main.sequence.SeqRetry, 3);
+  EXPECT_TRUE(main.Timer7->enabled());
+  EXPECT_FALSE(main.Timer8->enabled());
+}
+
+TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
+  module();
+  fillTable();
+  recordBar();
+  press(table.Command16);
+  // Each exchange: the answer 10 ms after the read, the frame gap, then the 5 ms step.
+  const std::int64_t finish = 27 * 115;
+  fake.clock.advanceTo(start + finish - 1);
+  EXPECT_EQ(wait.ProgressBar1.value(), 100);
+  EXPECT_TRUE(wait.visible());
+  EXPECT_TRUE(locked());
+  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  fake.clock.advanceTo(start + finish);
+
+  EXPECT_EQ(sentFrames(), readsInOrder());
+  std::vector<std::int64_t> times;
+  for (std::int64_t k = 0; k < 27; ++k) times.push_back(115 * k);
+  EXPECT_EQ(sendTimes(), times);
+  expectModulesTable();
+  EXPECT_TRUE(allColoured(UnchangedColour));
+  EXPECT_EQ(barValues, progress({}));
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_EQ(wait.WaitLabelStep, 0);
+  EXPECT_EQ(wait.WaitProgress, 100);
+  EXPECT_FALSE(main.Timer7->enabled());
+  EXPECT_FALSE(main.Timer8->enabled());
+  fake.clock.advance(5000);
+  EXPECT_EQ(fake.port.sent.size(), 27u);
+  EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
+  fillTable();
+  press(table.Command16);
+  std::int64_t shownAt = -1;
+  fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
+    shownAt = fake.clock.now() - start;
+    EXPECT_TRUE(locked());
+  });
+  fake.clock.advance(4810 + 5);
+  // Each time-out lets the 5 ms step timer send again.
+  EXPECT_EQ(shownAt, 4810);
+  EXPECT_EQ(fake.boxes.shown.back().flags, MbOk);
+  EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);
+  EXPECT_EQ(sentFrames(), std::vector<Bytes>(3, readRequest(link::Alarm)));
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 1605, 3210}));
+  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  expectResetTable();
+  EXPECT_TRUE(allColoured(UnchangedColour));
+  fake.clock.advance(5000);
+  EXPECT_EQ(fake.port.sent.size(), 3u);
+}
+
+TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
+  const Bytes missed = readRequest(link::MsgSend, '3');  // step 85
+  module([&](const Bytes& request, int n) -> std::optional<std::int64_t> {
+    if (request == missed && n == 1) return std::nullopt;
+    return 10;
+  });
+  recordBar();
+  press(table.Command16);
+  fake.clock.advance(10'000);
+
+  std::vector<Bytes> expected = readsInOrder();
+  expected.insert(expected.begin() + 16, missed);
+  EXPECT_EQ(sentFrames(), expected);
+  const std::vector<std::int64_t> times = sendTimes();
+  EXPECT_EQ(times[16] - times[15], 1600 + 5);
+  expectModulesTable();
+  EXPECT_EQ(barValues, progress({85}));
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_TRUE(unlocked());
+}
+
+// Both answers move the query on, so two reads are then in flight; every read still
+// goes out once, and every answer is decoded by the channel it names.
+TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
+  const Bytes late = readRequest(link::AlarmMsg, '6');  // step 94
+  module([&](const Bytes& request, int n) -> std::optional<std::int64_t> {
+    if (request == late && n == 1) return 1750;
+    return 300;
+  });
+  press(table.Command16);
+  fake.clock.advance(30'000);
+
+  std::vector<Bytes> expected = readsInOrder();
+  expected.insert(expected.begin() + 7, late);
+  EXPECT_EQ(sentFrames(), expected);
+  expectModulesTable();
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
+  module([](const Bytes& request, int n) -> std::optional<std::int64_t> {
+    const bool early = request[8] == link::AlarmMsg && request[10] <= '9';  // steps 99..91
+    if (early && n == 1) return std::nullopt;
+    return 10;
+  });
+  recordBar();
+  int highest = 0;
+  wait.ProgressBar1.viewChanged.connect(
+      [&] { highest = std::max<int>(highest, wait.WaitProgress); });
+  press(table.Command16);
+  fake.clock.advance(30'000);
+  EXPECT_EQ(highest, 102);
+  EXPECT_EQ(barValues, progress({99, 98, 97, 96, 95, 94, 93, 92, 91}));
+  EXPECT_EQ(fake.port.sent.size(), 27u + 9u);
+  expectModulesTable();
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+}
+
+TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
+  fake.port.respond(
+      [](const Bytes& request) -> std::optional<Bytes> {
+        if (request == readRequest(link::AlarmMsg, '3'))
+          return replyFrame(link::AlarmMsg, {0x00, 0x4E, 0x2D});
+        if (request == readRequest(link::MsgSend, '4'))
+          return replyFrame(link::MsgSend, {'D', 0xFF});
+        return answerTo(request);
+      },
+      10);
+  press(table.Command16);
+  fake.clock.advance(27 * 115);
+  EXPECT_EQ(sentFrames(), readsInOrder());
+  EXPECT_EQ(table.Message[2].text(), u"");
+  EXPECT_EQ(table.Message[3].text(), Messages[3]);
+  EXPECT_EQ(table.Check6[3].value(), 0);
+  EXPECT_EQ(table.Combo2[3].text(), u"无");
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_TRUE(unlocked());
+}
+
+// The time-out ends as an answer arrives: a field rule's message box opened by the
+// answer may stay open for any time without the read being sent again or the query
+// giving up, and the query goes on one step once it is closed.
+TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
+  fake.port.respond(
+      [](const Bytes& request) -> std::optional<Bytes> {
+        if (request == readRequest(link::MsgV))
+          return replyFrame(link::MsgV, {0x05, 32, 0, 26, 51, 128, 254, 1, 255});
+        return answerTo(request);
+      },
+      10);
+  std::size_t sentWhileOpen = 0;
+  fake.boxes.expect(u"输入数据超出范围！", IdOk, [&] {
+    const std::size_t before = fake.port.sent.size();
+    fake.clock.advance(10'000);
+    sentWhileOpen = fake.port.sent.size() - before;
+    EXPECT_FALSE(main.Timer7->enabled());
+  });
+  press(table.Command16);
+  fake.clock.advance(26 * 115);  // the MsgV answer comes and its box opens
+  EXPECT_EQ(sentWhileOpen, 0u);
+  fake.clock.advance(1000);
+  EXPECT_EQ(sentFrames(), readsInOrder());
+  EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
+  EXPECT_EQ(table.Text(14).text(), u"");
+  EXPECT_EQ(table.Text30.text(), u"2.0");
+  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(fake.boxes.shown.size(), 1u) << "no give-up message";
+}
+
+// An answer that comes while the give-up message is open moves the query on once more
+// and sends a read; the query still ends when the message closes, and that read's
+// time-out does not tick into the sequence that follows.
+TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
+  press(table.Command16);
+  fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
+    answer(link::Alarm, {3, 5});
+    fake.clock.advance(5);
+    EXPECT_EQ(fake.port.sent.back().bytes, readRequest(link::AlarmMsg, '1'));
+  });
+  fake.clock.advance(5000);
+  ASSERT_TRUE(unlocked());
+  ASSERT_FALSE(wait.visible());
+
+  // A set-all of all twelve messages: 500 ms to its first step, 300 ms a message.
+  for (TextBox& message : table.Message) message.typeText(u"火");
+  press(table.Command17);
+  const std::int64_t end = 500 + 12 * 300 + 15 * 5;
+  fake.clock.advanceTo(start + end - 1);
+  EXPECT_TRUE(wait.visible());
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(main.sequence.SeqStep, 173);
+  fake.clock.advanceTo(start + end);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+}
+
+}  // namespace
+}  // namespace rx::test

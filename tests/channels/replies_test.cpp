@@ -1,0 +1,187 @@
+// The answers to the alarm configuration's reads, through the dispatcher into the table:
+// positions, scales, the fields' own rules, and colours left alone.
+#include "channels/replies.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/channels/exchange_bench.h"
+
+namespace rx::test {
+namespace {
+
+struct RepliesTest : ExchangeBench, ::testing::Test {
+  // The number boxes of a row, number 1 first.
+  std::vector<int> numbers(int i) {
+    std::vector<int> values;
+    for (CheckBox* box : table.channel(i).Numbers) values.push_back(box->value());
+    return values;
+  }
+};
+
+TEST_F(RepliesTest, AlarmGivesCountAndIntervalInDecimal) {
+  answer(link::Alarm, {3, 5});
+  EXPECT_EQ(table.Text27.text(), u"3");
+  EXPECT_EQ(table.Text28.text(), u"5");
+  answer(link::Alarm, {15, 255});
+  EXPECT_EQ(table.Text27.text(), u"15");
+  EXPECT_EQ(table.Text28.text(), u"255");
+
+  // A value the field refuses is emptied by the field's rule, with its message.
+  fake.boxes.expect(u"输入数据超出范围！");
+  fake.boxes.expect(u"输入数据超出范围！");
+  answer(link::Alarm, {0, 0});
+  EXPECT_EQ(table.Text27.text(), u"");
+  EXPECT_EQ(table.Text28.text(), u"");
+}
+
+TEST_F(RepliesTest, AlarmMsgRunsToTheLastByteReceivedAndNeverPastByte26) {
+  const Text eight = u"一二三四五六七八";
+  struct Case {
+    const char* name;
+    std::size_t unitBytes;  // bytes after the code
+    Text expected;
+  };
+  const Case cases[] = {
+      {"27 bytes: eight units", 16, eight},
+      {"26 bytes: the lone byte 25 is dropped", 15, eight.substr(0, 7)},
+      {"29 bytes: still eight", 18, eight},
+      {"11 bytes: no text", 0, u""},
+      {"12 bytes: one lone byte", 1, u""},
+  };
+  for (const Case& c : cases) {
+    table.Message[11].setText(u"旧");
+    Bytes payload{'C'};
+    Bytes units = unitBytes(eight + u"九");
+    payload.insert(payload.end(), units.begin(), units.begin() + static_cast<long>(c.unitBytes));
+    answer(link::AlarmMsg, payload);
+    EXPECT_EQ(table.Message[11].text(), c.expected) << c.name;
+  }
+
+  answer(link::AlarmMsg, {'1', 0x9A, 0xD8, 0x4E, 0x2D});
+  EXPECT_EQ(table.Message[0].text(), u"\u9AD8\u4E2D");
+  answer(link::AlarmMsg, {'A', 0x00, 0x41});
+  EXPECT_EQ(table.Message[9].text(), u"A");
+}
+
+TEST_F(RepliesTest, AReplyShorterThanAnEarlierOneTakesNothingOfIt) {
+  answer(link::AlarmMsg, {'2', 0x62, 0xA5, 0x8B, 0x66, 0x4E, 0x00});
+  EXPECT_EQ(table.Message[1].text(), u"报警一");
+  answer(link::AlarmMsg, {'2', 0x62, 0xA5});
+  EXPECT_EQ(table.Message[1].text(), u"报");
+}
+
+// U+0000 and a surrogate without its other half are shown as U+FFFD, so the field
+// never holds a unit a view would drop, and its next write carries what it shows.
+TEST_F(RepliesTest, UnshowableUnitsBecomeTheReplacementCharacter) {
+  const Text received{u'A', 0x0000, 0xD83D, 0xDE00, 0xDC00, 0xD800, 0xD83D, 0xDE00, 0xD800};
+  const Text shown{u'A', 0xFFFD, 0xD83D, 0xDE00, 0xFFFD, 0xFFFD, 0xD83D, 0xDE00, 0xFFFD};
+  ASSERT_EQ(received.size(), 9u);  // one more than a reply can carry
+  Bytes payload{'3'};
+  const Bytes units = unitBytes(received);
+  payload.insert(payload.end(), units.begin(), units.end());
+  answer(link::AlarmMsg, payload);
+  EXPECT_EQ(table.Message[2].text(), shown.substr(0, 8));
+
+  answer(link::AlarmMsg, {'5', 0x00, 0x42, 0xD8, 0x3D});  // the pair's second half is missing
+  EXPECT_EQ(table.Message[4].text(), u"B\uFFFD");
+  answer(link::AlarmMsg, {'4', 0x00, 0x00, 0x00, 0x00});
+  EXPECT_EQ(table.Message[3].text(), u"\uFFFD\uFFFD");
+
+  table.Message[3].setColour(ChangedColour);
+  ASSERT_TRUE(table.sendGroup(table.stepGroups[3]));
+  EXPECT_EQ(fake.port.sent.back().bytes,
+            writeRequest(link::AlarmMsg, {'4', 2, 0xFF, 0xFD, 0xFF, 0xFD}));
+}
+
+TEST_F(RepliesTest, MsgSendSetsEnableRelayAndNumbers) {
+  struct Case {
+    char code;
+    std::uint8_t bData;
+    int channel;
+    int enabled;
+    const char16_t* relay;
+    std::vector<int> numbers;  // number 1 first
+  };
+  const Case cases[] = {
+      {'5', 0xE3, 4, 1, u"继电器3", {1, 1, 0, 0, 0}},
+      {'5', 0x80, 4, 1, u"无", {0, 0, 0, 0, 0}},
+      {'1', 0x5C, 0, 0, u"继电器2", {0, 0, 1, 1, 1}},
+      {'C', 0x31, 11, 0, u"继电器1", {1, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    answer(link::MsgSend, {static_cast<std::uint8_t>(c.code), c.bData});
+    EXPECT_EQ(table.Check6[c.channel].value(), c.enabled) << c.code;
+    EXPECT_EQ(table.Combo2[c.channel].text(), c.relay) << c.code;
+    EXPECT_EQ(numbers(c.channel), c.numbers) << c.code;
+  }
+  // The boxes' own rules ran: the enable and relay bits follow.
+  EXPECT_EQ(table.EnableBits, 1 << 4);
+  EXPECT_EQ(table.RelayBits[4], 0x00);
+  EXPECT_EQ(table.RelayBits[0], 0x40);
+  EXPECT_EQ(table.RelayBits[11], 0x20);
+}
+
+TEST_F(RepliesTest, AnAnswerThatNamesNoChannelChangesNothing) {
+  table.Message[0].setText(u"火警");
+  table.Check6[0].setValue(1);
+  for (std::uint8_t code : {0x00, 0x30, 0x3A, 0x44, 0x61, 0xFF}) {
+    answer(link::AlarmMsg, {code, 0x4E, 0x2D});
+    answer(link::MsgSend, {code, 0x7F});
+  }
+  channels::MsgSend(table, 0x7F, 12);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(table.Message[i].text(), i == 0 ? u"火警" : u"") << i;
+    EXPECT_EQ(table.Check6[i].value(), i == 0 ? 1 : 0) << i;
+    EXPECT_EQ(table.Combo2[i].text(), u"无") << i;
+    EXPECT_EQ(numbers(i), (std::vector<int>{0, 0, 0, 0, 0})) << i;
+  }
+}
+
+TEST_F(RepliesTest, MsgVSetsLevelsAndThresholdsInVolts) {
+  answer(link::MsgV, {0xF5, 32, 0, 26, 51, 128, 254, 1, 13});
+  const Text levels[] = {u"高", u"低", u"高", u"低"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
+  EXPECT_EQ(table.LevelBits, 0x05) << "bits 4..7 are not read";
+  const Text volts[] = {u"1.3", u"0.0", u"1.0", u"2.0", u"5.0", u"9.9", u"0.0", u"0.5"};
+  for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), volts[n - 7]) << "Text" << n;
+
+  // 255 is 10.0 V, more than a threshold field holds.
+  fake.boxes.expect(u"输入数据超出范围！");
+  answer(link::MsgV, {0x0A, 32, 32, 32, 32, 32, 32, 32, 255});
+  EXPECT_EQ(table.Text(14).text(), u"");
+  EXPECT_EQ(table.Text(13).text(), u"1.3");
+  EXPECT_EQ(table.LevelBits, 0x0A);
+}
+
+TEST_F(RepliesTest, WndCftSetsTheCoefficientThroughItsRule) {
+  answer(link::WndCft, {32});
+  EXPECT_EQ(table.Text30.text(), u"1.3");
+  answer(link::WndCft, {52});
+  EXPECT_EQ(table.Text30.text(), u"2.0");
+
+  fake.boxes.expect(u"请输入0到2.0V之间的数值！");
+  answer(link::WndCft, {53});
+  EXPECT_EQ(table.Text30.text(), u"");
+
+  table.Text30.setText(u"1.0");
+  fake.boxes.expect(u"小数位数最大为1！");
+  fake.boxes.expect(u"请输入0到2.0V之间的数值！");
+  answer(link::WndCft, {255});
+  EXPECT_EQ(table.Text30.text(), u"");
+}
+
+TEST_F(RepliesTest, NoAnswerChangesAColour) {
+  for (Colour colour : {ChangedColour, UnchangedColour}) {
+    table.ChgColor(static_cast<std::int16_t>(colour));
+    answer(link::Alarm, {7, 9});
+    answer(link::AlarmMsg, {'6', 0x4E, 0x2D});
+    answer(link::MsgSend, {'6', 0xFF});
+    answer(link::MsgSend, {'6', 0x00});
+    answer(link::MsgV, {0x03, 1, 2, 3, 4, 5, 6, 7, 8});
+    answer(link::WndCft, {26});
+    EXPECT_TRUE(allColoured(colour)) << colour;
+  }
+}
+
+}  // namespace
+}  // namespace rx::test

@@ -1,0 +1,284 @@
+// Writing back what the operator marked: the click, the 27 steps with their selecting
+// fields, clear lists, send delays and progress, the end step, and the wait the last run
+// leaves for the next.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/channels/exchange_bench.h"
+#include "tests/channels/module_line.h"
+
+namespace rx::test {
+namespace {
+
+struct SetAllTest : ExchangeBench, ::testing::Test {
+  SetAllTest() { table.ChgColor(UnchangedColour); }
+
+  channels::SetAll& setAll = exchange.setAll;
+
+  // Every value the bar takes and when, counted from the last press.
+  std::vector<std::pair<std::int64_t, int>> bar;
+  void recordTimedBar() {
+    wait.ProgressBar1.viewChanged.connect(
+        [this] { bar.emplace_back(fake.clock.now() - start, wait.ProgressBar1.value()); });
+  }
+
+  bool anyMarked() {
+    for (const channels::MarkedField& field : table.markedFields())
+      if (field.changed()) return true;
+    return false;
+  }
+
+  // A value in every field, and every field marked.
+  void fillAndMarkAll() {
+    table.Text27.setText(u"4");
+    table.Text28.setText(u"30");
+    table.Text30.setText(u"1.0");
+    for (int i = 0; i < 12; ++i) table.Message[i].setText(u"报" + channels::ChannelCode(i));
+    for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.5");
+    table.ChgColor(static_cast<std::int16_t>(ChangedColour));
+  }
+};
+
+TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
+  recordTimedBar();
+  press(table.Command17);
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(wait.visible());
+  EXPECT_EQ(wait.owner(), &main);
+  EXPECT_TRUE(wait.Timer1->enabled());
+  EXPECT_EQ(main.sequence.SeqStep, 200);
+  fake.clock.advanceTo(start + 500 + 5 * 27 - 1);
+  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  fake.clock.advance(1);
+  EXPECT_EQ(wait.WaitLabelStep, 0) << "the end step starts the animation afresh";
+  fake.clock.advance(2000);
+
+  EXPECT_TRUE(fake.port.sent.empty());
+  std::vector<std::pair<std::int64_t, int>> expected;
+  for (int k = 0; k < 25; ++k) expected.emplace_back(500 + 5 * k, 3 * (k + 1));  // steps 200..176
+  expected.emplace_back(500 + 5 * 25, 100);                                      // step 175
+  expected.emplace_back(500 + 5 * 27, 0);                                        // the end step
+  EXPECT_EQ(bar, expected);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_EQ(wait.WaitProgress, 100);
+  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_FALSE(setAll.Timer9->enabled());
+  EXPECT_EQ(setAll.Timer9->interval(), 5);
+}
+
+TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
+  struct Case {
+    const char* name;
+    std::function<void(ExchangeBench&)> edit;
+    Bytes write;
+    std::int64_t at;  // after the press
+    std::function<void(ExchangeBench&)> check;
+  };
+  const Case cases[] = {
+      {"only Text27, Text28 empty", [](ExchangeBench& b) { b.table.Text27.typeText(u"4"); },
+       writeRequest(link::Alarm, {'4', '0', '5'}), 0,
+       [](ExchangeBench& b) {
+         EXPECT_EQ(b.table.Text28.text(), u"5");
+         EXPECT_EQ(b.table.Text27.colour(), UnchangedColour);
+         EXPECT_EQ(b.table.Text28.colour(), UnchangedColour);
+       }},
+      {"only Text14",
+       [](ExchangeBench& b) {
+         b.table.Text(7).setText(u"1.5");
+         b.table.Combo1[2].setText(u"低");
+         b.table.Text(14).typeText(u"9.9");
+       },
+       writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                 '0', '0', '0', '9', '9'}),
+       500 + 24 * 5,
+       [](ExchangeBench& b) {
+         for (int n = 8; n <= 13; ++n) EXPECT_EQ(b.table.Text(n).text(), u"0.0") << n;
+         for (const channels::MarkedField& f : b.table.stepGroups[24].fields)
+           EXPECT_EQ(f.colour(), UnchangedColour);
+       }},
+      {"only Check24(7)",
+       [](ExchangeBench& b) {
+         b.table.Combo2[7].setText(u"继电器2");
+         b.table.Check22[7].setValue(1);
+         b.table.Check24[7].pressMouse();
+       },
+       writeRequest(link::MsgSend, {'8', '5', '0'}), 500 + 19 * 5,
+       [](ExchangeBench& b) {
+         for (const channels::MarkedField& f : b.table.stepGroups[12 + 7].fields)
+           EXPECT_EQ(f.colour(), UnchangedColour);
+       }},
+      {"one Check6",
+       [](ExchangeBench& b) {
+         b.table.Check6[0].setValue(1);
+         b.table.Check6[9].setValue(1);
+         b.table.Check6[2].clickWithMouse();
+       },
+       writeRequest(link::ChannelMask, {'0', '5', '0', '2'}), 500 + 25 * 5,
+       [](ExchangeBench& b) {
+         for (const CheckBox& box : b.table.Check6) EXPECT_EQ(box.colour(), UnchangedColour);
+       }},
+      {"a message marked, then emptied",
+       [](ExchangeBench& b) {
+         b.table.Message[5].typeText(u"火");
+         b.table.Message[5].typeKey(KeyBackspace);
+       },
+       writeRequest(link::AlarmMsg, {'6', 0}), 500 + 5 * 5,
+       [](ExchangeBench& b) { EXPECT_EQ(b.table.Message[5].colour(), UnchangedColour); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExchangeBench b;
+    b.table.ChgColor(UnchangedColour);
+    c.edit(b);
+    b.press(b.table.Command17);
+    b.fake.clock.advance(2000);
+    EXPECT_EQ(b.sentFrames(), std::vector<Bytes>{c.write});
+    EXPECT_EQ(b.sendTimes(), std::vector<std::int64_t>{c.at});
+    c.check(b);
+    EXPECT_TRUE(b.allColoured(UnchangedColour));
+    EXPECT_TRUE(b.unlocked());
+  }
+}
+
+TEST_F(SetAllTest, EverythingMarkedGoesOutInOrderOnTheSchedule) {
+  fillAndMarkAll();
+  table.Combo2[4].setText(u"继电器3");
+  table.Check26[4].setValue(1);
+  table.Check6[11].setValue(1);
+  recordTimedBar();
+  press(table.Command17);
+  fake.clock.advance(10'000);
+
+  std::vector<Bytes> expected{writeRequest(link::Alarm, {'4', '1', 'E'})};
+  std::vector<std::int64_t> times{0};
+  std::int64_t t = 500;
+  for (int i = 0; i < 12; ++i, t += 300) {
+    const std::uint8_t code = static_cast<std::uint8_t>(channels::ChannelCode(i)[0]);
+    Bytes payload{code, 2, 0x62, 0xA5, 0x00, code};
+    expected.push_back(writeRequest(link::AlarmMsg, payload));
+    times.push_back(t);
+  }
+  for (int i = 0; i < 12; ++i, t += 200) {
+    const std::uint8_t code = static_cast<std::uint8_t>(channels::ChannelCode(i)[0]);
+    expected.push_back(
+        writeRequest(link::MsgSend, i == 4 ? Bytes{code, '8', '1'} : Bytes{code, '0', '0'}));
+    times.push_back(t);
+  }
+  expected.push_back(writeRequest(link::MsgV, {'0', 'F', '1', '5', '1', '5', '1', '5', '1', '5',
+                                               '1', '5', '1', '5', '1', '5', '1', '5'}));
+  times.push_back(t);
+  t += 200;
+  expected.push_back(writeRequest(link::ChannelMask, {'0', '0', '0', '8'}));
+  times.push_back(t);
+  t += 250;
+  expected.push_back(writeRequest(link::WndCft, {26}));
+  times.push_back(t);
+  EXPECT_EQ(sentFrames(), expected);
+  EXPECT_EQ(sendTimes(), times);
+  EXPECT_EQ(t, 500 + 12 * 300 + 12 * 200 + 200 + 250);
+
+  // The bar rises at every step but the last, fills at the enable step and never falls
+  // before the end step.
+  ASSERT_EQ(bar.size(), 27u);
+  for (std::size_t k = 0; k + 2 < bar.size(); ++k) EXPECT_LT(bar[k].second, bar[k + 1].second) << k;
+  EXPECT_EQ(bar[24], (std::pair<std::int64_t, int>{times[25], 75}));
+  EXPECT_EQ(bar[25], (std::pair<std::int64_t, int>{times[26], 100}));
+  EXPECT_EQ(bar[26], (std::pair<std::int64_t, int>{t + 200, 0}));
+  EXPECT_FALSE(anyMarked());
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(setAll.Timer9->interval(), 200);
+}
+
+TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
+  struct Run {
+    const char* name;
+    std::function<void()> edit;
+    std::int64_t firstSend;
+  };
+  const Run runs[] = {
+      {"first run: the design interval", [&] { table.Text30.typeText(u"1"); }, 500 + 26 * 5},
+      {"after a WndCft: 200 ms", [&] { table.Message[0].typeText(u"火"); }, 200},
+      {"after a skipped WndCft: 5 ms", [&] { table.Message[0].typeText(u"水"); }, 5},
+      // The Alarm write leaves with the click: the step after it waits at least 200 ms,
+      // or the module would take the two requests for one.
+      {"an Alarm write after a skipped WndCft",
+       [&] {
+         table.Text27.typeText(u"2");
+         table.Message[0].typeText(u"土");
+       },
+       200},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    fake.port.sent.clear();
+    run.edit();
+    press(table.Command17);
+    fake.clock.advance(10'000);
+    ASSERT_FALSE(fake.port.sent.empty());
+    EXPECT_EQ(fake.port.sent.back().time - start, run.firstSend);
+    EXPECT_TRUE(unlocked());
+  }
+}
+
+TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) {
+  table.Message[0].typeText(u"火");
+  table.Text30.typeKey(KeyBackspace);  // marked and empty: no value to write
+  fake.boxes.expect(u"“窗口系数”中没有有效的数值，请修改后再设置！");
+  press(table.Command17);
+  fake.clock.advance(2000);
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_FALSE(setAll.Timer9->enabled());
+  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(table.Message[0].colour(), ChangedColour);
+  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+}
+
+// The module answers every write with an op-3 echo, which the dispatcher takes for an
+// answer: no step of the set-all is skipped, nothing of the query-all stirs, every write
+// reaches the module as a frame of its own, and no echo is decoded into the table (an
+// echoed MsgSend write would clear its channel's enable box before the ChannelMask write).
+TEST_F(SetAllTest, AnAcknowledgingModuleSkipsNoStepAndItsEchoesChangeNoField) {
+  sim::FaultOptions faults;
+  faults.ackWrites = true;
+  ModuleLine line(fake, faults);
+  fillAndMarkAll();
+  table.Check6[3].setValue(1);
+  table.Combo2[3].setText(u"继电器2");
+  int queryAllSteps = 0;
+  main.Timer8->tick.connect([&] { ++queryAllSteps; });
+  press(table.Command17);
+  fake.clock.advance(10'000);
+
+  ASSERT_EQ(fake.port.sent.size(), 28u);
+  EXPECT_EQ(sendTimes().back(), 500 + 12 * 300 + 12 * 200 + 200 + 250);
+  EXPECT_EQ(line.frames, sentFrames());
+  EXPECT_EQ(queryAllSteps, 0);
+  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_TRUE(unlocked());
+
+  const sim::ModuleState& state = line.module.state();
+  EXPECT_EQ(state.alarmCount, 4);
+  EXPECT_EQ(state.alarmIntervalMinutes, 30);
+  for (int i = 0; i < 12; ++i) {
+    const Text message = u"报" + channels::ChannelCode(i);
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(state.channels[at].message, message) << i;
+    EXPECT_EQ(state.channels[at].enabled, i == 3) << i;
+    EXPECT_EQ(state.channels[at].relay, i == 3 ? 2 : 0) << i;
+    EXPECT_EQ(table.Message[i].text(), message) << i;
+    EXPECT_EQ(table.Check6[i].value(), i == 3 ? 1 : 0) << i;
+  }
+  EXPECT_EQ(state.windowCoefficient, 26);
+  EXPECT_EQ(table.Text27.text(), u"4");
+  EXPECT_EQ(table.Text28.text(), u"30");
+  EXPECT_EQ(table.Combo2[3].text(), u"继电器2");
+  for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"1.5") << n;
+  EXPECT_EQ(table.Text30.text(), u"1.0");
+}
+
+}  // namespace
+}  // namespace rx::test
