@@ -1,14 +1,11 @@
 #pragma once
-// The main window, linked on a fake platform, with the number frame on it.
+// The linked shell with the number frame on it.
 
-#include <gtest/gtest.h>
+#include <string>
 
-#include <vector>
-
-#include "app/windows.h"
 #include "link/frame.h"
 #include "numbers/numbers.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/tool_fixture.h"
 
 namespace rx::test {
 
@@ -28,52 +25,10 @@ inline Bytes telNumSet(char code, const std::string& digits) {
   return requestFrame(after);
 }
 
-struct NumbersBench {
-  FakePlatform fake;
-  app::Windows windows{fake.platform};
+struct NumbersBench : LinkedShell {
   numbers::Numbers numbers{windows};
-  app::Main& main = windows.main;
-  app::Wait& wait = windows.wait;
   numbers::NumberFields fields = numbers.fields();
 
-  NumbersBench() {
-    fake.connect(windows);
-    fake.boxes.shown.clear();  // the connect's own box
-  }
-  ~NumbersBench() { EXPECT_TRUE(fake.boxes.allAnswered()) << "a scripted box never came"; }
-
-  // The tab, the exit and the re-select button are all disabled.
-  bool locked() const {
-    return !main.SSTab1.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
-  }
-  bool unlocked() const {
-    return main.SSTab1.enabled() && main.Command1.enabled() && main.Command2.enabled();
-  }
-
-  // When the last button was pressed.
-  std::int64_t start = 0;
-  void press(Button& button) {
-    start = fake.clock.now();
-    button.press();
-  }
-
-  // The time of every write, counted from the last press.
-  std::vector<std::int64_t> sendTimes() const {
-    std::vector<std::int64_t> times;
-    for (const auto& s : fake.port.sent) times.push_back(s.time - start);
-    return times;
-  }
-  std::vector<Bytes> sentFrames() const {
-    std::vector<Bytes> frames;
-    for (const auto& s : fake.port.sent) frames.push_back(s.bytes);
-    return frames;
-  }
-
-  // A module answer, handled once the line has been quiet for the frame gap.
-  void answer(std::uint8_t command, const Bytes& payload) {
-    fake.port.feed(replyFrame(command, payload));
-    fake.clock.advance(link::FrameGapMs);
-  }
   // The operator empties a field with Backspace and types digits into it: it is marked.
   void typeNumber(std::size_t index, const Text& digits) {
     TextBox& field = *fields[index];

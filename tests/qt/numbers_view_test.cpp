@@ -16,23 +16,17 @@
 #include "qt/qt_text.h"
 #include "qt/tool_view.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/tool_fixture.h"
 #include "tool/tool.h"
 
 namespace rx::qt {
 namespace {
 
-struct NumbersViewTest : ::testing::Test {
-  test::FakePlatform fake;
-  app::Windows windows{fake.platform};
+struct NumbersViewTest : test::LinkedShell, ::testing::Test {
   numbers::Numbers numbers{windows};
   std::unique_ptr<QGroupBox> frame{makeNumbersFrame(numbers, nullptr)};
 
-  NumbersViewTest() {
-    fake.connect(windows);
-    fake.boxes.shown.clear();
-    frame->show();
-  }
-  ~NumbersViewTest() override { EXPECT_TRUE(fake.boxes.allAnswered()) << "a scripted box never came"; }
+  NumbersViewTest() { frame->show(); }
 
   // Number n (1..5) by the name a screen reader finds it under.
   QLineEdit* field(int n) {
@@ -115,8 +109,7 @@ TEST_F(NumbersViewTest, AnAnsweredNumberIsShownUnmarked) {
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(button(QStringLiteral("查询号码")), Qt::LeftButton);
   EXPECT_EQ(fake.port.sent.size(), 1u);
-  fake.port.feed(test::replyFrame(link::TelNum, {0x33, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78}));
-  fake.clock.advance(link::FrameGapMs);
+  answer(link::TelNum, {0x33, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
   EXPECT_EQ(edit->text(), QStringLiteral("13812345678"));
   EXPECT_EQ(numbers.Text4.colour(), UnchangedColour);
   EXPECT_NE(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
