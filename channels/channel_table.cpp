@@ -15,7 +15,8 @@ template <class T, std::size_t N, class Make>
 std::array<T, N> makeControls(Make make) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<T, N>{make(static_cast<int>(I))...};
-  }(std::make_index_sequence<N>{});
+  }
+  (std::make_index_sequence<N>{});
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ struct AlarmChannel {
   const char16_t* Caption;
   ChannelKind Kind;
   CheckBox& Enabled;
-  ComboBox* Level;      // DI rows only
-  TextBox* Threshold;   // AI rows only
+  ComboBox* Level;     // DI rows only
+  TextBox* Threshold;  // AI rows only
   ComboBox& Relay;
   std::array<CheckBox*, NumberCount> Numbers;  // number 1 first
   TextBox& Message;
@@ -49,17 +49,17 @@ class ChannelTable {
   // Column headings: 通道有效, 报警电平, 报警继电器, 报警号码, 报警信息.
   std::array<Label, 5> headings;
   // By channel index. Check6 carries the row's caption.
-  std::array<CheckBox, ChannelCount> Check6;    // Enabled
-  std::array<ComboBox, DigitalInputCount> Combo1;  // Level of DI1..DI4: "高", "低"
-  std::array<TextBox, ThresholdCount> Threshold;   // Text7..Text14: channels 4..11, volts
+  std::array<CheckBox, ChannelCount> Check6;         // Enabled
+  std::array<ComboBox, DigitalInputCount> Combo1;    // Level of DI1..DI4: "高", "低"
+  std::array<TextBox, ThresholdCount> Threshold;     // Text7..Text14: channels 4..11, volts
   std::array<Label, ThresholdCount> thresholdUnits;  // "V" after each threshold
-  std::array<ComboBox, ChannelCount> Combo2;    // Relay: "无", "继电器1".."继电器3"
-  std::array<CheckBox, ChannelCount> Check22;   // number 5
-  std::array<CheckBox, ChannelCount> Check23;   // number 4
-  std::array<CheckBox, ChannelCount> Check24;   // number 3
-  std::array<CheckBox, ChannelCount> Check25;   // number 2
-  std::array<CheckBox, ChannelCount> Check26;   // number 1
-  std::array<TextBox, ChannelCount> Message;    // Text15..Text26, at most 8 code units
+  std::array<ComboBox, ChannelCount> Combo2;         // Relay: "无", "继电器1".."继电器3"
+  std::array<CheckBox, ChannelCount> Check22;        // number 5
+  std::array<CheckBox, ChannelCount> Check23;        // number 4
+  std::array<CheckBox, ChannelCount> Check24;        // number 3
+  std::array<CheckBox, ChannelCount> Check25;        // number 2
+  std::array<CheckBox, ChannelCount> Check26;        // number 1
+  std::array<TextBox, ChannelCount> Message;         // Text15..Text26, at most 8 code units
 
   Label countLabel;
   TextBox Text27;  // AlarmCount, 1..15
@@ -75,10 +75,10 @@ class ChannelTable {
 
   // The packed values the write requests carry; they start at 0 and change only when
   // their packers run.
-  std::uint8_t LevelBits = 0;                        // bit k: Combo1(k) shows "高"
+  std::uint8_t LevelBits = 0;                           // bit k: Combo1(k) shows "高"
   std::array<std::uint8_t, ChannelCount> RelayBits{};   // 0x00, 0x20, 0x40, 0x80
   std::array<std::uint8_t, ChannelCount> NumberBits{};  // bit 0 number 1 .. bit 4 number 5
-  std::uint16_t EnableBits = 0;                      // bit i: Check6(i) checked
+  std::uint16_t EnableBits = 0;                         // bit i: Check6(i) checked
 
   void PackLevelBits();
   // A relay text that is none of the four choices keeps that channel's bits.

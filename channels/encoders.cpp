@@ -34,7 +34,9 @@ std::optional<std::uint8_t> thresholdTenths(const Text& volts) {
   return tenths;
 }
 
-std::optional<std::uint8_t> coefficientByte(const Text& volts) { return scaledVolts(volts, 255, 10); }
+std::optional<std::uint8_t> coefficientByte(const Text& volts) {
+  return scaledVolts(volts, 255, 10);
+}
 
 std::optional<std::uint8_t> countByte(const Text& count) { return wholeByte(count, 15); }
 

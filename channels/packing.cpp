@@ -9,8 +9,11 @@ namespace {
 bool checked(const CheckBox& box) { return box.value() == 1; }
 
 // Compared in this order; the write encodes relay 3 as 0x80.
-constexpr std::array<std::pair<const char16_t*, std::uint8_t>, 4> RelayCodes{{
-    {RelayChoices[0], 0x00}, {RelayChoices[3], 0x80}, {RelayChoices[2], 0x40}, {RelayChoices[1], 0x20}}};
+constexpr std::array<std::pair<const char16_t*, std::uint8_t>, 4> RelayCodes{
+    {{RelayChoices[0], 0x00},
+     {RelayChoices[3], 0x80},
+     {RelayChoices[2], 0x40},
+     {RelayChoices[1], 0x20}}};
 
 }  // namespace
 

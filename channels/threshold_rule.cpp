@@ -9,9 +9,8 @@ namespace {
 
 // Pasted text can hold what the keys refuse; only digits and one point can become volts.
 bool onlyDigitsAndOnePoint(const Text& text) {
-  const bool digitsAndPoints = std::all_of(text.begin(), text.end(), [](char16_t c) {
-    return c == u'.' || (c >= u'0' && c <= u'9');
-  });
+  const bool digitsAndPoints = std::all_of(
+      text.begin(), text.end(), [](char16_t c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
   return digitsAndPoints && std::count(text.begin(), text.end(), u'.') <= 1;
 }
 

@@ -19,8 +19,7 @@ void finish(link::Transmitter& tx, std::size_t lastIndex) {
 
 // One byte a character. A text of another length than the layout's is never read past
 // its end nor sent short; the payload builders always give the layout's length.
-void sendAscii(link::Transmitter& tx, link::Command command, const Text& text,
-               std::size_t length) {
+void sendAscii(link::Transmitter& tx, link::Command command, const Text& text, std::size_t length) {
   if (text.size() != length) return;
   beginSet(tx, command);
   for (std::size_t k = 0; k < length; ++k)

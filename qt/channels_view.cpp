@@ -103,7 +103,8 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
   auto* line = new QHBoxLayout;
   for (const CommonField& f : fields) {
     line->addWidget(makeLabel(*f.caption, frame));
-    QLineEdit* field = addTextBox(*f.field, QLatin1String(f.objectName), f.caption->caption(), frame);
+    QLineEdit* field =
+        addTextBox(*f.field, QLatin1String(f.objectName), f.caption->caption(), frame);
     fitWidth(field, QStringLiteral("000"));
     line->addWidget(field);
     if (f.unit) line->addWidget(makeLabel(*f.unit, frame));
@@ -137,7 +138,8 @@ QGroupBox* makeChannelFrame(ChannelTable& table, QWidget* parent) {
     grid->addWidget(heading, 0, starts[c], 1, spans[c]);
   }
   const std::array<int, channels::ChannelCount> order = channels::screenOrder();
-  for (int row = 0; row < channels::ChannelCount; ++row) addRow(table, order[row], row + 1, grid, frame);
+  for (int row = 0; row < channels::ChannelCount; ++row)
+    addRow(table, order[row], row + 1, grid, frame);
   grid->setColumnStretch(MessageColumn, 1);
 
   layout->addLayout(commonLine(table, frame));

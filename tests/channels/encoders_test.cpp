@@ -52,8 +52,8 @@ TEST(Encoders, WindowCoefficientOn255CountsFor10VoltsHalvesToEven) {
   expectEncodes(channels::coefficientByte, {
                                                {u"1.0", 26},  // 25.5
                                                {u"2.0", 51},
-                                               {u"0.1", 3},   // 2.55
-                                               {u".5", 13},   // 12.75
+                                               {u"0.1", 3},  // 2.55
+                                               {u".5", 13},  // 12.75
                                                {u"0", 0},
                                                {u"2.", 51},
                                                {u"", std::nullopt},
@@ -63,10 +63,15 @@ TEST(Encoders, WindowCoefficientOn255CountsFor10VoltsHalvesToEven) {
 }
 
 TEST(Encoders, CountInOneHexDigitAndIntervalInAByte) {
-  expectEncodes(channels::countByte, {{u"3", 3}, {u"15", 15}, {u"007", 7}, {u"16", std::nullopt},
-                                      {u"", std::nullopt}, {u"1a", std::nullopt}});
-  expectEncodes(channels::intervalByte, {{u"5", 5}, {u"255", 255}, {u"0030", 30},
-                                         {u"256", std::nullopt}, {u"", std::nullopt}});
+  expectEncodes(channels::countByte, {{u"3", 3},
+                                      {u"15", 15},
+                                      {u"007", 7},
+                                      {u"16", std::nullopt},
+                                      {u"", std::nullopt},
+                                      {u"1a", std::nullopt}});
+  expectEncodes(
+      channels::intervalByte,
+      {{u"5", 5}, {u"255", 255}, {u"0030", 30}, {u"256", std::nullopt}, {u"", std::nullopt}});
 }
 
 }  // namespace

@@ -30,9 +30,15 @@ struct FieldRulesTest : ChannelBench, ::testing::Test {
       fake.boxes.shown.clear();
       for (const Text& message : c.messages) fake.boxes.expect(message);
       switch (c.entry) {
-        case Entry::Typed: field.typeText(c.input); break;
-        case Entry::Set: field.setText(c.input); break;
-        case Entry::Pasted: field.paste(c.input); break;
+        case Entry::Typed:
+          field.typeText(c.input);
+          break;
+        case Entry::Set:
+          field.setText(c.input);
+          break;
+        case Entry::Pasted:
+          field.paste(c.input);
+          break;
       }
       EXPECT_EQ(utf8(field.text()), utf8(c.ends));
       EXPECT_EQ(fake.boxes.prompts(), c.messages);
@@ -157,7 +163,10 @@ TEST_F(FieldRulesTest, KeysEachFieldLetsThrough) {
   };
   const int CtrlV = 22;
   const std::vector<KeyCase> cases = {
-      {7, with({'.', KeyBackspace}), {'a', ' ', KeyEnter, CtrlV, '-', 0x4E2D}, u"请输入数字或“.”！"},
+      {7,
+       with({'.', KeyBackspace}),
+       {'a', ' ', KeyEnter, CtrlV, '-', 0x4E2D},
+       u"请输入数字或“.”！"},
       {15, with({'a', ' ', '.', KeyBackspace, 0x4E2D}), {}, nullptr},
       {27, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~15！"},
       {28, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~255数据”！"},

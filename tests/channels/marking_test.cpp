@@ -11,8 +11,8 @@ struct MarkingTest : ChannelBench, ::testing::Test {
   MarkingTest() { table.ChgColor(UnchangedColour); }
 
   std::vector<CheckBox*> markOnPressBoxes(int i) {
-    return {&table.Check6[i], &table.Check22[i], &table.Check23[i], &table.Check24[i],
-            &table.Check25[i], &table.Check26[i]};
+    return {&table.Check6[i],  &table.Check22[i], &table.Check23[i],
+            &table.Check24[i], &table.Check25[i], &table.Check26[i]};
   }
 };
 
@@ -24,9 +24,12 @@ struct FieldKeys {
 };
 
 const FieldKeys TextFields[] = {
-    {7, '5', 'a', u"请输入数字或“.”！"}, {14, '.', ' ', u"请输入数字或“.”！"},
-    {15, 'a', 0, nullptr},              {26, 0x4E2D, 0, nullptr},
-    {27, '3', '.', u"请输入1~15！"},     {28, '9', 'x', u"请输入1~255数据”！"},
+    {7, '5', 'a', u"请输入数字或“.”！"},
+    {14, '.', ' ', u"请输入数字或“.”！"},
+    {15, 'a', 0, nullptr},
+    {26, 0x4E2D, 0, nullptr},
+    {27, '3', '.', u"请输入1~15！"},
+    {28, '9', 'x', u"请输入1~255数据”！"},
     {30, '1', KeyEnter, u"请输入数字符！"},
 };
 

@@ -22,12 +22,18 @@ TEST_F(TableTest, EachRowHasItsCodeCaptionKindControlsAndScreenRow) {
     int screenRow;
   };
   const Row rows[12] = {
-      {"1", u"DI1", ChannelKind::DigitalInput, 0, 1},  {"2", u"DI2", ChannelKind::DigitalInput, 0, 2},
-      {"3", u"DI3", ChannelKind::DigitalInput, 0, 3},  {"4", u"DI4", ChannelKind::DigitalInput, 0, 4},
-      {"5", u"AI1高", ChannelKind::AnalogHigh, 7, 5},  {"6", u"AI2高", ChannelKind::AnalogHigh, 8, 7},
-      {"7", u"AI3高", ChannelKind::AnalogHigh, 9, 9},  {"8", u"AI4高", ChannelKind::AnalogHigh, 10, 11},
-      {"9", u"AI1低", ChannelKind::AnalogLow, 11, 6},  {"A", u"AI2低", ChannelKind::AnalogLow, 12, 8},
-      {"B", u"AI3低", ChannelKind::AnalogLow, 13, 10}, {"C", u"AI4低", ChannelKind::AnalogLow, 14, 12},
+      {"1", u"DI1", ChannelKind::DigitalInput, 0, 1},
+      {"2", u"DI2", ChannelKind::DigitalInput, 0, 2},
+      {"3", u"DI3", ChannelKind::DigitalInput, 0, 3},
+      {"4", u"DI4", ChannelKind::DigitalInput, 0, 4},
+      {"5", u"AI1高", ChannelKind::AnalogHigh, 7, 5},
+      {"6", u"AI2高", ChannelKind::AnalogHigh, 8, 7},
+      {"7", u"AI3高", ChannelKind::AnalogHigh, 9, 9},
+      {"8", u"AI4高", ChannelKind::AnalogHigh, 10, 11},
+      {"9", u"AI1低", ChannelKind::AnalogLow, 11, 6},
+      {"A", u"AI2低", ChannelKind::AnalogLow, 12, 8},
+      {"B", u"AI3低", ChannelKind::AnalogLow, 13, 10},
+      {"C", u"AI4低", ChannelKind::AnalogLow, 14, 12},
   };
   for (int i = 0; i < 12; ++i) {
     const Row& row = rows[i];
@@ -104,7 +110,8 @@ TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
   EXPECT_EQ(table.Command17.toolTip(), u"重新设置所有参数！");
   std::vector<Text> headings;
   for (const Label& heading : table.headings) headings.push_back(heading.caption());
-  EXPECT_EQ(headings, (std::vector<Text>{u"通道有效", u"报警电平", u"报警继电器", u"报警号码", u"报警信息"}));
+  EXPECT_EQ(headings,
+            (std::vector<Text>{u"通道有效", u"报警电平", u"报警继电器", u"报警号码", u"报警信息"}));
   for (const Label& unit : table.thresholdUnits) EXPECT_EQ(unit.caption(), u"V");
   EXPECT_EQ(table.countLabel.caption(), u"报警次数");
   EXPECT_EQ(table.intervalLabel.caption(), u"报警时间间隔");
@@ -131,9 +138,12 @@ TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
       {&table.Check6, "Check6"},   {&table.Check22, "Check22"}, {&table.Check23, "Check23"},
       {&table.Check24, "Check24"}, {&table.Check25, "Check25"}, {&table.Check26, "Check26"}};
   for (const auto& [column, name] : checks)
-    for (int i = 0; i < 12; ++i) all.emplace_back(&(*column)[i], name + ("(" + std::to_string(i) + ")"));
-  for (int k = 0; k < 4; ++k) all.emplace_back(&table.Combo1[k], "Combo1(" + std::to_string(k) + ")");
-  for (int i = 0; i < 12; ++i) all.emplace_back(&table.Combo2[i], "Combo2(" + std::to_string(i) + ")");
+    for (int i = 0; i < 12; ++i)
+      all.emplace_back(&(*column)[i], name + ("(" + std::to_string(i) + ")"));
+  for (int k = 0; k < 4; ++k)
+    all.emplace_back(&table.Combo1[k], "Combo1(" + std::to_string(k) + ")");
+  for (int i = 0; i < 12; ++i)
+    all.emplace_back(&table.Combo2[i], "Combo2(" + std::to_string(i) + ")");
   std::vector<std::string> expected;
   for (const auto& [control, name] : all) expected.push_back(name);
 

@@ -1,9 +1,10 @@
 // The write requests: builders byte for byte, payloads built from the table with their
 // defaults, the groups' marks, and a set refused when a field holds no valid value.
+#include "channels/write_requests.h"
+
 #include <gtest/gtest.h>
 
 #include "channels/write_payloads.h"
-#include "channels/write_requests.h"
 #include "link/frame.h"
 #include "tests/channels/channel_bench.h"
 
@@ -41,8 +42,8 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
       {"AlarmMsg empty", [&] { channels::SendAlarmMsgSet(tx, u"C0"); },
        setFrame(link::AlarmMsg, {0x43, 0x00}), 11},
       {"AlarmMsg eight", [&] { channels::SendAlarmMsgSet(tx, u"58一二三四五六七八"); },
-       setFrame(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB,
-                                 0x4E, 0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
+       setFrame(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB, 0x4E,
+                                 0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
        27},
       {"MsgSend 545", [&] { channels::SendMsgSendSet(tx, u"545"); },
        setFrame(link::MsgSend, {0x35, 0x34, 0x35}), 12},
@@ -56,8 +57,8 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
        setFrame(link::ChannelMask, {0x30, 0x30, 0x30, 0x30}), 13},
       {"ChannelMask 0FFF", [&] { channels::SendChannelMaskSet(tx, u"0FFF"); },
        setFrame(link::ChannelMask, {0x46, 0x46, 0x30, 0x46}), 13},
-      {"WndCft 1.0 V", [&] { channels::SendWndCftSet(tx, 0x1A); },
-       setFrame(link::WndCft, {0x1A}), 10},
+      {"WndCft 1.0 V", [&] { channels::SendWndCftSet(tx, 0x1A); }, setFrame(link::WndCft, {0x1A}),
+       10},
   };
   for (const Case& c : cases) {
     fake.port.sent.clear();
@@ -179,8 +180,8 @@ TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) 
   table.Check6[2].pressMouse();
   table.PackLevelBits();  // as the set-all does first
   EXPECT_TRUE(table.sendGroup(levels));
-  EXPECT_EQ(lastSent(), setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0',
-                                              '0', '0', '0', '0', '0', '0', '1', '0'}));
+  EXPECT_EQ(lastSent(), setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                              '0', '0', '0', '0', '0', '1', '0'}));
   EXPECT_EQ(table.Text(14).colour(), UnchangedColour);
   EXPECT_EQ(table.Check6[2].colour(), ChangedColour);
 }
@@ -235,7 +236,7 @@ TEST_F(WriteRequestsTest, AMarkedButEmptyCoefficientRefusesTheWholeSet) {
 TEST_F(WriteRequestsTest, ALonePointInAnyThresholdRefusesTheSetThatWouldSendIt) {
   table.ChgColor(UnchangedColour);
   table.Text(9).typeText(u".");
-  table.ChgColor(UnchangedColour);  // a point left over from earlier, not marked now
+  table.ChgColor(UnchangedColour);            // a point left over from earlier, not marked now
   EXPECT_FALSE(table.refuseUnsendableSet());  // the levels are not sent
 
   table.Combo1[0].choose(1);  // now they are, and the point goes with them

@@ -1,5 +1,7 @@
 // The channel table on screen: laid out as the module's panel, every control named for
 // a screen reader, and the change marks made through the real widgets.
+#include "qt/channels_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,14 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 
-#include "channels/channel_table.h"
-#include "qt/channels_view.h"
 #include "qt/qt_text.h"
 #include "qt/tool_view.h"
-#include "tests/support/fake_platform.h"
+#include "tests/channels/channel_bench.h"
 #include "tool/tool.h"
 
 namespace rx::qt {
@@ -26,17 +25,10 @@ using channels::ChannelRows;
 
 const QColor Red(255, 0, 0);
 
-struct ChannelsViewTest : ::testing::Test {
-  test::FakePlatform fake;
-  app::Windows windows{fake.platform};
-  channels::ChannelTable table{windows};
+struct ChannelsViewTest : test::ChannelBench, ::testing::Test {
   std::unique_ptr<QGroupBox> frame{makeChannelFrame(table, nullptr)};
 
-  ChannelsViewTest() {
-    fake.connect(windows);
-    frame->show();
-  }
-  ~ChannelsViewTest() override { EXPECT_TRUE(fake.boxes.allAnswered()) << "a scripted box never came"; }
+  ChannelsViewTest() { frame->show(); }
 
   static QString rowName(int channel, const QString& heading) {
     return toQString(ChannelRows[static_cast<std::size_t>(channel)].caption) + u' ' + heading;
@@ -67,7 +59,9 @@ struct ChannelsViewTest : ::testing::Test {
     ADD_FAILURE() << "no label " << text.toStdString();
     return nullptr;
   }
-  static QRect placed(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint()), widget->size()); }
+  static QRect placed(const QWidget* widget) {
+    return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+  }
 };
 
 TEST_F(ChannelsViewTest, EveryControlHasItsAccessibleNameOrDescription) {
@@ -88,7 +82,8 @@ TEST_F(ChannelsViewTest, EveryControlHasItsAccessibleNameOrDescription) {
     }
     ASSERT_NE(named<QLineEdit>(rowName(i, QStringLiteral("报警信息"))), nullptr);
   }
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(described(rowName(k, QStringLiteral("报警电平")))->accessibleName().isEmpty());
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(described(rowName(k, QStringLiteral("报警电平")))->accessibleName().isEmpty());
   for (const char16_t* name : {u"报警次数", u"报警时间间隔", u"窗口系数"})
     EXPECT_NE(named<QLineEdit>(toQString(name)), nullptr);
   for (QLineEdit* field : frame->findChildren<QLineEdit*>())
@@ -115,7 +110,8 @@ TEST_F(ChannelsViewTest, RowsInScreenOrderAndColumnsUnderTheirHeadings) {
     for (std::size_t c = 1; c < columns.size(); ++c) {
       ASSERT_NE(columns[c], nullptr);
       EXPECT_GE(placed(columns[c]).left(), placed(columns[c - 1]).right()) << "column " << c;
-      EXPECT_NEAR(placed(columns[c]).center().y(), placed(enabled).center().y(), 4) << "column " << c;
+      EXPECT_NEAR(placed(columns[c]).center().y(), placed(enabled).center().y(), 4)
+          << "column " << c;
     }
   }
   // Each heading stands above its column.
@@ -128,7 +124,8 @@ TEST_F(ChannelsViewTest, RowsInScreenOrderAndColumnsUnderTheirHeadings) {
   for (const auto& [text, column] : headings) {
     const QRect heading = placed(label(toQString(text)));
     EXPECT_LT(heading.bottom(), placed(column).top()) << utf8(text);
-    EXPECT_TRUE(heading.left() <= placed(column).center().x() && placed(column).center().x() <= heading.right())
+    EXPECT_TRUE(heading.left() <= placed(column).center().x() &&
+                placed(column).center().x() <= heading.right())
         << utf8(text);
   }
 }
@@ -138,7 +135,8 @@ TEST_F(ChannelsViewTest, UnitsAfterTheirFieldsAndTheCommonLineBelowTheRows) {
     const QRect threshold = placed(levelOf(channel));
     bool unitFound = false;
     for (QLabel* l : frame->findChildren<QLabel*>())
-      if (l->text() == QStringLiteral("V") && std::abs(placed(l).center().y() - threshold.center().y()) <= 4)
+      if (l->text() == QStringLiteral("V") &&
+          std::abs(placed(l).center().y() - threshold.center().y()) <= 4)
         unitFound = unitFound || placed(l).left() >= threshold.right();
     EXPECT_TRUE(unitFound) << "V after the threshold of channel " << channel;
   }
@@ -155,7 +153,9 @@ TEST_F(ChannelsViewTest, UnitsAfterTheirFieldsAndTheCommonLineBelowTheRows) {
     if (unit) {
       QLabel* after = nullptr;
       for (QLabel* l : frame->findChildren<QLabel*>())
-        if (l->text() == toQString(unit) && std::abs(placed(l).center().y() - field.center().y()) <= 4) after = l;
+        if (l->text() == toQString(unit) &&
+            std::abs(placed(l).center().y() - field.center().y()) <= 4)
+          after = l;
       ASSERT_NE(after, nullptr) << utf8(name);
       EXPECT_GE(placed(after).left(), field.right()) << utf8(name);
     }
@@ -164,7 +164,8 @@ TEST_F(ChannelsViewTest, UnitsAfterTheirFieldsAndTheCommonLineBelowTheRows) {
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->text(), QStringLiteral("设  置"));
   EXPECT_EQ(set->toolTip(), QStringLiteral("重新设置所有参数！"));
-  EXPECT_EQ(frame->findChild<QPushButton*>(QStringLiteral("Command16"))->text(), QStringLiteral("查  询"));
+  EXPECT_EQ(frame->findChild<QPushButton*>(QStringLiteral("Command16"))->text(),
+            QStringLiteral("查  询"));
 }
 
 TEST_F(ChannelsViewTest, AMessageFieldShowsEightChineseCharacters) {
@@ -223,11 +224,13 @@ TEST_F(ChannelsViewTest, TheProgramsWritesShowWithoutAMark) {
   table.Message[2].setText(u"门磁");
   table.Text30.setText(u"1.3");
   EXPECT_TRUE(named<QCheckBox>(rowName(2, QStringLiteral("通道有效")))->isChecked());
-  EXPECT_EQ(described(rowName(2, QStringLiteral("报警继电器")))->currentText(), QStringLiteral("继电器3"));
+  EXPECT_EQ(described(rowName(2, QStringLiteral("报警继电器")))->currentText(),
+            QStringLiteral("继电器3"));
   EXPECT_EQ(described(rowName(2, QStringLiteral("报警电平")))->currentText(), QStringLiteral("低"));
-  EXPECT_EQ(named<QLineEdit>(rowName(2, QStringLiteral("报警信息")))->text(), QStringLiteral("门磁"));
+  EXPECT_EQ(named<QLineEdit>(rowName(2, QStringLiteral("报警信息")))->text(),
+            QStringLiteral("门磁"));
   EXPECT_EQ(named<QLineEdit>(QStringLiteral("窗口系数"))->text(), QStringLiteral("1.3"));
-  for (const channels::MarkedField& field : table.markedFields()) EXPECT_EQ(field.colour(), UnchangedColour);
+  EXPECT_TRUE(allColoured(UnchangedColour));
   for (QWidget* widget : frame->findChildren<QWidget*>()) {
     EXPECT_NE(widget->palette().color(QPalette::Text), Red);
     EXPECT_NE(widget->palette().color(QPalette::WindowText), Red);
