@@ -37,8 +37,8 @@ QString indexed(const char* name, int index) {
 }
 
 // Wide enough for what the field holds, plus the frame and margins of a line edit.
-void fitWidth(QLineEdit* field, const QString& widest) {
-  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 16);
+int widthFor(const QLineEdit* field, const QString& widest) {
+  return field->fontMetrics().horizontalAdvance(widest) + 16;
 }
 
 QLineEdit* addTextBox(TextBox& box, const QString& objectName, const Text& name, QWidget* frame) {
@@ -66,7 +66,7 @@ void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget*
     const int k = i - channels::DigitalInputCount;
     QLineEdit* threshold = addTextBox(*ch.Threshold, QStringLiteral("Text%1").arg(7 + k),
                                       name(channels::LevelHeading), frame);
-    fitWidth(threshold, QStringLiteral("00.0"));
+    threshold->setFixedWidth(widthFor(threshold, QStringLiteral("00.0")));
     grid->addWidget(threshold, gridRow, LevelColumn);
     grid->addWidget(makeLabel(table.thresholdUnits[k], frame), gridRow, UnitColumn);
   }
@@ -86,7 +86,8 @@ void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget*
 
   QLineEdit* message = addTextBox(ch.Message, QStringLiteral("Text%1").arg(15 + i),
                                   name(channels::MessageHeading), frame);
-  fitWidth(message, QStringLiteral("报警信息报警信息"));
+  // Eight Chinese characters at the least; the column takes the frame's spare width.
+  message->setMinimumWidth(widthFor(message, QStringLiteral("报警信息报警信息")));
   grid->addWidget(message, gridRow, MessageColumn);
 }
 
@@ -105,7 +106,7 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
     line->addWidget(makeLabel(*f.caption, frame));
     QLineEdit* field =
         addTextBox(*f.field, QLatin1String(f.objectName), f.caption->caption(), frame);
-    fitWidth(field, QStringLiteral("000"));
+    field->setFixedWidth(widthFor(field, QStringLiteral("0000")));
     line->addWidget(field);
     if (f.unit) line->addWidget(makeLabel(*f.unit, frame));
     line->addSpacing(12);
