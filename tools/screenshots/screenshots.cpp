@@ -1,0 +1,88 @@
+// Renders each window of the tool, connected to the simulated module, into PNG files
+// for the documentation: the port window, the progress dialog and the three pages.
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "qt/qt_platform.h"
+#include "qt/tool_view.h"
+#include "sim/simulator.h"
+#include "tool/tool.h"
+
+namespace {
+
+// The operator answers every box with OK or Yes.
+class AgreeingMessageBox : public rx::MessageBox {
+ public:
+  int show(const rx::Text&, int flags, const rx::Text&) override {
+    return (flags & 7) == rx::MbYesNo ? rx::IdYes : rx::IdOk;
+  }
+};
+
+void wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool save(QWidget& window, const QString& directory, const char* name) {
+  const QString path = directory + "/" + name + ".png";
+  const bool saved = window.grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+  QDir().mkpath(out);
+
+  QTemporaryDir portDir;
+  qputenv("RX58_PORT_DIR", portDir.path().toLocal8Bit());
+  rx::sim::SimOptions options;
+  options.portNumber = 1;
+  rx::sim::Simulator module(options);
+  module.start();
+
+  rx::qt::QtPlatform services;
+  AgreeingMessageBox boxes;
+  rx::Platform platform{services.timers, services.port,    boxes,          services.shell,
+                        services.clock,  services.program, services.ports};
+  rx::Tool tool(platform);
+  rx::qt::ToolView views(tool);
+  tool.start();
+  wait(300);
+  bool ok = save(views.form1(), out, "port-window");
+
+  tool.windows.form1.Command1.press();
+  wait(1000);
+  tool.channels.Command16.press();  // query-all: the progress dialog shows while it runs
+  wait(1200);
+  ok = save(views.wait(), out, "progress-dialog") && ok;
+  wait(6000);
+  tool.maintenance.version.Command3.press();  // locks nothing, so the number query can follow
+  tool.numbers.Command8.press();
+  wait(1500);
+  tool.maintenance.password.Command5.press();
+  wait(400);
+  tool.maintenance.analogInputs.Command15.press();
+  wait(400);
+
+  auto* tabs = views.main().findChild<QTabWidget*>();
+  const char* pages[] = {"page-factory-and-password", "page-alarm-channels", "page-debug"};
+  for (int i = 0; i < 3 && tabs != nullptr; ++i) {
+    tabs->setCurrentIndex(i);
+    wait(200);
+    ok = save(views.main(), out, pages[i]) && ok;
+  }
+  services.port.closePort();
+  module.stop();
+  return ok && tabs != nullptr ? 0 : 1;
+}
