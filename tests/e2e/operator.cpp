@@ -1,0 +1,66 @@
+#include "tests/e2e/operator.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace rx::e2e {
+
+void pick(QComboBox& list, const QString& entry) {
+  const int row = list.findText(entry);
+  ASSERT_GE(row, 0) << entry.toStdString();
+  list.showPopup();
+  QAbstractItemView* popup = list.view();
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                    popup->visualRect(popup->model()->index(row, 0)).center());
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+}
+
+void click(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
+void tick(QCheckBox& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, indicator.center());
+}
+
+void showPage(QTabWidget& tabs, int page) {
+  QTabBar* bar = tabs.tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+  ASSERT_EQ(tabs.currentIndex(), page);
+}
+
+void retype(QLineEdit& field, const QString& text) {
+  QTest::mouseClick(&field, Qt::LeftButton);
+  QTest::keyClick(&field, Qt::Key_End);
+  for (qsizetype n = field.text().size(); n > 0; --n) QTest::keyClick(&field, Qt::Key_Backspace);
+  type(field, text);
+}
+
+void type(QLineEdit& field, const QString& text) {
+  for (QChar unit : text) {
+    if (unit.unicode() < 0x80)
+      QTest::keyClicks(&field, QString(unit));
+    else
+      commit(field, QString(unit));
+  }
+}
+
+void commit(QLineEdit& field, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(&field, &event);
+}
+
+}  // namespace rx::e2e

@@ -1,0 +1,74 @@
+#include "tests/e2e/table_lines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace rx::e2e {
+namespace {
+
+constexpr int DigitalInputs = 4;
+constexpr const char16_t* Relays[] = {u"无", u"继电器1", u"继电器2", u"继电器3"};
+// Number k (1..5) of a row is Check26 .. Check22.
+constexpr const char* NumberBoxes[] = {"Check26", "Check25", "Check24", "Check23", "Check22"};
+
+QString code(int channel) { return QString::number(channel + 1, 16).toUpper(); }
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+template <class W>
+W& child(QWidget& window, const QString& name) {
+  W* widget = window.findChild<W*>(name);
+  if (widget == nullptr) qFatal("no widget %s", qPrintable(name));
+  return *widget;
+}
+
+QString line(int channel, bool enabled, const QString& level, const QString& relay, const QString& numbers,
+             const QString& message) {
+  return QStringLiteral("channel %1: enabled %2, level %3, relay %4, numbers %5, message \"%6\"")
+      .arg(code(channel), enabled ? "yes" : "no", level, relay, numbers, message);
+}
+
+QString common(const QString& count, const QString& interval, const QString& coefficient) {
+  return QStringLiteral("count %1, interval %2, coefficient %3").arg(count, interval, coefficient);
+}
+
+}  // namespace
+
+QString volts(std::uint8_t b) {
+  const int tenths = (b * 25 + 32) / 64;  // b × 100 / 256, halves up
+  return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+}
+
+QStringList shownTable(QWidget& w) {
+  QStringList lines;
+  lines << common(child<QLineEdit>(w, "Text27").text(), child<QLineEdit>(w, "Text28").text(),
+                  child<QLineEdit>(w, "Text30").text());
+  for (int i = 0; i < 12; ++i) {
+    const QString level = i < DigitalInputs ? child<QComboBox>(w, indexed("Combo1", i)).currentText()
+                                            : child<QLineEdit>(w, QStringLiteral("Text%1").arg(7 + i - 4)).text();
+    QString numbers;
+    for (const char* box : NumberBoxes) numbers += child<QCheckBox>(w, indexed(box, i)).isChecked() ? '1' : '0';
+    lines << line(i, child<QCheckBox>(w, indexed("Check6", i)).isChecked(), level,
+                  child<QComboBox>(w, indexed("Combo2", i)).currentText(), numbers,
+                  child<QLineEdit>(w, QStringLiteral("Text%1").arg(15 + i)).text());
+  }
+  return lines;
+}
+
+QStringList tableOf(const sim::ModuleState& s) {
+  QStringList lines;
+  lines << common(QString::number(s.alarmCount), QString::number(s.alarmIntervalMinutes), volts(s.windowCoefficient));
+  for (int i = 0; i < 12; ++i) {
+    const sim::AlarmChannel& ch = s.channels[static_cast<std::size_t>(i)];
+    const QString level = i < DigitalInputs ? QString((s.diLevels >> i & 1) ? u'高' : u'低')
+                                            : volts(s.thresholds[static_cast<std::size_t>(i - DigitalInputs)]);
+    QString numbers;
+    for (int k = 0; k < 5; ++k) numbers += (ch.numbers >> k & 1) ? '1' : '0';
+    lines << line(i, ch.enabled, level, QString::fromUtf16(Relays[ch.relay]), numbers,
+                  QString::fromStdU16String(ch.message));
+  }
+  return lines;
+}
+
+}  // namespace rx::e2e

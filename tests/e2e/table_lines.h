@@ -1,0 +1,23 @@
+#pragma once
+// The alarm channel table as lines of text, one a channel and one for the common
+// settings: as the widgets show it, and as they must show a module's state. Equal
+// lists mean the operator sees exactly what the module holds; a difference names the
+// channel and the field.
+
+#include <QString>
+#include <QStringList>
+
+#include "sim/module_state.h"
+
+class QWidget;
+
+namespace rx::e2e {
+
+// What the main window's table shows.
+QStringList shownTable(QWidget& mainWindow);
+// What it must show after reading this state.
+QStringList tableOf(const sim::ModuleState& state);
+// A raw byte as the tool shows volts: b × 10 / 256, one decimal, halves up.
+QString volts(std::uint8_t b);
+
+}  // namespace rx::e2e

@@ -1,0 +1,97 @@
+#include "tests/e2e/tool_on_line.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "tests/e2e/operator.h"
+
+namespace rx::e2e {
+
+PortMapInTemp::PortMapInTemp() { qputenv("RX58_PORT_DIR", dir.path().toLocal8Bit()); }
+PortMapInTemp::~PortMapInTemp() { qunsetenv("RX58_PORT_DIR"); }
+
+ToolOnLine::~ToolOnLine() {
+  services.port.closePort();
+  try {
+    if (module_) module_->stop();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the simulator failed: " << e.what();
+  }
+}
+
+void ToolOnLine::TearDown() { EXPECT_TRUE(boxes.allAnswered()) << "a message box the test expected never came"; }
+
+void ToolOnLine::start(const sim::FaultOptions& faults, const sim::ModuleState& state) {
+  plugIn(faults, state);
+  tool.start();
+  ASSERT_TRUE(views.form1().isVisible());
+}
+
+void ToolOnLine::plugIn(const sim::FaultOptions& faults, const sim::ModuleState& state) {
+  if (module_) module_->stop();
+  sim::SimOptions options;
+  options.portNumber = ModulePortNumber;
+  options.faults = faults;
+  options.initialState = state;
+  trafficLog_ = std::filesystem::path(portMap.dir.path().toStdString()) /
+                ("module" + std::to_string(++modulesPlugged_) + ".log");
+  options.logPath = trafficLog_.string();
+  module_ = std::make_unique<sim::Simulator>(options);
+  module_->start();
+}
+
+void ToolOnLine::unplug() { module_->stop(); }
+
+Traffic ToolOnLine::traffic() const { return readTraffic(trafficLog_); }
+
+void ToolOnLine::pressConnect() {
+  auto* list = views.form1().findChild<QComboBox*>("Combo1");
+  ASSERT_NE(list, nullptr);
+  pick(*list, ModulePort);
+  boxes.expect(u"短信报警模块进入正常模式后，点“确定”按钮", IdOk);
+  click(*views.form1().findChild<QPushButton*>("Command1"));
+}
+
+void ToolOnLine::connect() {
+  pressConnect();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return views.main().isVisible(); }, 5000)) << "no handshake";
+  EXPECT_FALSE(views.form1().isVisible());
+  EXPECT_FALSE(views.wait().isVisible());
+}
+
+void ToolOnLine::reselectPort() {
+  boxes.expect(u"是否需要重新设置通信串口？", IdYes);
+  QPushButton* reselect = named<QPushButton>("Command2");
+  ASSERT_NE(reselect, nullptr);
+  click(*reselect);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return views.form1().isVisible(); }));
+  EXPECT_FALSE(views.main().isVisible());
+}
+
+bool ToolOnLine::unlocked() {
+  auto* tabs = views.main().findChild<QTabWidget*>("SSTab1");
+  auto* exit = views.main().findChild<QPushButton*>("Command1");
+  auto* reselect = views.main().findChild<QPushButton*>("Command2");
+  return tabs->isEnabled() && exit->isEnabled() && reselect->isEnabled();
+}
+
+bool ToolOnLine::waitUnlocked(int timeoutMs) {
+  return QTest::qWaitFor([this] { return unlocked(); }, timeoutMs);
+}
+
+void ToolOnLine::showPage(int page) {
+  auto* tabs = named<QTabWidget>("SSTab1");
+  ASSERT_NE(tabs, nullptr);
+  e2e::showPage(*tabs, page);
+}
+
+QPushButton* ToolOnLine::button(const QString& caption) {
+  for (QPushButton* b : views.main().findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  return nullptr;
+}
+
+}  // namespace rx::e2e
