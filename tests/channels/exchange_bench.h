@@ -36,36 +36,6 @@ inline Bytes unitBytes(const Text& text) {
 
 struct ExchangeBench : ChannelBench {
   channels::TableExchange exchange{table};
-  app::Main& main = windows.main;
-  app::Wait& wait = windows.wait;
-
-  ExchangeBench() { fake.boxes.shown.clear(); }  // the connect's own box
-
-  bool locked() const {
-    return !main.SSTab1.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
-  }
-  bool unlocked() const {
-    return main.SSTab1.enabled() && main.Command1.enabled() && main.Command2.enabled();
-  }
-
-  // When the last button was pressed.
-  std::int64_t start = 0;
-  void press(Button& button) {
-    start = fake.clock.now();
-    button.press();
-  }
-  // The time of every write, counted from the last press.
-  std::vector<std::int64_t> sendTimes() const {
-    std::vector<std::int64_t> times;
-    for (const auto& s : fake.port.sent) times.push_back(s.time - start);
-    return times;
-  }
-
-  // A module answer, handled once the line has been quiet for the frame gap.
-  void answer(std::uint8_t command, const Bytes& payload) {
-    fake.port.feed(replyFrame(command, payload));
-    fake.clock.advance(link::FrameGapMs);
-  }
 
   // Every value the progress bar takes, in order.
   std::vector<int> barValues;
