@@ -5,8 +5,6 @@
 // (Timer7) has its read sent again, three sends at most; then the query gives up with
 // a message. The Wait dialog's bar shows how far it has come.
 
-#include <cstdint>
-
 #include "app/windows.h"
 
 namespace rx::channels {
@@ -15,9 +13,6 @@ class ChannelTable;
 
 class QueryAll {
  public:
-  static constexpr int AnswerTimeoutMs = 1600;  // Timer7
-  static constexpr int StepMs = 5;              // Timer8
-
   explicit QueryAll(ChannelTable& table);
 
   // Command16 "查  询".

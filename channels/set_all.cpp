@@ -11,18 +11,8 @@ constexpr std::uint8_t StepProgress = 3;
 constexpr std::uint8_t FullProgress = 100;
 constexpr std::uint8_t ChannelMaskStep = 175;  // fills the bar; the last step leaves it
 
-}  // namespace
-
-SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
-    : Timer9(table.windows.main.platform.timers.createTimer(FirstIntervalMs, false)),
-      table_(table),
-      echoes_(echoes),
-      main_(table.windows.main),
-      wait_(table.windows.wait) {
-  Timer9->tick.connect([this] { Timer9_Tick(); });
-}
-
-int SetAll::sendDelayMs(WriteRequest request) {
+// The wait after a request of the kind has gone out.
+int sendDelayMs(WriteRequest request) {
   switch (request) {
     case WriteRequest::AlarmMsg:
       return 300;
@@ -35,6 +25,17 @@ int SetAll::sendDelayMs(WriteRequest request) {
       break;
   }
   return 200;
+}
+
+}  // namespace
+
+SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
+    : Timer9(table.windows.main.platform.timers.createTimer(FirstIntervalMs, false)),
+      table_(table),
+      echoes_(echoes),
+      main_(table.windows.main),
+      wait_(table.windows.wait) {
+  Timer9->tick.connect([this] { Timer9_Tick(); });
 }
 
 bool SetAll::running() const {

@@ -36,9 +36,6 @@ class SetAll {
   // Command17 "设  置".
   void Command17_Click();
 
-  // The wait after a request of the group's kind has gone out.
-  static int sendDelayMs(WriteRequest request);
-
  private:
   void Timer9_Tick();
   bool send(const WriteGroup& group);
