@@ -21,8 +21,10 @@ void pick(QComboBox& list, const QString& entry) {
   list.showPopup();
   QAbstractItemView* popup = list.view();
   ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
-                    popup->visualRect(popup->model()->index(row, 0)).center());
+  // An entry may be laid out wider than the list it is in.
+  const QRect entryShown =
+      popup->visualRect(popup->model()->index(row, 0)).intersected(popup->viewport()->rect());
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, entryShown.center());
   ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
 }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/table_lines.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,14 +25,15 @@ W& child(QWidget& window, const QString& name) {
   return *widget;
 }
 
-QString line(int channel, bool enabled, const QString& level, const QString& relay, const QString& numbers,
+std::string line(int channel, bool enabled, const QString& level, const QString& relay, const QString& numbers,
              const QString& message) {
   return QStringLiteral("channel %1: enabled %2, level %3, relay %4, numbers %5, message \"%6\"")
-      .arg(code(channel), enabled ? "yes" : "no", level, relay, numbers, message);
+      .arg(code(channel), enabled ? "yes" : "no", level, relay, numbers, message)
+      .toStdString();
 }
 
-QString common(const QString& count, const QString& interval, const QString& coefficient) {
-  return QStringLiteral("count %1, interval %2, coefficient %3").arg(count, interval, coefficient);
+std::string common(const QString& count, const QString& interval, const QString& coefficient) {
+  return QStringLiteral("count %1, interval %2, coefficient %3").arg(count, interval, coefficient).toStdString();
 }
 
 }  // namespace
@@ -40,35 +43,46 @@ QString volts(std::uint8_t b) {
   return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }
 
-QStringList shownTable(QWidget& w) {
-  QStringList lines;
-  lines << common(child<QLineEdit>(w, "Text27").text(), child<QLineEdit>(w, "Text28").text(),
-                  child<QLineEdit>(w, "Text30").text());
+Lines shownTable(QWidget& w) {
+  Lines lines;
+  lines.push_back(common(child<QLineEdit>(w, "Text27").text(), child<QLineEdit>(w, "Text28").text(),
+                  child<QLineEdit>(w, "Text30").text()));
   for (int i = 0; i < 12; ++i) {
     const QString level = i < DigitalInputs ? child<QComboBox>(w, indexed("Combo1", i)).currentText()
                                             : child<QLineEdit>(w, QStringLiteral("Text%1").arg(7 + i - 4)).text();
     QString numbers;
     for (const char* box : NumberBoxes) numbers += child<QCheckBox>(w, indexed(box, i)).isChecked() ? '1' : '0';
-    lines << line(i, child<QCheckBox>(w, indexed("Check6", i)).isChecked(), level,
+    lines.push_back(line(i, child<QCheckBox>(w, indexed("Check6", i)).isChecked(), level,
                   child<QComboBox>(w, indexed("Combo2", i)).currentText(), numbers,
-                  child<QLineEdit>(w, QStringLiteral("Text%1").arg(15 + i)).text());
+                  child<QLineEdit>(w, QStringLiteral("Text%1").arg(15 + i)).text()));
   }
   return lines;
 }
 
-QStringList tableOf(const sim::ModuleState& s) {
-  QStringList lines;
-  lines << common(QString::number(s.alarmCount), QString::number(s.alarmIntervalMinutes), volts(s.windowCoefficient));
+Lines tableOf(const sim::ModuleState& s) {
+  Lines lines;
+  lines.push_back(common(QString::number(s.alarmCount), QString::number(s.alarmIntervalMinutes), volts(s.windowCoefficient)));
   for (int i = 0; i < 12; ++i) {
     const sim::AlarmChannel& ch = s.channels[static_cast<std::size_t>(i)];
     const QString level = i < DigitalInputs ? QString((s.diLevels >> i & 1) ? u'高' : u'低')
                                             : volts(s.thresholds[static_cast<std::size_t>(i - DigitalInputs)]);
     QString numbers;
     for (int k = 0; k < 5; ++k) numbers += (ch.numbers >> k & 1) ? '1' : '0';
-    lines << line(i, ch.enabled, level, QString::fromUtf16(Relays[ch.relay]), numbers,
-                  QString::fromStdU16String(ch.message));
+    lines.push_back(line(i, ch.enabled, level, QString::fromUtf16(Relays[ch.relay]), numbers,
+                  QString::fromStdU16String(ch.message)));
   }
   return lines;
+}
+
+::testing::AssertionResult sameTable(const Lines& shown, const Lines& expected) {
+  if (shown == expected) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (std::size_t n = 0; n < std::max(shown.size(), expected.size()); ++n) {
+    const std::string s = n < shown.size() ? shown[n] : "(none)";
+    const std::string e = n < expected.size() ? expected[n] : "(none)";
+    if (s != e) failure << "\n  shown:    " << s << "\n  expected: " << e;
+  }
+  return failure;
 }
 
 }  // namespace rx::e2e

@@ -4,8 +4,12 @@
 // lists mean the operator sees exactly what the module holds; a difference names the
 // channel and the field.
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include <QString>
-#include <QStringList>
 
 #include "sim/module_state.h"
 
@@ -13,10 +17,14 @@ class QWidget;
 
 namespace rx::e2e {
 
+using Lines = std::vector<std::string>;
+
 // What the main window's table shows.
-QStringList shownTable(QWidget& mainWindow);
+Lines shownTable(QWidget& mainWindow);
 // What it must show after reading this state.
-QStringList tableOf(const sim::ModuleState& state);
+Lines tableOf(const sim::ModuleState& state);
+// Equal, or the lines that differ.
+::testing::AssertionResult sameTable(const Lines& shown, const Lines& expected);
 // A raw byte as the tool shows volts: b × 10 / 256, one decimal, halves up.
 QString volts(std::uint8_t b);
 
