@@ -1,6 +1,13 @@
 #include "tests/e2e/tool_on_line.h"
 
+#include <time.h>
+
+#include <fstream>
+#include <iostream>
+
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,7 +28,14 @@ ToolOnLine::~ToolOnLine() {
   }
 }
 
-void ToolOnLine::TearDown() { EXPECT_TRUE(boxes.allAnswered()) << "a message box the test expected never came"; }
+void ToolOnLine::TearDown() {
+  EXPECT_TRUE(boxes.allAnswered()) << "a message box the test expected never came";
+  // What went over the line tells most about a failure.
+  if (HasFailure() && !trafficLog_.empty()) {
+    std::ifstream log(trafficLog_);
+    std::cout << "Traffic of the last module:\n" << log.rdbuf();
+  }
+}
 
 void ToolOnLine::start(const sim::FaultOptions& faults, const sim::ModuleState& state) {
   plugIn(faults, state);
@@ -85,6 +99,27 @@ void ToolOnLine::showPage(int page) {
   auto* tabs = named<QTabWidget>("SSTab1");
   ASSERT_NE(tabs, nullptr);
   e2e::showPage(*tabs, page);
+}
+
+void ToolOnLine::expectResponsiveAndIdle(int ms) {
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  };
+  auto* clock = views.main().findChild<QLabel*>("Panel3");
+  ASSERT_NE(clock, nullptr);
+  QStringList shown{clock->text()};
+  QElapsedTimer wall;
+  wall.start();
+  const double cpuAtStart = cpuMs();
+  while (wall.elapsed() < ms) {
+    QTest::qWait(50);
+    if (clock->text() != shown.back()) shown << clock->text();
+  }
+  const double busy = (cpuMs() - cpuAtStart) / static_cast<double>(wall.elapsed());
+  EXPECT_GE(shown.size(), ms / 1000) << "the clock stood still: " << shown.join(" | ").toStdString();
+  EXPECT_LT(busy, 0.5) << "the processor was busy " << busy * 100 << "% of the time";
 }
 
 QPushButton* ToolOnLine::button(const QString& caption) {

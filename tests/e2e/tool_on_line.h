@@ -65,6 +65,9 @@ class ToolOnLine : public ::testing::Test {
   bool waitUnlocked(int timeoutMs);
   // Shows a page of the main window's tab control by clicking its tab.
   void showPage(int page);
+  // For the next ms the tool keeps serving its events, as its status-bar clock shows,
+  // and leaves the processor mostly idle rather than spinning.
+  void expectResponsiveAndIdle(int ms);
 
   // A widget of the main window by its object name; fails the test when there is none.
   template <class W>

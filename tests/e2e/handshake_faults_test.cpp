@@ -1,0 +1,68 @@
+// Modules whose answers never arrive or cannot be read: the connect gives up after its
+// resends with the time-out message, and the port window stays as it was.
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/e2e/tool_on_line.h"
+
+namespace rx::e2e {
+namespace {
+
+struct Unreadable {
+  const char* name;
+  sim::FaultOptions faults;
+  std::size_t answersSent;  // by the module, to the seven requests
+};
+
+sim::FaultOptions silent() {
+  sim::FaultOptions f;
+  f.silent = true;
+  return f;
+}
+sim::FaultOptions garbageFirst() {
+  sim::FaultOptions f;
+  f.garbage = 5;
+  return f;
+}
+sim::FaultOptions opByte1() {
+  sim::FaultOptions f;
+  f.op1 = true;
+  return f;
+}
+
+void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
+
+struct HandshakeFaultTest : ToolOnLine, ::testing::WithParamInterface<Unreadable> {};
+
+// Expected: 7 requests 800 ms apart, then "请确认连接的端口是否正确，模块是否进入正常工作模式？"
+// 5 s after OK with the progress dialog already hidden; the port window stays usable.
+TEST_P(HandshakeFaultTest, NoAnswerTheToolCanReadEndsInTheTimeOutMessageAfterSevenRequests) {
+  start(GetParam().faults);
+  pressConnect();
+  QElapsedTimer sinceOk;
+  sinceOk.start();
+  boxes.expect(u"请确认连接的端口是否正确，模块是否进入正常工作模式？", IdOk, [&] {
+    EXPECT_GE(sinceOk.elapsed(), 4900);
+    EXPECT_FALSE(views.wait().isVisible());
+  });
+  ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.allAnswered(); }, 10000)) << "no time-out message";
+
+  QTest::qWait(1000);  // the resends have stopped
+  const Traffic t = traffic();
+  EXPECT_EQ(t.requests(3, 3).size(), 7u);
+  EXPECT_EQ(t.replies().size(), GetParam().answersSent);
+  EXPECT_FALSE(tool.windows.main.rx.Linked);
+  EXPECT_FALSE(views.main().isVisible());
+  EXPECT_TRUE(views.form1().isVisible());
+  EXPECT_TRUE(views.form1().findChild<QPushButton*>("Command1")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, HandshakeFaultTest,
+                         ::testing::Values(Unreadable{"Silent", silent(), 0},
+                                           Unreadable{"GarbageBeforeEachAnswer", garbageFirst(), 7},
+                                           Unreadable{"OpByte1InEachAnswer", opByte1(), 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rx::e2e

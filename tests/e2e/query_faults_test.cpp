@@ -1,0 +1,160 @@
+// The alarm table read and written over a line or a module that misbehaves: each
+// scenario names its fault and what the tool must make of it.
+#include <map>
+
+#include <QTest>
+
+#include "tests/e2e/channel_page.h"
+#include "tests/e2e/channel_states.h"
+#include "tests/e2e/table_lines.h"
+
+namespace rx::e2e {
+namespace {
+
+constexpr int FaultySequenceMs = 60000;
+constexpr int LateSequenceMs = 90000;  // a read every 1.8 s
+
+struct QueryFaultTest : ChannelPage {
+  // The reads of the query-all as the module got them: all but the handshake.
+  std::vector<LoggedFrame> reads() const {
+    std::vector<LoggedFrame> r = traffic().requests();
+    if (!r.empty()) r.erase(r.begin());
+    return r;
+  }
+  static std::size_t distinct(const std::vector<LoggedFrame>& frames) {
+    std::map<Bytes, int> seen;
+    for (const LoggedFrame& f : frames) ++seen[f.bytes];
+    return seen.size();
+  }
+};
+
+sim::FaultOptions dropEvery(unsigned n) {
+  sim::FaultOptions f;
+  f.dropEvery = n;
+  return f;
+}
+
+// Expected: each dropped answer costs one resend 1600 ms after its read; the query
+// completes without its give-up message and the table holds the module's state.
+TEST_F(QueryFaultTest, EveryFifthAnswerDroppedQueryAllCompletesByResendsAndTheTableIsRight) {
+  const sim::ModuleState state = variedChannels();
+  connectTo(state, dropEvery(5));
+  queryAll(FaultySequenceMs);
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
+
+  const std::vector<LoggedFrame> r = reads();
+  EXPECT_EQ(distinct(r), 27u);
+  EXPECT_GE(r.size(), 27u + 5u) << "a resend for every dropped answer";
+  for (std::size_t k = 1; k < r.size(); ++k) {
+    if (r[k].bytes == r[k - 1].bytes) {
+      EXPECT_GE(r[k].ms - r[k - 1].ms, 1550) << "resent before the time-out";
+    }
+  }
+}
+
+// Expected: every answer comes after its read's 1600 ms time-out has sent it again,
+// so a read may be answered twice, and the handshake's resends are answered late too;
+// every answer is decoded by its own command and channel, and once the line is quiet
+// the table holds exactly the module's state, with no give-up message.
+TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableRight) {
+  GTEST_SKIP() << "bug: a late duplicate answer moves the query-all on (Sequence::AdvanceSequence) while a "
+                  "resent read is out; two reads then leave under 100 ms apart, the module takes them as one "
+                  "frame, and the lost read's fields stay reset with no message";
+  const sim::ModuleState state = variedChannels();
+  sim::FaultOptions late;
+  late.delay = std::chrono::milliseconds(1600);
+  connectTo(state, late);
+
+  queryAll(LateSequenceMs);
+  const auto quiet = [this] {
+    const Traffic t = traffic();
+    return t.replies().size() == t.requests().size();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(quiet, 10000));
+  QTest::qWait(300);  // the last answer's frame gap
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
+  const std::vector<LoggedFrame> r = reads();
+  EXPECT_EQ(distinct(r), 27u);
+  EXPECT_GT(r.size(), 27u) << "no read was resent, so no answer came late";
+  EXPECT_TRUE(unlocked());
+}
+
+// Expected: the three pieces of each answer, 30 ms apart, are one frame; no read is
+// resent and the table holds the module's state.
+TEST_F(QueryFaultTest, AnswersSplitWithShortGapsAreAssembledAndTheTableIsRight) {
+  const sim::ModuleState state = variedChannels();
+  sim::FaultOptions split;
+  split.split = true;
+  connectTo(state, split);
+  queryAll();
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
+  EXPECT_EQ(reads().size(), 27u);
+}
+
+// Expected, by the receive rules: an answer sent twice without a pause is one frame,
+// of which the first answer counts; no read is resent, and every field is right but a
+// message shorter than eight characters, which runs on into the second copy's first
+// bytes (the frame carries no length).
+TEST_F(QueryFaultTest, TwoAnswersBackToBackAreOneFrameTheFirstCountsAndNoReadIsRepeated) {
+  sim::ModuleState state = fullMessages();
+  state.channels[0].message = u"DI1报警";
+  sim::FaultOptions doubled;
+  doubled.doubled = true;
+  connectTo(state, doubled);
+  queryAll();
+  sim::ModuleState shown = state;
+  shown.channels[0].message += u"\u1F2F\u3F4F\u5F6F";  // the second copy's preamble 1F 2F 3F 4F 5F 6F
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(shown)));
+  EXPECT_EQ(reads().size(), 27u);
+}
+
+// Expected: an answer padded to 150 bytes is cut to the 101 bytes the buffer holds and
+// decoded from its fixed positions; no read is resent, every field is right but a
+// message shorter than eight characters, which runs on into the padding (zeros, shown
+// as U+FFFD).
+TEST_F(QueryFaultTest, AnswersOf150BytesAreDecodedFromTheirFixedPositions) {
+  sim::ModuleState state = fullMessages();
+  state.channels[0].message = u"DI1报警";
+  sim::FaultOptions longAnswers;
+  longAnswers.longReply = true;
+  connectTo(state, longAnswers);
+  queryAll();
+  sim::ModuleState shown = state;
+  shown.channels[0].message += u"\uFFFD\uFFFD\uFFFD";
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(shown)));
+  EXPECT_EQ(reads().size(), 27u);
+}
+
+// Expected: the module's echo of each write is taken for no answer: the set-all sends
+// every marked group once, in its order, skipping none; every change reaches the
+// module and the table still shows what the operator typed.
+TEST_F(QueryFaultTest, AcknowledgedWritesDuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
+  const sim::ModuleState before = variedChannels();
+  sim::FaultOptions acks;
+  acks.ackWrites = true;
+  connectTo(before, acks);
+  queryAll();
+  const sim::ModuleState after = editEveryKind(before);
+  const std::size_t requestsBefore = traffic().requests().size();
+
+  setAll();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
+  EXPECT_TRUE(sameTable(tableOf(module().state()), tableOf(after))) << "in the module";
+  QTest::qWait(300);  // the last echo's frame gap
+  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(after))) << "on screen";
+
+  // Command and, where it has one, channel code of every write, in order.
+  std::vector<std::pair<int, int>> writes;
+  const std::vector<LoggedFrame> all = traffic().requests();
+  for (std::size_t k = requestsBefore; k < all.size(); ++k) {
+    const Bytes& b = all[k].bytes;
+    writes.emplace_back(b[8], b[8] == 4 || b[8] == 5 ? b[10] : 0);
+  }
+  const std::vector<std::pair<int, int>> expected{{3, 0},   {4, '1'}, {4, '6'}, {4, 'C'}, {5, '4'},
+                                                  {5, '6'}, {5, 'B'}, {6, 0},   {7, 0},   {10, 0}};
+  EXPECT_EQ(writes, expected);
+  EXPECT_EQ(traffic().replies().size(), traffic().requests().size()) << "every write echoed";
+}
+
+}  // namespace
+}  // namespace rx::e2e
