@@ -61,6 +61,11 @@ int QtSerialPort::openPort() {
 void QtSerialPort::output(std::span<const std::uint8_t> bytes) {
   if (!port_.isOpen()) return;
   port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  // QSerialPort only queues the bytes until the event loop next turns, which may be after
+  // a window has repainted; the module's gap counts from a request's last byte, so the
+  // request goes to the device now. Never blocks: the write is non-blocking, and what
+  // the device cannot take at once still goes out from the event loop.
+  port_.flush();
 }
 
 std::vector<std::uint8_t> QtSerialPort::input() {

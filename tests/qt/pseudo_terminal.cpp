@@ -1,6 +1,7 @@
 #include "tests/qt/pseudo_terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,6 +34,19 @@ Bytes PseudoTerminal::read(std::size_t count, int timeoutMs) const {
   const QDeadlineTimer deadline(timeoutMs);
   while (bytes.size() < count && !deadline.hasExpired()) {
     QTest::qWait(5);
+    std::uint8_t chunk[256];
+    const ssize_t n = ::read(master_, chunk, sizeof chunk);
+    if (n > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+Bytes PseudoTerminal::readWithoutEvents(std::size_t count, int timeoutMs) const {
+  Bytes bytes;
+  const QDeadlineTimer deadline(timeoutMs);
+  while (bytes.size() < count && !deadline.hasExpired()) {
+    pollfd waiting{master_, POLLIN, 0};
+    if (::poll(&waiting, 1, static_cast<int>(deadline.remainingTime())) <= 0) continue;
     std::uint8_t chunk[256];
     const ssize_t n = ::read(master_, chunk, sizeof chunk);
     if (n > 0) bytes.insert(bytes.end(), chunk, chunk + n);

@@ -24,6 +24,8 @@ class PseudoTerminal {
   void write(const Bytes& bytes) const;
   // What the slave side sent, running the event loop until count bytes or the time-out.
   Bytes read(std::size_t count, int timeoutMs = 3000) const;
+  // The same with the event loop standing still: only bytes already on their way come.
+  Bytes readWithoutEvents(std::size_t count, int timeoutMs = 1000) const;
   // The other end hangs up, as an unplugged adapter does.
   void hangUp();
 

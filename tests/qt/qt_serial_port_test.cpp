@@ -83,6 +83,19 @@ TEST_F(SerialPortTest, OpensAt9600N81AndCarriesFramesBothWays) {
   EXPECT_TRUE(port.input().empty());
 }
 
+// The module's 100 ms gap starts from a request's last byte: a request that waits for the
+// event loop (which may first repaint a window) reaches the line late.
+TEST_F(SerialPortTest, RequestsReachTheDeviceInOrderBeforeTheEventLoopTurns) {
+  ASSERT_EQ(open(7), 0);
+  const Bytes first{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x03, 0x03};
+  const Bytes second{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x04, 0x03, 0x31};
+  port.output(first);
+  port.output(second);
+  Bytes both = first;
+  both.insert(both.end(), second.begin(), second.end());
+  EXPECT_EQ(line.readWithoutEvents(both.size()), both);
+}
+
 TEST_F(SerialPortTest, ANumberWithoutADeviceIsNoSuchPort) {
   EXPECT_EQ(open(0), ErrNoSuchPort);
   EXPECT_EQ(open(8), ErrNoSuchPort);
