@@ -29,12 +29,24 @@ void sendRead(link::Transmitter& tx, std::uint8_t step) {
     link::SendWndCftQuery(tx);
 }
 
+
+// The module ends a frame after 100 ms of silence on the line; a read that left sooner
+// after the one before would be taken as part of it, and lost.
+int quietLineMs(std::size_t frameBytes) {
+  const int transmitMs = static_cast<int>((frameBytes * 10000 + 9599) / 9600);  // 10 bits a byte
+  return link::FrameGapMs + transmitMs + 1;
+}
+
 }  // namespace
 
 QueryAll::QueryAll(ChannelTable& table)
-    : table_(table), main_(table.windows.main), wait_(table.windows.wait) {
+    : table_(table),
+      main_(table.windows.main),
+      wait_(table.windows.wait),
+      lineGuard_(main_.platform.timers.createTimer(link::FrameGapMs, false)) {
   main_.Timer8->tick.connect([this] { Timer8_Tick(); });
   main_.Timer7->tick.connect([this] { Timer7_Tick(); });
+  lineGuard_->tick.connect([this] { guardElapsed(); });
 }
 
 void QueryAll::Command16_Click() {
@@ -56,7 +68,10 @@ void QueryAll::Command16_Click() {
   main_.lockForSequence();
   main_.sequence.SeqStep = AlarmStep;
   main_.sequence.SeqRetry = 3;
+  readWaiting_ = false;
   link::SendAlarmQuery(main_.tx);
+  lineGuard_->setInterval(quietLineMs(main_.tx.TxLast + 1u));
+  lineGuard_->setEnabled(true);
   wait_.WaitProgress = 0;
   wait_.showProgress();
   main_.Timer7->setEnabled(true);
@@ -79,7 +94,19 @@ void QueryAll::Timer8_Tick() {
     finish();
     return;
   }
+  // A late answer that moves the query on just after a resend would otherwise send the
+  // next read into the resend's frame.
+  if (lineGuard_->enabled()) {
+    readWaiting_ = true;
+    return;
+  }
+  sendStep(step);
+}
+
+void QueryAll::sendStep(std::uint8_t step) {
   sendRead(main_.tx, step);
+  lineGuard_->setInterval(quietLineMs(main_.tx.TxLast + 1u));
+  lineGuard_->setEnabled(true);
   // Resends add their step's share again; the bar shows at most 100 and the count
   // itself never stops the query.
   wait_.WaitProgress = step == CoefficientStep
@@ -87,6 +114,13 @@ void QueryAll::Timer8_Tick() {
                            : static_cast<std::uint8_t>(wait_.WaitProgress + StepProgress);
   wait_.showProgress();
   main_.Timer7->setEnabled(true);
+}
+
+void QueryAll::guardElapsed() {
+  lineGuard_->setEnabled(false);
+  if (!readWaiting_) return;
+  readWaiting_ = false;
+  Timer8_Tick();
 }
 
 void QueryAll::Timer7_Tick() {
@@ -105,6 +139,7 @@ void QueryAll::finish() {
   // Nothing is awaited any more. An answer that came while the give-up message was open
   // may have sent one more read; its time-out must not tick into a later sequence.
   main_.Timer7->setEnabled(false);
+  readWaiting_ = false;
   main_.unlock();
   wait_.hide();
   wait_.ProgressBar1.setValue(0);

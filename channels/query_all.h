@@ -5,6 +5,8 @@
 // (Timer7) has its read sent again, three sends at most; then the query gives up with
 // a message. The Wait dialog's bar shows how far it has come.
 
+#include <memory>
+
 #include "app/windows.h"
 
 namespace rx::channels {
@@ -23,11 +25,17 @@ class QueryAll {
  private:
   void Timer8_Tick();
   void Timer7_Tick();
+  void sendStep(std::uint8_t step);
+  void guardElapsed();
   void finish();
 
   ChannelTable& table_;
   app::Main& main_;
   app::Wait& wait_;
+  // Runs from each read until the module can have ended that read's frame; a read
+  // due meanwhile waits for it (see sendStep).
+  std::unique_ptr<Timer> lineGuard_;
+  bool readWaiting_ = false;
 };
 
 }  // namespace rx::channels

@@ -286,6 +286,33 @@ TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
   EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
+// The late answer comes just after the resend: moving on at once would put the next
+// read into the resend's frame at the module, which ends a frame only after 100 ms of
+// silence, and that read would be lost. It waits until the line has been quiet.
+TEST_F(QueryAllTest, ALateAnswerRightAfterAResendDoesNotSendIntoTheResendsFrame) {
+  const Bytes late = readRequest(link::AlarmMsg, '6');  // step 94
+  module([&](const Bytes& request, int n) -> std::optional<std::int64_t> {
+    if (request == late && n == 1) return 1590;
+    if (request == late) return std::nullopt;  // one answer for both sends, as lines lose some
+    return 10;
+  });
+  press(table.Command16);
+  fake.clock.advance(30'000);
+
+  const std::vector<std::int64_t> times = sendTimes();
+  const std::vector<Bytes> frames = sentFrames();
+  for (std::size_t k = 1; k < times.size(); ++k) {
+    const std::int64_t lineMs = (static_cast<std::int64_t>(frames[k - 1].size()) * 10000 + 9599) / 9600;
+    EXPECT_GE(times[k] - times[k - 1], link::FrameGapMs + lineMs) << "read " << k;
+  }
+  std::vector<Bytes> expected = readsInOrder();
+  expected.insert(expected.begin() + 7, late);
+  EXPECT_EQ(frames, expected);
+  expectModulesTable();
+  EXPECT_TRUE(unlocked());
+  EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
 TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
   module([](const Bytes& request, int n) -> std::optional<std::int64_t> {
     const bool early = request[8] == link::AlarmMsg && request[10] <= '9';  // steps 99..91
