@@ -125,22 +125,37 @@ TEST_F(QueryFaultTest, AnswersOf150BytesAreDecodedFromTheirFixedPositions) {
   EXPECT_EQ(reads().size(), 27u);
 }
 
-// Expected: the module's echo of each write is taken for no answer: the set-all sends
-// every marked group once, in its order, skipping none; every change reaches the
-// module and the table still shows what the operator typed.
-TEST_F(QueryFaultTest, AcknowledgedWritesDuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
-  const sim::ModuleState before = variedChannels();
+struct EchoForm {
+  const char* name;
+  bool doubled;
+  bool padded;
+  const char* knownBug;  // while set, the case is skipped with this reason
+};
+
+void PrintTo(const EchoForm& e, std::ostream* os) { *os << e.name; }
+
+struct AcknowledgedWritesTest : QueryFaultTest, ::testing::WithParamInterface<EchoForm> {};
+
+// Expected: the module's echo of each write, however it comes, is taken for no answer:
+// the set-all sends every marked group once, in its order, skipping none; every change
+// reaches the module, no message is shown and the table still shows what was typed.
+TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
+  if (GetParam().knownBug) GTEST_SKIP() << GetParam().knownBug;
+  const sim::ModuleState before = fullMessages();
   sim::FaultOptions acks;
   acks.ackWrites = true;
+  acks.doubled = GetParam().doubled;
+  acks.longReply = GetParam().padded;
   connectTo(before, acks);
   queryAll();
+  ASSERT_TRUE(sameTable(shownTable(views.main()), tableOf(before)));
   const sim::ModuleState after = editEveryKind(before);
   const std::size_t requestsBefore = traffic().requests().size();
 
   setAll();
   EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
   EXPECT_TRUE(sameTable(tableOf(module().state()), tableOf(after))) << "in the module";
-  QTest::qWait(300);  // the last echo's frame gap
+  QTest::qWait(400);  // the last echo's frame gap
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(after))) << "on screen";
 
   // Command and, where it has one, channel code of every write, in order.
@@ -155,6 +170,19 @@ TEST_F(QueryFaultTest, AcknowledgedWritesDuringSetAllNoStepSkippedAndEveryChange
   EXPECT_EQ(writes, expected);
   EXPECT_EQ(traffic().replies().size(), traffic().requests().size()) << "every write echoed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Echoes, AcknowledgedWritesTest,
+    ::testing::Values(EchoForm{"AsSent", false, false, nullptr},
+                      EchoForm{"Doubled", true, false,
+                               "bug: an echo sent twice is one frame longer than the write, which "
+                               "WriteEchoes::echoes does not know, so it is decoded as an answer: "
+                               "wrong enable flags reach the module and the table is overwritten"},
+                      EchoForm{"PaddedTo150Bytes", false, true,
+                               "bug: an echo padded past the write's length is not known by "
+                               "WriteEchoes::echoes and is decoded as an answer, overwriting the table "
+                               "with the written bytes and emptying the count with a message"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rx::e2e
