@@ -1,0 +1,25 @@
+#pragma once
+// The benchmark's command line.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace rx::bench {
+
+struct BenchOptions {
+  int runs = 5;         // each figure is the median of this many
+  int latencyMs = 5;    // the simulator's reply latency
+  bool detail = false;  // where the time beyond the floor goes, per exchange
+};
+
+inline constexpr const char* Usage =
+    "usage: rx58l0103-bench [--runs N] [--latency MS] [--detail]\n"
+    "  --runs N      median of N runs of every task (default 5)\n"
+    "  --latency MS  the simulated module's reply latency (default 5)\n"
+    "  --detail      where the time beyond the floor goes, per exchange\n";
+
+// None for --help; throws std::invalid_argument on anything else it does not know.
+std::optional<BenchOptions> parseBenchOptions(const std::vector<std::string_view>& args);
+
+}  // namespace rx::bench
