@@ -10,9 +10,10 @@ void WriteEchoes::remember(const link::Transmitter& tx) {
   writes_.emplace_back(tx.TxBuf.begin(), tx.TxBuf.begin() + tx.TxLast + 1);
 }
 
+// An echo may come doubled or padded, so the frame only has to begin with the write.
 bool WriteEchoes::echoes(const link::Frame& f) const {
   return std::any_of(writes_.begin(), writes_.end(), [&f](const std::vector<std::uint8_t>& write) {
-    return f.count == write.size() && f[link::CommandIndex] == write[link::CommandIndex] &&
+    return f.count >= write.size() && f[link::CommandIndex] == write[link::CommandIndex] &&
            std::equal(write.begin() + link::PayloadIndex, write.end(),
                       f.bytes.begin() + link::PayloadIndex);
   });

@@ -19,7 +19,7 @@ class WriteEchoes {
   void remember(const link::Transmitter& tx);
   // A new sequence begins: answers from now on are answers.
   void forget() { writes_.clear(); }
-  // The frame repeats a remembered write byte for byte but for its op byte.
+  // The frame begins with a remembered write, byte for byte but for its op byte.
   bool echoes(const link::Frame& f) const;
 
  private:

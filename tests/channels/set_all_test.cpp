@@ -241,9 +241,20 @@ TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) 
 // answer: no step of the set-all is skipped, nothing of the query-all stirs, every write
 // reaches the module as a frame of its own, and no echo is decoded into the table (an
 // echoed MsgSend write would clear its channel's enable box before the ChannelMask write).
-TEST_F(SetAllTest, AnAcknowledgingModuleSkipsNoStepAndItsEchoesChangeNoField) {
+struct EchoForm {
+  const char* name;
+  bool doubled;  // sent twice, back to back: one longer frame
+  bool padded;   // padded to 150 bytes
+};
+void PrintTo(const EchoForm& e, std::ostream* os) { *os << e.name; }
+
+struct AcknowledgingModuleTest : SetAllTest, ::testing::WithParamInterface<EchoForm> {};
+
+TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   sim::FaultOptions faults;
   faults.ackWrites = true;
+  faults.doubled = GetParam().doubled;
+  faults.longReply = GetParam().padded;
   ModuleLine line(fake, faults);
   fillAndMarkAll();
   table.Check6[3].setValue(1);
@@ -279,6 +290,12 @@ TEST_F(SetAllTest, AnAcknowledgingModuleSkipsNoStepAndItsEchoesChangeNoField) {
   for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"1.5") << n;
   EXPECT_EQ(table.Text30.text(), u"1.0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Echoes, AcknowledgingModuleTest,
+                         ::testing::Values(EchoForm{"AsSent", false, false},
+                                           EchoForm{"Doubled", true, false},
+                                           EchoForm{"PaddedTo150Bytes", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rx::test
