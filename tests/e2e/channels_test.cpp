@@ -5,6 +5,7 @@
 
 #include "tests/e2e/channel_page.h"
 #include "tests/e2e/channel_states.h"
+#include "tests/e2e/operator.h"
 #include "tests/e2e/table_lines.h"
 
 namespace rx::e2e {
@@ -41,6 +42,28 @@ TEST_F(ChannelsTest, EveryKindOfFieldChangedOnScreenReachesTheModuleAndComesBack
 
   queryAll();
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(after)));
+}
+
+// A set-all that sent no window coefficient leaves 5 ms before the next run's first
+// step; that step must still reach the module apart from the count and interval sent
+// at the click, or the module takes the two writes for one frame.
+TEST_F(ChannelsTest, ASetAllRightAfterOneWithoutCoefficientStillWritesItsFirstTwoGroupsApart) {
+  const sim::ModuleState before = variedChannels();
+  connectTo(before);
+  queryAll();
+  sim::ModuleState after = before;
+  retype(field(27), "9");
+  after.alarmCount = 9;
+  setAll();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
+
+  retype(field(28), "60");
+  after.alarmIntervalMinutes = 60;
+  retype(field(15), "首条");
+  after.channels[0].message = u"首条";
+  setAll();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
+  EXPECT_TRUE(sameTable(tableOf(module().state()), tableOf(after))) << "in the module";
 }
 
 }  // namespace

@@ -15,22 +15,6 @@ struct Unreadable {
   std::size_t answersSent;  // by the module, to the seven requests
 };
 
-sim::FaultOptions silent() {
-  sim::FaultOptions f;
-  f.silent = true;
-  return f;
-}
-sim::FaultOptions garbageFirst() {
-  sim::FaultOptions f;
-  f.garbage = 5;
-  return f;
-}
-sim::FaultOptions opByte1() {
-  sim::FaultOptions f;
-  f.op1 = true;
-  return f;
-}
-
 void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
 
 struct HandshakeFaultTest : ToolOnLine, ::testing::WithParamInterface<Unreadable> {};
@@ -59,9 +43,9 @@ TEST_P(HandshakeFaultTest, NoAnswerTheToolCanReadEndsInTheTimeOutMessageAfterSev
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, HandshakeFaultTest,
-                         ::testing::Values(Unreadable{"Silent", silent(), 0},
-                                           Unreadable{"GarbageBeforeEachAnswer", garbageFirst(), 7},
-                                           Unreadable{"OpByte1InEachAnswer", opByte1(), 7}),
+                         ::testing::Values(Unreadable{"Silent", {.silent = true}, 0},
+                                           Unreadable{"GarbageBeforeEachAnswer", {.garbage = 5}, 7},
+                                           Unreadable{"OpByte1InEachAnswer", {.op1 = true}, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,9 +35,8 @@ struct LineFaultTest : ChannelPage {
 // its events all along; re-selecting the port and connecting to a module that is back
 // works.
 TEST_F(LineFaultTest, LineClosedDuringQueryAllTheQueryGivesUpWithItsMessageAndANewConnectWorks) {
-  sim::FaultOptions closing;
-  closing.closeAfter = 10;  // the handshake and nine reads are answered
-  connectTo(variedChannels(), closing);
+  // The handshake and nine reads are answered.
+  connectTo(variedChannels(), {.closeAfter = 10});
   boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk);
   click(*named<QPushButton>("Command16"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return module().lineClosed(); }, 5000));

@@ -28,17 +28,11 @@ struct QueryFaultTest : ChannelPage {
   }
 };
 
-sim::FaultOptions dropEvery(unsigned n) {
-  sim::FaultOptions f;
-  f.dropEvery = n;
-  return f;
-}
-
 // Expected: each dropped answer costs one resend 1600 ms after its read; the query
 // completes without its give-up message and the table holds the module's state.
 TEST_F(QueryFaultTest, EveryFifthAnswerDroppedQueryAllCompletesByResendsAndTheTableIsRight) {
   const sim::ModuleState state = variedChannels();
-  connectTo(state, dropEvery(5));
+  connectTo(state, {.dropEvery = 5});
   queryAll(FaultySequenceMs);
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
 
@@ -61,9 +55,7 @@ TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableR
                   "resent read is out; two reads then leave under 100 ms apart, the module takes them as one "
                   "frame, and the lost read's fields stay reset with no message";
   const sim::ModuleState state = variedChannels();
-  sim::FaultOptions late;
-  late.delay = std::chrono::milliseconds(1600);
-  connectTo(state, late);
+  connectTo(state, {.delay = std::chrono::milliseconds(1600)});
 
   queryAll(LateSequenceMs);
   const auto quiet = [this] {
@@ -79,51 +71,44 @@ TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableR
   EXPECT_TRUE(unlocked());
 }
 
-// Expected: the three pieces of each answer, 30 ms apart, are one frame; no read is
-// resent and the table holds the module's state.
-TEST_F(QueryFaultTest, AnswersSplitWithShortGapsAreAssembledAndTheTableIsRight) {
-  const sim::ModuleState state = variedChannels();
-  sim::FaultOptions split;
-  split.split = true;
-  connectTo(state, split);
-  queryAll();
-  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
-  EXPECT_EQ(reads().size(), 27u);
-}
+struct AnswerForm {
+  const char* name;
+  sim::FaultOptions faults;
+  // What a message shorter than eight characters runs on into: the frame carries no
+  // length, so its text reaches to the last byte received.
+  const char16_t* tail;
+};
 
-// Expected, by the receive rules: an answer sent twice without a pause is one frame,
-// of which the first answer counts; no read is resent, and every field is right but a
-// message shorter than eight characters, which runs on into the second copy's first
-// bytes (the frame carries no length).
-TEST_F(QueryFaultTest, TwoAnswersBackToBackAreOneFrameTheFirstCountsAndNoReadIsRepeated) {
+void PrintTo(const AnswerForm& a, std::ostream* os) { *os << a.name; }
+
+struct AnswerFormTest : QueryFaultTest, ::testing::WithParamInterface<AnswerForm> {};
+
+// Expected, by the receive rules: each answer makes one frame, decoded from its fixed
+// positions; no read is resent and the table holds the module's state, but for the
+// tail a message shorter than eight characters picks up.
+TEST_P(AnswerFormTest, EachAnswerIsOneFrameNoReadIsResentAndTheTableIsRight) {
   sim::ModuleState state = fullMessages();
   state.channels[0].message = u"DI1报警";
-  sim::FaultOptions doubled;
-  doubled.doubled = true;
-  connectTo(state, doubled);
+  connectTo(state, GetParam().faults);
   queryAll();
   sim::ModuleState shown = state;
-  shown.channels[0].message += u"\u1F2F\u3F4F\u5F6F";  // the second copy's preamble 1F 2F 3F 4F 5F 6F
+  shown.channels[0].message += GetParam().tail;
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(shown)));
   EXPECT_EQ(reads().size(), 27u);
 }
 
-// Expected: an answer padded to 150 bytes is cut to the 101 bytes the buffer holds and
-// decoded from its fixed positions; no read is resent, every field is right but a
-// message shorter than eight characters, which runs on into the padding (zeros, shown
-// as U+FFFD).
-TEST_F(QueryFaultTest, AnswersOf150BytesAreDecodedFromTheirFixedPositions) {
-  sim::ModuleState state = fullMessages();
-  state.channels[0].message = u"DI1报警";
-  sim::FaultOptions longAnswers;
-  longAnswers.longReply = true;
-  connectTo(state, longAnswers);
-  queryAll();
-  sim::ModuleState shown = state;
-  shown.channels[0].message += u"\uFFFD\uFFFD\uFFFD";
-  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(shown)));
-  EXPECT_EQ(reads().size(), 27u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerFormTest,
+    ::testing::Values(
+        // Three pieces 30 ms apart: assembled, nothing picked up.
+        AnswerForm{"SplitWithShortGaps", {.split = true}, u""},
+        // Sent twice without a pause: one frame whose first answer counts; the text runs
+        // on into the second copy's preamble 1F 2F 3F 4F 5F 6F.
+        AnswerForm{"TwoBackToBack", {.doubled = true}, u"\u1F2F\u3F4F\u5F6F"},
+        // Padded with zeros to 150 bytes: bytes past index 100 squeezed into it, the text
+        // runs on into the zeros, which show as U+FFFD.
+        AnswerForm{"PaddedTo150Bytes", {.longReply = true}, u"\uFFFD\uFFFD\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct EchoForm {
   const char* name;
@@ -142,11 +127,7 @@ struct AcknowledgedWritesTest : QueryFaultTest, ::testing::WithParamInterface<Ec
 TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
   if (GetParam().knownBug) GTEST_SKIP() << GetParam().knownBug;
   const sim::ModuleState before = fullMessages();
-  sim::FaultOptions acks;
-  acks.ackWrites = true;
-  acks.doubled = GetParam().doubled;
-  acks.longReply = GetParam().padded;
-  connectTo(before, acks);
+  connectTo(before, {.doubled = GetParam().doubled, .longReply = GetParam().padded, .ackWrites = true});
   queryAll();
   ASSERT_TRUE(sameTable(shownTable(views.main()), tableOf(before)));
   const sim::ModuleState after = editEveryKind(before);
