@@ -43,9 +43,13 @@ TEST_P(HandshakeFaultTest, NoAnswerTheToolCanReadEndsInTheTimeOutMessageAfterSev
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, HandshakeFaultTest,
-                         ::testing::Values(Unreadable{"Silent", {.silent = true}, 0},
-                                           Unreadable{"GarbageBeforeEachAnswer", {.garbage = 5}, 7},
-                                           Unreadable{"OpByte1InEachAnswer", {.op1 = true}, 7}),
+                         ::testing::Values(
+                             // Nothing comes back.
+                             Unreadable{"Silent", {.silent = true}, 0},
+                             // Five bytes 0xAA lead each answer: no preamble at index 0.
+                             Unreadable{"GarbageBeforeEachAnswer", {.garbage = 5}, 7},
+                             // Each answer carries 1 at byte 9, which the tool ignores.
+                             Unreadable{"OpByte1InEachAnswer", {.op1 = true}, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
