@@ -57,8 +57,11 @@ TextBox* ChannelTable::firstUnsendableField() {
 bool ChannelTable::refuseUnsendableSet() {
   const TextBox* field = firstUnsendableField();
   if (!field) return false;
-  msgBox(windows.main.platform.boxes,
-         u"“" + fieldName(*field) + u"”中没有有效的数值，请修改后再设置！", MbExclamation);
+  // Built piece by piece: g++ 12 at -O3 takes "literal + text" for an overlapping copy.
+  rx::Text message = u"“";
+  message += fieldName(*field);
+  message += u"”中没有有效的数值，请修改后再设置！";
+  msgBox(windows.main.platform.boxes, message, MbExclamation);
   return true;
 }
 
