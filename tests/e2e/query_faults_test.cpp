@@ -51,9 +51,6 @@ TEST_F(QueryFaultTest, EveryFifthAnswerDroppedQueryAllCompletesByResendsAndTheTa
 // every answer is decoded by its own command and channel, and once the line is quiet
 // the table holds exactly the module's state, with no give-up message.
 TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableRight) {
-  GTEST_SKIP() << "bug: a late duplicate answer moves the query-all on (Sequence::AdvanceSequence) while a "
-                  "resent read is out; two reads then leave under 100 ms apart, the module takes them as one "
-                  "frame, and the lost read's fields stay reset with no message";
   const sim::ModuleState state = variedChannels();
   connectTo(state, {.delay = std::chrono::milliseconds(1600)});
 
@@ -62,7 +59,9 @@ TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableR
     const Traffic t = traffic();
     return t.replies().size() == t.requests().size();
   };
-  ASSERT_TRUE(QTest::qWaitFor(quiet, 10000));
+  // The module answers one request at a time, each 1600 ms late, so its answers lag
+  // further behind the query with every resend.
+  ASSERT_TRUE(QTest::qWaitFor(quiet, 40000));
   QTest::qWait(300);  // the last answer's frame gap
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
   const std::vector<LoggedFrame> r = reads();
@@ -114,7 +113,6 @@ struct EchoForm {
   const char* name;
   bool doubled;
   bool padded;
-  const char* knownBug;  // while set, the case is skipped with this reason
 };
 
 void PrintTo(const EchoForm& e, std::ostream* os) { *os << e.name; }
@@ -125,7 +123,6 @@ struct AcknowledgedWritesTest : QueryFaultTest, ::testing::WithParamInterface<Ec
 // the set-all sends every marked group once, in its order, skipping none; every change
 // reaches the module, no message is shown and the table still shows what was typed.
 TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
-  if (GetParam().knownBug) GTEST_SKIP() << GetParam().knownBug;
   const sim::ModuleState before = fullMessages();
   connectTo(before, {.doubled = GetParam().doubled, .longReply = GetParam().padded, .ackWrites = true});
   queryAll();
@@ -154,15 +151,8 @@ TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesThe
 
 INSTANTIATE_TEST_SUITE_P(
     Echoes, AcknowledgedWritesTest,
-    ::testing::Values(EchoForm{"AsSent", false, false, nullptr},
-                      EchoForm{"Doubled", true, false,
-                               "bug: an echo sent twice is one frame longer than the write, which "
-                               "WriteEchoes::echoes does not know, so it is decoded as an answer: "
-                               "wrong enable flags reach the module and the table is overwritten"},
-                      EchoForm{"PaddedTo150Bytes", false, true,
-                               "bug: an echo padded past the write's length is not known by "
-                               "WriteEchoes::echoes and is decoded as an answer, overwriting the table "
-                               "with the written bytes and emptying the count with a message"}),
+    ::testing::Values(EchoForm{"AsSent", false, false}, EchoForm{"Doubled", true, false},
+                      EchoForm{"PaddedTo150Bytes", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
