@@ -5,11 +5,8 @@
 
 #include <ostream>
 
-#include "app/windows.h"
-#include "link/frame.h"
-#include "link/receiver.h"
 #include "maintenance/maintenance.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/tool_fixture.h"
 
 namespace rx::test {
 
@@ -28,26 +25,11 @@ inline constexpr Enabled AllEnabled{true, true, true};
 inline constexpr Enabled AllLocked{false, false, false};
 inline constexpr Enabled TabLocked{false, true, true};
 
-struct MaintenanceBench {
-  FakePlatform fake;
-  app::Windows windows{fake.platform};
+struct MaintenanceBench : LinkedShell {
   maintenance::Maintenance maintenance{windows};
-  app::Main& main = windows.main;
-
-  MaintenanceBench() {
-    fake.connect(windows);
-    fake.boxes.shown.clear();  // the connect's own box
-  }
-  ~MaintenanceBench() { EXPECT_TRUE(fake.boxes.allAnswered()) << "a scripted box never came"; }
 
   Enabled enabled() const {
     return {main.SSTab1.enabled(), main.Command1.enabled(), main.Command2.enabled()};
-  }
-
-  // A module answer, handled once the line has been quiet for the frame gap.
-  void answer(std::uint8_t command, const Bytes& payload) {
-    fake.port.feed(replyFrame(command, payload));
-    fake.clock.advance(link::FrameGapMs);
   }
 
   // Box i since the bench was set up showed these buttons, icon and title.
