@@ -1,0 +1,75 @@
+#include "config/configuration_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include "config/config_texts.h"
+
+namespace rx::config {
+namespace {
+
+struct CloseFile {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+FileProblem wholeFileProblem(const std::filesystem::path& file, Text rule) {
+  return {file, 0, {}, std::move(rule)};
+}
+
+// The reason of a failed write, or nothing.
+std::optional<Text> writeWhole(const std::filesystem::path& file, const std::string& contents) {
+  errno = 0;
+  std::FILE* opened = std::fopen(file.c_str(), "wb");
+  if (!opened) return systemErrorReason(errno);
+  std::unique_ptr<std::FILE, CloseFile> out(opened);
+  if (std::fwrite(contents.data(), 1, contents.size(), out.get()) != contents.size() ||
+      std::fflush(out.get()) != 0)
+    return systemErrorReason(errno);
+  if (std::fclose(out.release()) != 0) return systemErrorReason(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Text FileProblem::message() const { return filePlace(file.string(), line, key) + rule; }
+
+std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
+    const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    return wholeFileProblem(file, cannotReadRule(FolderReason));
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return wholeFileProblem(file, cannotReadRule(systemErrorReason(error.value())));
+  if (size > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return wholeFileProblem(file, cannotReadRule(systemErrorReason(EIO)));
+  DocumentResult result = readDocument(text);
+  if (result.problem) return FileProblem{file, result.problem->line, result.problem->key, result.problem->rule};
+  return *result.document;
+}
+
+std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& file,
+                                                 const ConfigurationDocument& document) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    return wholeFileProblem(file, cannotSaveRule(FolderReason));
+  std::filesystem::path beside = file;
+  beside += ".saving";
+  if (const std::optional<Text> reason = writeWhole(beside, writeDocument(document))) {
+    std::filesystem::remove(beside, error);
+    return wholeFileProblem(file, cannotSaveRule(*reason));
+  }
+  std::filesystem::rename(beside, file, error);
+  if (error) {
+    std::filesystem::remove(beside, error);
+    return wholeFileProblem(file, cannotSaveRule(systemErrorReason(error.value())));
+  }
+  return std::nullopt;
+}
+
+}  // namespace rx::config

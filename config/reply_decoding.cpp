@@ -1,0 +1,97 @@
+#include "config/reply_decoding.h"
+
+#include <algorithm>
+
+#include "channels/volts.h"
+#include "config/field_values.h"
+#include "config/message_text.h"
+#include "link/frame.h"
+
+namespace rx::config {
+namespace {
+
+constexpr std::size_t MessageFirstByte = 11;
+constexpr std::size_t MessageLastByte = 26;  // eight code units at most
+constexpr std::size_t NumberFirstDigit = 11;
+constexpr std::size_t NumberEnd = NumberFirstDigit + 1 + (AlarmNumberDigits - 1) / 2;
+
+std::u16string messageUnits(const link::Frame& frame) {
+  // The frame carries no length: the text runs to the last byte received.
+  const int last = std::min<int>(MessageLastByte, frame.count - 1);
+  std::u16string units;
+  for (int p = MessageFirstByte; p + 1 <= last; p += 2)
+    units.push_back(static_cast<char16_t>(frame[p] << 8 | frame[p + 1]));
+  return units;
+}
+
+std::optional<std::string> numberDigits(const link::Frame& frame) {
+  if (frame[NumberFirstDigit] > 9) return std::nullopt;
+  std::string digits(1, static_cast<char>('0' + frame[NumberFirstDigit]));
+  for (std::size_t i = NumberFirstDigit + 1; i < NumberEnd; ++i) {
+    for (const unsigned digit : {frame[i] >> 4, frame[i] & 0x0F}) {
+      if (digit > 9) return std::nullopt;
+      digits.push_back(static_cast<char>('0' + digit));
+    }
+  }
+  return digits;
+}
+
+std::optional<std::uint8_t> thresholdFromByte(std::uint8_t b) {
+  return thresholdFromText(channels::VoltsFromByte(b));
+}
+
+}  // namespace
+
+void applyAlarmReply(Configuration& configuration, const link::Frame& frame) {
+  configuration.alarmCount = countFromText(asciiText(std::to_string(frame[10])));
+  configuration.alarmIntervalMinutes = intervalFromText(asciiText(std::to_string(frame[11])));
+}
+
+void applyAlarmMsgReply(Configuration& configuration, const link::Frame& frame) {
+  if (const std::optional<int> channel = channels::channelOfCode(frame[10]))
+    configuration.channels[*channel].message = showableMessage(messageUnits(frame));
+}
+
+void applyMsgSendReply(Configuration& configuration, const link::Frame& frame) {
+  const std::optional<int> channel = channels::channelOfCode(frame[10]);
+  if (!channel) return;
+  const std::uint8_t bits = frame[11];
+  ChannelSettings& settings = configuration.channels[*channel];
+  settings.enabled = (bits & 0x80) != 0;
+  settings.relay = static_cast<std::uint8_t>(bits >> 5 & 0x03);
+  settings.numbers = NumberSet(bits & 0x1F);
+}
+
+void applyMsgVReply(Configuration& configuration, const link::Frame& frame) {
+  for (int k = 0; k < channels::DigitalInputCount; ++k)
+    configuration.channels[k].level = frame[10] >> k & 1 ? Level::High : Level::Low;
+  for (int k = 0; k < channels::ThresholdCount; ++k)
+    configuration.channels[channels::DigitalInputCount + k].thresholdTenths =
+        thresholdFromByte(frame[11 + k]);
+}
+
+void applyWndCftReply(Configuration& configuration, const link::Frame& frame) {
+  configuration.windowCoefficientTenths = coefficientFromText(channels::VoltsFromByte(frame[10]));
+}
+
+void applyTelNumReply(Configuration& configuration, const link::Frame& frame) {
+  if (frame.count < NumberEnd) return;
+  const std::size_t index = static_cast<std::size_t>(frame[10]) - '1';
+  if (index >= NumberCount) return;
+  if (std::optional<std::string> digits = numberDigits(frame))
+    configuration.alarmNumbers[index] = std::move(*digits);
+}
+
+bool applyReply(Configuration& configuration, const link::Frame& frame) {
+  switch (frame[link::CommandIndex]) {
+    case link::Alarm: applyAlarmReply(configuration, frame); return true;
+    case link::AlarmMsg: applyAlarmMsgReply(configuration, frame); return true;
+    case link::MsgSend: applyMsgSendReply(configuration, frame); return true;
+    case link::MsgV: applyMsgVReply(configuration, frame); return true;
+    case link::WndCft: applyWndCftReply(configuration, frame); return true;
+    case link::TelNum: applyTelNumReply(configuration, frame); return true;
+    default: return false;
+  }
+}
+
+}  // namespace rx::config
