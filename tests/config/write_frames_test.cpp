@@ -1,0 +1,172 @@
+// Write requests from the configuration: the worked examples byte for byte, and every
+// group against what today's set-all and number set send for the same screen.
+#include "config/write_frames.h"
+
+#include <gtest/gtest.h>
+
+#include "channels/write_payloads.h"
+#include "config/field_values.h"
+#include "numbers/set_tel_num.h"
+#include "tests/channels/channel_bench.h"
+
+namespace rx::test {
+namespace {
+
+using config::Configuration;
+using config::FrameBytes;
+using config::Level;
+using config::NumberSet;
+
+Bytes setFrame(std::uint8_t command, const Bytes& payload) {
+  Bytes after{command, link::OpSet};
+  after.insert(after.end(), payload.begin(), payload.end());
+  return requestFrame(after);
+}
+
+TEST(WriteFrames, WorkedExamples) {
+  Configuration c;
+  c.alarmCount = 12;
+  c.alarmIntervalMinutes = 30;
+  c.channels[0].message = u"报警";
+  c.channels[9].message = u"一二三四五六七八";
+  c.channels[4].relay = 2;
+  c.channels[4].numbers = NumberSet(0b00101);
+  c.channels[11].relay = 3;
+  c.channels[11].numbers = NumberSet(0b11111);
+  c.channels[2].level = Level::Low;
+  c.channels[3].level = Level::High;
+  c.channels[4].thresholdTenths = 15;
+  c.channels[5].thresholdTenths = 5;
+  c.channels[7].thresholdTenths = 99;
+  for (int i : {0, 1, 8}) c.channels[i].enabled = true;
+  c.windowCoefficientTenths = 10;
+  c.alarmNumbers[2] = "13812345678";
+
+  EXPECT_EQ(config::alarmWriteFrame(c), setFrame(link::Alarm, {'C', '1', 'E'}));
+  EXPECT_EQ(config::messageWriteFrame(c, 0), setFrame(link::AlarmMsg, {'1', 2, 0x62, 0xA5, 0x8B, 0x66}));
+  EXPECT_EQ(config::messageWriteFrame(c, 9).size(), 28u);
+  EXPECT_EQ(config::messageWriteFrame(c, 11), setFrame(link::AlarmMsg, {'C', 0}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 4), setFrame(link::MsgSend, {'5', '4', '5'}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 11), setFrame(link::MsgSend, {'C', '9', 'F'}));
+  EXPECT_EQ(config::levelsAndThresholdsWriteFrame(c),
+            setFrame(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '9', '9', '0', '0', '0',
+                                  '0', '0', '0', '0', '0'}));
+  EXPECT_EQ(config::enableWriteFrame(c), setFrame(link::ChannelMask, {'0', '3', '0', '1'}));
+  EXPECT_EQ(config::windowCoefficientWriteFrame(c), setFrame(link::WndCft, {0x1A}));
+  EXPECT_EQ(config::alarmNumberWriteFrame(c, 2),
+            setFrame(link::TelNum, {'3', '1', '3', '8', '1', '2', '3', '4', '5', '6', '7', '8'}));
+}
+
+TEST(WriteFrames, UnknownFieldsGoOutAsTheScreenSendsThem) {
+  const Configuration unknown;
+  EXPECT_EQ(config::alarmWriteFrame(unknown), setFrame(link::Alarm, {'3', '0', '5'}));
+  EXPECT_EQ(config::messageWriteFrame(unknown, 3), setFrame(link::AlarmMsg, {'4', 0}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(unknown, 0), setFrame(link::MsgSend, {'1', '0', '0'}));
+  EXPECT_EQ(config::levelsAndThresholdsWriteFrame(unknown),
+            setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                  '0', '0', '0', '0', '0'}));
+  EXPECT_EQ(config::enableWriteFrame(unknown), setFrame(link::ChannelMask, {'0', '0', '0', '0'}));
+  EXPECT_EQ(config::windowCoefficientWriteFrame(unknown), std::nullopt);
+  EXPECT_EQ(config::alarmNumberWriteFrame(unknown, 4),
+            setFrame(link::TelNum, {'5', '1', '3', '5', '0', '0', '0', '0', '0', '0', '0', '0'}));
+}
+
+// The table shows the configuration as the program writes it; unknown fields keep
+// what the table shows at start.
+void show(channels::ChannelTable& table, const Configuration& c) {
+  for (int i = 0; i < channels::ChannelCount; ++i) {
+    const config::ChannelSettings& s = c.channels[i];
+    const channels::AlarmChannel row = table.channel(i);
+    if (s.enabled) row.Enabled.setValue(*s.enabled);
+    if (s.level) row.Level->setText(*s.level == Level::High ? channels::LevelHigh : channels::LevelLow);
+    if (s.thresholdTenths) row.Threshold->setText(config::voltsText(*s.thresholdTenths));
+    if (s.relay) row.Relay.setText(channels::RelayChoices[*s.relay]);
+    if (s.numbers)
+      for (int k = 0; k < channels::NumberCount; ++k) row.Numbers[k]->setValue(s.numbers->test(k));
+    if (s.message) row.Message.setText(*s.message);
+  }
+  if (c.alarmCount) table.Text27.setText(asciiText(std::to_string(*c.alarmCount)));
+  if (c.alarmIntervalMinutes) table.Text28.setText(asciiText(std::to_string(*c.alarmIntervalMinutes)));
+  if (c.windowCoefficientTenths) table.Text30.setText(config::voltsText(*c.windowCoefficientTenths));
+  // As the set-all does before its first request; the enable boxes pack on their clicks.
+  table.PackLevelBits();
+  table.PackRelayBits();
+  table.PackNumberBits();
+  table.PackEnableBits();
+}
+
+Configuration everyFieldKnown() {
+  Configuration c;
+  for (int i = 0; i < channels::ChannelCount; ++i) {
+    config::ChannelSettings& s = c.channels[i];
+    s.enabled = i % 3 != 0;
+    if (config::isDigitalInput(i))
+      s.level = i % 2 ? Level::High : Level::Low;
+    else
+      s.thresholdTenths = static_cast<std::uint8_t>(i * 9 % 100);
+    s.relay = static_cast<std::uint8_t>(i % 4);
+    s.numbers = NumberSet(static_cast<unsigned>(i * 7 % 32));
+    s.message = std::u16string(static_cast<std::size_t>(i % 9), u'报');
+  }
+  c.alarmCount = 15;
+  c.alarmIntervalMinutes = 255;
+  c.windowCoefficientTenths = 20;
+  c.alarmNumbers = {"13500000000", "15012345678", "18099999999", "13000000001", "15800000002"};
+  return c;
+}
+
+struct WriteParity : ChannelBench, ::testing::Test {
+  Bytes sentBy(channels::WriteRequest request, int channel) {
+    fake.port.sent.clear();
+    EXPECT_TRUE(channels::sendWrite(table, request, channel));
+    return fake.port.sent.empty() ? Bytes{} : fake.port.sent.back().bytes;
+  }
+
+  void expectSameFrames(const Configuration& c, const char* name) {
+    show(table, c);
+    using channels::WriteRequest;
+    EXPECT_EQ(config::alarmWriteFrame(c), sentBy(WriteRequest::Alarm, -1)) << name;
+    for (int i = 0; i < channels::ChannelCount; ++i) {
+      EXPECT_EQ(config::messageWriteFrame(c, i), sentBy(WriteRequest::AlarmMsg, i)) << name << i;
+      EXPECT_EQ(config::relayAndNumbersWriteFrame(c, i), sentBy(WriteRequest::MsgSend, i)) << name << i;
+    }
+    EXPECT_EQ(config::levelsAndThresholdsWriteFrame(c), sentBy(WriteRequest::MsgV, -1)) << name;
+    EXPECT_EQ(config::enableWriteFrame(c), sentBy(WriteRequest::ChannelMask, -1)) << name;
+    if (c.windowCoefficientTenths) {
+      EXPECT_EQ(config::windowCoefficientWriteFrame(c), sentBy(WriteRequest::WndCft, -1)) << name;
+    }
+  }
+};
+
+TEST_F(WriteParity, AScreenWithEveryFieldUnknownSendsTheSameBytes) {
+  expectSameFrames(Configuration(), "unknown");
+}
+
+TEST_F(WriteParity, AScreenWithEveryFieldKnownSendsTheSameBytes) {
+  expectSameFrames(everyFieldKnown(), "known");
+}
+
+TEST_F(WriteParity, EachCoefficientSendsTheSameByte) {
+  for (std::uint8_t tenths = 0; tenths <= config::CoefficientHighestTenths; ++tenths) {
+    Configuration c;
+    c.windowCoefficientTenths = tenths;
+    expectSameFrames(c, "coefficient");
+  }
+}
+
+TEST_F(WriteParity, AlarmNumbersAsTheNumberSetSendsOrRefusesThem) {
+  fake.boxes.answerAnyWith(IdOk);
+  for (const char* digits : {"13500000000", "18912345678", "15000000000", "23500000000",
+                             "12500000000", "1350000000", "1"}) {
+    Configuration c;
+    c.alarmNumbers[1] = digits;
+    fake.port.sent.clear();
+    numbers::SetTelNum(main.tx, fake.boxes, u"2" + asciiText(digits));
+    const std::optional<FrameBytes> sent =
+        fake.port.sent.empty() ? std::nullopt : std::optional(fake.port.sent.back().bytes);
+    EXPECT_EQ(config::alarmNumberWriteFrame(c, 1), sent) << digits;
+  }
+}
+
+}  // namespace
+}  // namespace rx::test
