@@ -8,6 +8,7 @@
 #include "config/field_values.h"
 #include "numbers/set_tel_num.h"
 #include "tests/channels/channel_bench.h"
+#include "tests/config/sample_configurations.h"
 
 namespace rx::test {
 namespace {
@@ -93,26 +94,6 @@ void show(channels::ChannelTable& table, const Configuration& c) {
   table.PackRelayBits();
   table.PackNumberBits();
   table.PackEnableBits();
-}
-
-Configuration everyFieldKnown() {
-  Configuration c;
-  for (int i = 0; i < channels::ChannelCount; ++i) {
-    config::ChannelSettings& s = c.channels[i];
-    s.enabled = i % 3 != 0;
-    if (config::isDigitalInput(i))
-      s.level = i % 2 ? Level::High : Level::Low;
-    else
-      s.thresholdTenths = static_cast<std::uint8_t>(i * 9 % 100);
-    s.relay = static_cast<std::uint8_t>(i % 4);
-    s.numbers = NumberSet(static_cast<unsigned>(i * 7 % 32));
-    s.message = std::u16string(static_cast<std::size_t>(i % 9), u'报');
-  }
-  c.alarmCount = 15;
-  c.alarmIntervalMinutes = 255;
-  c.windowCoefficientTenths = 20;
-  c.alarmNumbers = {"13500000000", "15012345678", "18099999999", "13000000001", "15800000002"};
-  return c;
 }
 
 struct WriteParity : ChannelBench, ::testing::Test {

@@ -1,0 +1,176 @@
+// The configuration file's JSON: round trips, the written form, the example in the
+// documentation, and a table of bad files each with its place and rule.
+#include "config/file_format.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "config/config_texts.h"
+#include "tests/config/sample_configurations.h"
+
+namespace rx::test {
+namespace {
+
+using config::ConfigurationDocument;
+
+ConfigurationDocument readBack(const ConfigurationDocument& document) {
+  const config::DocumentResult result = config::readDocument(config::writeDocument(document));
+  EXPECT_FALSE(result.problem) << utf8(result.problem->rule);
+  return result.document.value_or(ConfigurationDocument{});
+}
+
+TEST(FileFormat, RoundTrips) {
+  ConfigurationDocument full{everyFieldKnown(), u"泵房 2"};
+  EXPECT_EQ(readBack(full), full);
+
+  ConfigurationDocument partly;
+  partly.configuration.channels[6].thresholdTenths = 0;
+  partly.configuration.channels[1].message = u"";
+  partly.configuration.channels[9].numbers = config::NumberSet();
+  partly.configuration.alarmNumbers[4] = "13500000000";
+  EXPECT_EQ(readBack(partly), partly);
+
+  EXPECT_EQ(readBack(ConfigurationDocument{}), ConfigurationDocument{});
+}
+
+TEST(FileFormat, WrittenInOrderWithUnknownFieldsLeftOut) {
+  ConfigurationDocument document;
+  config::Configuration& c = document.configuration;
+  c.alarmIntervalMinutes = 5;
+  c.channels[8].thresholdTenths = 15;  // AI1_low: right below AI1_high
+  c.channels[4].thresholdTenths = 80;
+  c.channels[4].numbers = config::NumberSet(0b00101);
+  c.channels[0].message = u"";
+  c.channels[0].level = config::Level::Low;
+  c.alarmNumbers[1] = "13500000001";
+  EXPECT_EQ(config::writeDocument(document),
+            R"({
+  "format": "rx58l0103-configuration",
+  "version": 1,
+  "alarm": {
+    "interval_minutes": 5
+  },
+  "channels": {
+    "DI1": {
+      "level": "low",
+      "message": ""
+    },
+    "AI1_high": {
+      "threshold_volts": 8.0,
+      "numbers": [
+        1,
+        3
+      ]
+    },
+    "AI1_low": {
+      "threshold_volts": 1.5
+    }
+  },
+  "numbers": {
+    "2": "13500000001"
+  }
+}
+)");
+}
+
+TEST(FileFormat, TheDocumentedExampleLoads) {
+  std::ifstream in(RX_SOURCE_DIR "/docs/example-configuration.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const config::DocumentResult result = config::readDocument(text.str());
+  ASSERT_TRUE(result.document) << utf8(result.problem->rule);
+  const config::Configuration& c = result.document->configuration;
+  EXPECT_EQ(c.windowCoefficientTenths, 5);
+  EXPECT_EQ(c.channels[4].thresholdTenths, 80);
+  EXPECT_EQ(c.channels[4].message, u"AI1超上限");
+  EXPECT_EQ(c.channels[1].message, u"");
+  EXPECT_EQ(c.alarmNumbers[2], "15812345678");
+}
+
+TEST(FileFormat, BadFilesNameTheirPlaceAndRule) {
+  struct Case {
+    std::string text;
+    int line;
+    const char* key;
+    rx::Text rule;
+  };
+  const std::string head = "{\"format\": \"rx58l0103-configuration\", \"version\": 1,\n";
+  const std::vector<Case> cases = {
+      {"", 1, "", config::NotJsonRule},
+      {"{\n\"format\": \"rx58l0103-configuration\",\n\"version\": 1,\n}", 4, "", config::NotJsonRule},
+      {"{\"format\": \"rx58l0103-configuration\", \"version\": 1, \"note\": \"\xff\"}", 1, "",
+       config::NotJsonRule},
+      {"[1, 2]", 1, "", config::ObjectRule},
+      {"{\"version\": 1}", 1, "", config::OtherFormatRule},
+      {"{\n\"format\": \"other\", \"version\": 1}", 2, "format", config::OtherFormatRule},
+      {"{\"format\": \"rx58l0103-configuration\"}", 1, "version", config::VersionRule},
+      {"{\"format\": \"rx58l0103-configuration\",\n \"version\": 1.5}", 2, "version", config::VersionRule},
+      {"{\"format\": \"rx58l0103-configuration\",\n\n \"version\": 2}", 3, "version",
+       config::newerVersionRule(2, 1)},
+      {"{\"format\": \"rx58l0103-configuration\", \"version\": 1, \"version\": 1}", 1, "version",
+       config::DuplicateKeyRule},
+      {(head + "\"chanels\": {}}"), 2, "chanels", config::UnknownKeyRule},
+      {(head + "\"note\": 5}"), 2, "note", config::TextRule},
+      {(head + "\"alarm\": {\n\"count\": 16}}"), 3, "alarm.count", config::CountRule},
+      {(head + "\"alarm\": {\"count\": 0}}"), 2, "alarm.count", config::CountRule},
+      {(head + "\"alarm\": {\"count\": \"3\"}}"), 2, "alarm.count", config::CountRule},
+      {(head + "\"alarm\": {\"interval_minutes\": 256}}"), 2, "alarm.interval_minutes",
+       config::IntervalRule},
+      {(head + "\"alarm\": {\"window_coefficient_volts\": 2.1}}"), 2,
+       "alarm.window_coefficient_volts", config::CoefficientRule},
+      {(head + "\"alarm\": {\"window_coefficient_volts\": 0.25}}"), 2,
+       "alarm.window_coefficient_volts", config::CoefficientRule},
+      {(head + "\"alarm\": {\"times\": 3}}"), 2, "alarm.times", config::UnknownKeyRule},
+      {(head + "\"alarm\": 3}"), 2, "alarm", config::ObjectRule},
+      {(head + "\"channels\": {\"DI5\": {}}}"), 2, "channels.DI5", config::UnknownKeyRule},
+      {(head + "\"channels\": {\"DI1\": []}}"), 2, "channels.DI1", config::ObjectRule},
+      {(head + "\"channels\": {\n\"DI1\": {\n\"enabled\": 1}}}"), 4, "channels.DI1.enabled",
+       config::BooleanRule},
+      {(head + "\"channels\": {\"DI2\": {\"level\": \"High\"}}}"), 2, "channels.DI2.level",
+       config::LevelRule},
+      {(head + "\"channels\": {\"DI2\": {\"threshold_volts\": 1.0}}}"), 2,
+       "channels.DI2.threshold_volts", config::UnknownKeyRule},
+      {(head + "\"channels\": {\"AI1_high\": {\"level\": \"high\"}}}"), 2,
+       "channels.AI1_high.level", config::UnknownKeyRule},
+      {(head + "\"channels\": {\"AI1_high\": {\"threshold_volts\": 10.0}}}"), 2,
+       "channels.AI1_high.threshold_volts", config::ThresholdRule},
+      {(head + "\"channels\": {\"AI1_low\": {\"threshold_volts\": 1.55}}}"), 2,
+       "channels.AI1_low.threshold_volts", config::ThresholdRule},
+      {(head + "\"channels\": {\"AI4_low\": {\"threshold_volts\": -0.1}}}"), 2,
+       "channels.AI4_low.threshold_volts", config::ThresholdRule},
+      {(head + "\"channels\": {\"DI3\": {\"relay\": 4}}}"), 2, "channels.DI3.relay",
+       config::RelayRule},
+      {(head + "\"channels\": {\"DI3\": {\"numbers\": [1, 6]}}}"), 2, "channels.DI3.numbers",
+       config::NumbersRule},
+      {(head + "\"channels\": {\"DI3\": {\"numbers\": [2, 2]}}}"), 2, "channels.DI3.numbers",
+       config::NumbersRule},
+      {(head + "\"channels\": {\"DI3\": {\"numbers\": 1}}}"), 2, "channels.DI3.numbers",
+       config::NumbersRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": \"一二三四五六七八九\"}}}"), 2,
+       "channels.DI4.message", config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": \"a\\u0000\"}}}"), 2,
+       "channels.DI4.message", config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"mesage\": \"a\"}}}"), 2, "channels.DI4.mesage",
+       config::UnknownKeyRule},
+      {(head + "\"numbers\": {\"6\": \"13500000000\"}}"), 2, "numbers.6", config::UnknownKeyRule},
+      {(head + "\"numbers\": {\"1\": \"1350000000\"}}"), 2, "numbers.1", config::AlarmNumberRule},
+      {(head + "\"numbers\": {\"1\": \"23500000000\"}}"), 2, "numbers.1",
+       config::AlarmNumberRule},
+      {(head + "\"numbers\": {\"1\": \"1350000000x\"}}"), 2, "numbers.1",
+       config::AlarmNumberRule},
+      {(head + "\"numbers\": {\"1\": 13500000000}}"), 2, "numbers.1", config::TextRule},
+  };
+  for (const Case& c : cases) {
+    const config::DocumentResult result = config::readDocument(c.text);
+    EXPECT_FALSE(result.document) << c.text;
+    ASSERT_TRUE(result.problem) << c.text;
+    EXPECT_EQ(result.problem->line, c.line) << c.text;
+    EXPECT_EQ(result.problem->key, c.key) << c.text;
+    EXPECT_EQ(result.problem->rule, c.rule) << c.text << "\n" << utf8(result.problem->rule);
+  }
+}
+
+}  // namespace
+}  // namespace rx::test
