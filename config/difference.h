@@ -39,9 +39,9 @@ struct FieldDifference {
   bool operator==(const FieldDifference&) const = default;
 };
 
-// Every field whose value differs, in the order of the screen's fields: the channels
-// by index (enabled, level or threshold, relay, numbers 1..5, message), then count,
-// interval, window coefficient, and the five alarm numbers.
+// Every field whose value differs: the channels by index (enabled, level or threshold,
+// relay, numbers 1..5, message), then count, interval, window coefficient, and the five
+// alarm numbers.
 std::vector<FieldDifference> difference(const Configuration& a, const Configuration& b);
 
 }  // namespace rx::config
