@@ -92,7 +92,10 @@ TEST_F(PasswordTest, OnlyThePlaceholderMayStandLongerThanTwoCharacters) {
     bool stays;
   };
   const Case cases[] = {{u"ab", true},      {u"******", true}, {u"abc", false},
-                        {u"*****", false},  {u"*******", false}, {u"密码吗", false}};
+                        {u"*****", false},  {u"*******", false}, {u"密码吗", false},
+                        // No control character, typed or pasted, alone or with another.
+                        {u"\t", false},    {u"a\n", false},   {u"\x1f", false},
+                        {u"\x7f", false},  {Text(1, u'\0'), false}, {u" ~", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.pasted));
     field.setText({});
@@ -140,6 +143,7 @@ TEST_F(PasswordTest, AnUnshowableAnswerShowsReplacementCharacters) {
       {"pair in the wrong order", {0xDE, 0x00, 0xD8, 0x3D}, replaced + replaced},
       {"two high surrogates", {0xD8, 0x3D, 0xD8, 0x3D}, replaced + replaced},
       {"a complete pair", {0xD8, 0x3D, 0xDE, 0x00}, u"\U0001F600"},
+      {"control characters", {0x00, 0x09, 0x00, 0x7F}, replaced + replaced},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
