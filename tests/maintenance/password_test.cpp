@@ -122,6 +122,7 @@ TEST_F(PasswordTest, EveryKeyIsTakenAndMarksTheField) {
     SCOPED_TRACE(code);
     field.setText(u"x");
     field.setColour(UnchangedColour);
+    if (code == 1) fake.boxes.expect(u"请重新输入两个字节的汉字或字符！");  // the text it makes is not
     EXPECT_EQ(field.typeKey(code), code);
     EXPECT_EQ(field.colour(), ChangedColour);
   }
