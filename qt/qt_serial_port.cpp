@@ -10,6 +10,7 @@
 
 #include "qt/open_error.h"
 #include "qt/qt_text.h"
+#include "qt/stale_lock.h"
 
 namespace rx::qt {
 namespace {
@@ -55,7 +56,12 @@ int QtSerialPort::openPort() {
   port_.setDataBits(settings_->dataBits);
   port_.setStopBits(settings_->stopBits);
   port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!port_.open(QIODevice::ReadWrite)) {
+  bool opened = port_.open(QIODevice::ReadWrite);
+  // A lock left by a holder that is gone: once removed, the device is free.
+  if (!opened && port_.error() == QSerialPort::PermissionError && userMayOpen(device) &&
+      removeStaleLock(device))
+    opened = port_.open(QIODevice::ReadWrite);
+  if (!opened) {
     openFailure_ = toText(port_.errorString());
     return openErrorNumber(port_.error(), userMayOpen(device));
   }
