@@ -39,7 +39,9 @@ Main::Main(Platform& platform, Wait& wait, Form1& form1)
   Command1.click.connect([this] { exitClicked(); });
   Command2.click.connect([this] { reselectClicked(); });
   closeRequest.connect([this](bool& cancel) {
-    if (confirmExit())
+    // As 退 出, which a running sequence holds disabled: ending mid-write would leave
+    // the module part-written.
+    if (Command1.enabled() && confirmExit())
       this->platform.program.end();
     else
       cancel = true;
@@ -75,6 +77,7 @@ void Main::reselectClicked() {
   rx.Linked = false;
   MSComm1.closePort();
   hide();
+  form1.refreshPortList();
   form1.show();
 }
 

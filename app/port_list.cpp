@@ -21,6 +21,15 @@ std::vector<PortEntry> EnumSerialPorts(PortCatalogue& catalogue) {
   return list;
 }
 
+Text PortTip(const PortEntry& entry) {
+  Text tip = fromUtf8(entry.device);
+  const std::pair<const char16_t*, const std::string*> lines[] = {
+      {u"描述：", &entry.description}, {u"制造商：", &entry.manufacturer}, {u"序列号：", &entry.serialNumber}};
+  for (const auto& [label, value] : lines)
+    if (!value->empty()) tip += u"\n" + Text(label) + fromUtf8(*value);
+  return tip;
+}
+
 int PortNumber(const Text& name) {
   for (int n = 1; n <= 40; ++n)
     if (name == asciiText("COM" + std::to_string(n))) return n;

@@ -12,6 +12,10 @@ namespace rx::app {
 // empty entry when there is none.
 std::vector<PortEntry> EnumSerialPorts(PortCatalogue& catalogue);
 
+// The entry's tool tip: the device, then the adapter's description, maker and serial
+// number where known, a line each.
+Text PortTip(const PortEntry& entry);
+
 // "COM1".."COM40" give 1..40, compared exactly; anything else gives 0.
 int PortNumber(const Text& name);
 

@@ -1,6 +1,9 @@
 #include "app/port_window.h"
 
+#include <algorithm>
+
 #include "app/main_window.h"
+#include "app/open_failure.h"
 #include "app/port_list.h"
 #include "app/wait.h"
 #include "link/requests.h"
@@ -16,6 +19,7 @@ Form1::Form1(Platform& platform, Main& main, Wait& wait)
   Command2.setCancel(true);
   loading.connect([this] { onLoad(); });
   Combo1.keyPress.connect([](int& code) { code = 0; });  // a port is picked, never typed
+  Combo1.dropDown.connect([this] { refreshPortList(); });  // an adapter plugged in since shows
   Command1.click.connect([this] { connectClicked(); });
   Command2.click.connect([this] {
     if (confirmExit()) platform_.program.end();
@@ -32,10 +36,16 @@ Form1::Form1(Platform& platform, Main& main, Wait& wait)
 
 void Form1::onLoad() {
   setCaption(u"RX58L0103 串口设置");
+  refreshPortList();
+}
+
+void Form1::refreshPortList() {
+  const Text selected = Combo1.text();
   ListSerialPorts();
   Combo1.clear();
   for (const Text& name : PortList) Combo1.addItem(name);
-  Combo1.setSelectedIndex(0);
+  const auto kept = std::find(PortList.begin(), PortList.end(), selected);
+  Combo1.setSelectedIndex(kept == PortList.end() ? 0 : static_cast<std::size_t>(kept - PortList.begin()));
 }
 
 void Form1::ListSerialPorts() {
@@ -74,9 +84,12 @@ void Form1::connectClicked() {
     case ErrPermission:
       // A platform where device rights keep a user out: silence here would leave a new
       // user stuck, so name the device and the remedy.
-      msgBox(platform_.boxes, permissionMessage(), MbExclamation, u"端口错误");
+      msgBox(platform_.boxes, permissionMessage(selectedDevice(), platform_.ports.accessOf(selectedDevice())),
+             MbExclamation, u"端口错误");
       return;
     default:
+      msgBox(platform_.boxes, openFailureMessage(selectedDevice(), port.openFailure()), MbExclamation,
+             u"端口错误");
       return;
   }
   const int answer =
@@ -90,12 +103,10 @@ void Form1::connectClicked() {
   StatusBar_change();
 }
 
-Text Form1::permissionMessage() const {
-  std::string device;
+std::string Form1::selectedDevice() const {
   for (const PortEntry& entry : portEntries)
-    if (entry.name == Combo1.text()) device = entry.device;
-  return u"没有权限打开串口 " + fromUtf8(device) +
-         u"，请将当前用户加入 dialout 组（sudo usermod -aG dialout 用户名），重新登录后再试";
+    if (entry.name == Combo1.text()) return entry.device;
+  return {};
 }
 
 void Form1::timeout() {

@@ -32,6 +32,8 @@ class Form1 : public Window {
   std::vector<PortEntry> portEntries;
 
   void ListSerialPorts();
+  // Lists the ports afresh into Combo1, keeping the selection while its port is listed.
+  void refreshPortList();
   void StatusBar_change();
   void WaitShow();
   void WaitHide();
@@ -43,7 +45,7 @@ class Form1 : public Window {
   void connectClicked();
   bool confirmExit();
   void timeout();
-  Text permissionMessage() const;
+  std::string selectedDevice() const;
 
   Platform& platform_;
   Main& main_;

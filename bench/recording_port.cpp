@@ -4,6 +4,7 @@ namespace rx::bench {
 
 RecordingPort::RecordingPort(SerialPort& port) : port_(port) {
   port_.comm.connect([this](int event) { comm(event); });
+  port_.failed.connect([this](const Text& reason) { failed(reason); });
 }
 
 void RecordingPort::output(std::span<const std::uint8_t> bytes) {

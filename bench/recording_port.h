@@ -21,6 +21,7 @@ class RecordingPort : public SerialPort {
   void setInputMode(InputMode mode) override { port_.setInputMode(mode); }
   void setRThreshold(int threshold) override { port_.setRThreshold(threshold); }
   int openPort() override { return port_.openPort(); }
+  Text openFailure() const override { return port_.openFailure(); }
 
   void output(std::span<const std::uint8_t> bytes) override;
   std::vector<std::uint8_t> input() override;

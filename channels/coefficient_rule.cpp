@@ -16,8 +16,9 @@ void CoefficientRule(TextBox& field, MessageBox& boxes) {
       emptyWithMessage(field, boxes, CoefficientRangeMessage);
     }
   }
-  if (field.text().empty()) return;
-  // A text that is no number (".", "..", pasted letters) is as wrong as one out of range.
+  // A lone point is how ".5" starts, as in the thresholds.
+  if (field.text().empty() || field.text() == u".") return;
+  // A text that is no number ("..", pasted letters) is as wrong as one out of range.
   const std::optional<DecimalText> volts = readDecimal(field.text());
   if (!volts || isAbove(*volts, 2)) emptyWithMessage(field, boxes, CoefficientRangeMessage);
 }

@@ -15,6 +15,8 @@ std::optional<std::uint8_t> wholeByte(const Text& text, unsigned most) {
 
 std::optional<std::uint8_t> scaledVolts(const Text& volts, unsigned numerator,
                                         unsigned denominator) {
+  // A lone point is where typing ".5" starts; left so, it stands for nothing, i.e. 0.
+  if (volts == u".") return std::uint8_t{0};
   const std::optional<DecimalText> number = readDecimal(volts);
   if (!number) return std::nullopt;
   return scaledByte(*number, numerator, denominator);

@@ -15,7 +15,8 @@ Text ByteToHex(std::uint8_t b);
 // Two decimal digits, the first "0" below 10; v is at most 99.
 Text TwoDigits(std::uint8_t v);
 
-// A threshold in tenths of a volt, 0..99 (two digits on the wire): "5" and "5." give 50.
+// A threshold in tenths of a volt, 0..99 (two digits on the wire): "5" and "5." give 50,
+// a lone "." gives 0 (as does the coefficient's).
 std::optional<std::uint8_t> thresholdTenths(const Text& volts);
 // The window coefficient on the write scale of 255 counts for 10 V: "1.0" gives 26.
 std::optional<std::uint8_t> coefficientByte(const Text& volts);

@@ -6,7 +6,8 @@
 namespace rx::channels {
 
 void MessageRule(TextBox& field, MessageBox& boxes) {
-  if (field.text().size() > MessageMaxLength) emptyWithMessage(field, boxes, MessageLengthMessage);
+  if (field.text().size() > MessageMaxLength || holdsControlCharacter(field.text()))
+    emptyWithMessage(field, boxes, MessageLengthMessage);
 }
 
 }  // namespace rx::channels

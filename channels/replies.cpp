@@ -18,8 +18,9 @@ Text decimal(std::uint8_t b) { return asciiText(std::to_string(b)); }
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// U+0000 and a surrogate without its other half can be neither shown nor typed: a text
-// field would cut the text at the first or drop the second, and the next write of the
+// A control character and a surrogate without its other half can be neither shown nor
+// typed: a text field would cut the text at U+0000, refuse a control character, or drop
+// the lone half, and the next write of the
 // field would then carry something else than the screen showed. Each is shown as
 // U+FFFD instead, which the field holds, shows and writes back like any character. A
 // whole surrogate pair is one character and stays as it came.
@@ -30,7 +31,7 @@ Text showable(Text units) {
       ++k;
       continue;
     }
-    if (unit == 0 || isHighSurrogate(unit) || isLowSurrogate(unit)) units[k] = ReplacementCharacter;
+    if (isControlCharacter(unit) || isHighSurrogate(unit) || isLowSurrogate(unit)) units[k] = ReplacementCharacter;
   }
   return units;
 }

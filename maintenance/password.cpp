@@ -48,7 +48,7 @@ void Password::keyPressed(int&) { Text1.setColour(ChangedColour); }
 
 void Password::changed() {
   const Text& text = Text1.text();
-  if (text == Placeholder || text.size() <= 2) return;
+  if (text == Placeholder || (text.size() <= 2 && !holdsControlCharacter(text))) return;
   Text1.setText({});
   msgBox(main.platform.boxes, u"请重新输入两个字节的汉字或字符！");
 }

@@ -12,7 +12,7 @@ namespace rx::maintenance {
 
 inline constexpr char16_t ReplacementCharacter = u'\uFFFD';
 
-// The two code units of a password answer. U+0000 and a surrogate that is not half of
+// The two code units of a password answer. A control character (U+0000..U+001F, U+007F) and a surrogate that is not half of
 // a complete pair (high first, low second) show as the replacement character; a
 // complete pair stays, one character in two units, and round-trips through a set.
 Text shownPassword(char16_t first, char16_t second);

@@ -172,6 +172,7 @@ class ComboBox : public Control {
   Event<int&> keyPress;  // a handler swallows the key by setting the code to 0
   Event<> change;        // the program set a different text
   Event<> choice;        // the operator picked a list entry
+  Event<> dropDown;      // the operator opens the list, before it shows
 
   // Operator: picks entry index from the list; the text takes it without change.
   void choose(std::size_t index);

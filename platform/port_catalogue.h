@@ -2,6 +2,7 @@
 // Where the names of the serial ports the system knows come from.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -9,8 +10,27 @@
 namespace rx {
 
 struct PortEntry {
+  // Most entries name no adapter: a constructor lets them leave it out.
+  PortEntry(Text name = {}, std::string device = {}, std::string description = {},
+            std::string manufacturer = {}, std::string serialNumber = {})
+      : name(std::move(name)),
+        device(std::move(device)),
+        description(std::move(description)),
+        manufacturer(std::move(manufacturer)),
+        serialNumber(std::move(serialNumber)) {}
+
   Text name;           // as the system names it, e.g. COM3
   std::string device;  // what opening it reaches, e.g. /dev/ttyUSB0; shown as a hint
+  // The adapter behind it, where the system knows it; else empty.
+  std::string description;
+  std::string manufacturer;
+  std::string serialNumber;
+};
+
+// Who may open a device.
+struct DeviceAccess {
+  std::string group;  // whose members may read and write it; empty when only root may
+  std::string user;   // the user the program runs as
 };
 
 class PortCatalogue {
@@ -18,6 +38,7 @@ class PortCatalogue {
   virtual ~PortCatalogue() = default;
   // In the system's enumeration order.
   virtual std::vector<PortEntry> enumerate() = 0;
+  virtual DeviceAccess accessOf(const std::string& device) const = 0;
 };
 
 }  // namespace rx

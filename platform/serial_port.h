@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/text.h"
 
 namespace rx {
 
@@ -35,6 +36,8 @@ class SerialPort {
   virtual void setRThreshold(int threshold) = 0;
   // 0 on success, else an error number above.
   virtual int openPort() = 0;
+  // Why the last open failed, in the system's words; empty when it gave no reason.
+  virtual Text openFailure() const = 0;
 
   // All bytes go out in order; the call does not wait for them.
   virtual void output(std::span<const std::uint8_t> bytes) = 0;
@@ -44,6 +47,9 @@ class SerialPort {
 
   // The event code: CommEvReceive when data waits; other codes report line events.
   Event<int> comm;
+  // Once when the open port fails or goes away (a write or read error, the device
+  // removed), with the system's reason; the port is closed by then, and stays closed.
+  Event<const Text&> failed;
 };
 
 }  // namespace rx

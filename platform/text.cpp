@@ -1,6 +1,12 @@
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace rx {
+
+bool holdsControlCharacter(const Text& text) {
+  return std::any_of(text.begin(), text.end(), isControlCharacter);
+}
 
 Text asciiText(const std::string& ascii) {
   Text out;

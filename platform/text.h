@@ -16,4 +16,8 @@ Text asciiText(const std::string& ascii);
 std::string utf8(const Text& text);
 Text fromUtf8(const std::string& text);
 
+// U+0000..U+001F and U+007F: nothing the module may store as a text or a password holds one.
+inline bool isControlCharacter(char16_t unit) { return unit < 0x20 || unit == 0x7F; }
+bool holdsControlCharacter(const Text& text);
+
 }  // namespace rx

@@ -26,6 +26,12 @@ class ComboBoxView : public QComboBox {
   }
 
  protected:
+  // The handlers may rewrite the list; the view follows before it opens.
+  void showPopup() override {
+    box_.dropDown();
+    QComboBox::showPopup();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (swallowed(*event, false)) {
       event->accept();

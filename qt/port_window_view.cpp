@@ -7,19 +7,20 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/port_list.h"
 #include "app/port_window.h"
 #include "qt/controls_view.h"
+#include "qt/qt_text.h"
 
 namespace rx::qt {
 namespace {
 
-// Each entry of the list shows the device it reaches as its tool tip.
+// Each entry of the list shows the device it reaches and its adapter as its tool tip.
 void showDevicesAsTips(const app::Form1& form1, QComboBox& list) {
   for (int i = 0; i < list.count(); ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const QString device =
-        index < form1.portEntries.size() ? QString::fromStdString(form1.portEntries[index].device) : QString();
-    list.setItemData(i, device, Qt::ToolTipRole);
+    const QString tip = index < form1.portEntries.size() ? toQString(app::PortTip(form1.portEntries[index])) : QString();
+    list.setItemData(i, tip, Qt::ToolTipRole);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "app/port_list.h"
+#include "qt/device_access.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -42,6 +43,16 @@ std::vector<std::string> QtPortCatalogue::systemHardware() {
   return devices;
 }
 
+void QtPortCatalogue::systemAdapter(PortEntry& entry) {
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    if (info.systemLocation().toStdString() != entry.device) continue;
+    entry.description = info.description().toStdString();
+    entry.manufacturer = info.manufacturer().toStdString();
+    entry.serialNumber = info.serialNumber().toStdString();
+    return;
+  }
+}
+
 fs::path QtPortCatalogue::defaultMapDirectory() {
   const QString overridden = qEnvironmentVariable("RX58_PORT_DIR");
   if (!overridden.isEmpty()) return fs::path(overridden.toStdString());
@@ -49,13 +60,15 @@ fs::path QtPortCatalogue::defaultMapDirectory() {
   return fs::path(config.toStdString()) / "rx58l0103" / "ports";
 }
 
-QtPortCatalogue::QtPortCatalogue(HardwareSource hardware, fs::path mapDirectory)
-    : hardware_(std::move(hardware)), mapDirectory_(std::move(mapDirectory)) {}
+QtPortCatalogue::QtPortCatalogue(HardwareSource hardware, fs::path mapDirectory, AdapterLookup describe)
+    : hardware_(std::move(hardware)), describe_(std::move(describe)), mapDirectory_(std::move(mapDirectory)) {}
 
 std::string QtPortCatalogue::deviceOf(int number) const {
   const auto found = opens_.find(number);
   return found == opens_.end() ? std::string() : found->second;
 }
+
+DeviceAccess QtPortCatalogue::accessOf(const std::string& device) const { return deviceAccess(device); }
 
 #ifdef Q_OS_WIN
 
@@ -91,6 +104,7 @@ std::vector<PortEntry> QtPortCatalogue::enumerate() {
   opens_.clear();
   std::vector<PortEntry> ports = mappedPorts();
   for (PortEntry& port : hardwarePorts()) ports.push_back(std::move(port));
+  for (PortEntry& port : ports) describe_(port);
   return ports;
 }
 
@@ -100,7 +114,14 @@ std::vector<PortEntry> QtPortCatalogue::mappedPorts() {
   for (fs::directory_iterator it(mapDirectory_, ec), end; !ec && it != end; it.increment(ec)) {
     const int number = app::PortNumber(asciiText(it->path().filename().string()));
     std::error_code notLink;
-    if (number == 0 || !it->is_symlink(notLink) || !isTerminalDevice(it->path())) continue;
+    if (number == 0 || !it->is_symlink(notLink)) continue;
+    if (!fs::exists(it->path(), notLink)) {
+      // The adapter is unplugged: its name stays its own, unlisted, so that it never
+      // silently means another device.
+      opens_[number] = it->path().string();
+      continue;
+    }
+    if (!isTerminalDevice(it->path())) continue;
     byNumber[number] = {portName(number), canonicalOr(it->path().string())};
     opens_[number] = it->path().string();
   }

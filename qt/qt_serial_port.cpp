@@ -9,6 +9,8 @@
 #endif
 
 #include "qt/open_error.h"
+#include "qt/qt_text.h"
+#include "qt/stale_lock.h"
 
 namespace rx::qt {
 namespace {
@@ -32,7 +34,7 @@ bool userMayOpen(const std::string& device) { return ::access(device.c_str(), R_
 QtSerialPort::QtSerialPort(DeviceLookup deviceOf) : deviceOf_(std::move(deviceOf)) {
   connect(&port_, &QSerialPort::readyRead, this, [this] { received(); });
   connect(&port_, &QSerialPort::errorOccurred, this,
-          [this](QSerialPort::SerialPortError error) { failed(error); });
+          [this](QSerialPort::SerialPortError error) { lineError(error); });
 }
 
 void QtSerialPort::closePort() {
@@ -41,6 +43,7 @@ void QtSerialPort::closePort() {
 }
 
 int QtSerialPort::openPort() {
+  openFailure_.clear();
   if (port_.isOpen()) return ErrPortInUse;
   if (!settings_) return ErrPortOther;
   const std::string mapped = number_ > 0 ? deviceOf_(number_) : std::string();
@@ -53,7 +56,15 @@ int QtSerialPort::openPort() {
   port_.setDataBits(settings_->dataBits);
   port_.setStopBits(settings_->stopBits);
   port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!port_.open(QIODevice::ReadWrite)) return openErrorNumber(port_.error(), userMayOpen(device));
+  bool opened = port_.open(QIODevice::ReadWrite);
+  // A lock left by a holder that is gone: once removed, the device is free.
+  if (!opened && port_.error() == QSerialPort::PermissionError && userMayOpen(device) &&
+      removeStaleLock(device))
+    opened = port_.open(QIODevice::ReadWrite);
+  if (!opened) {
+    openFailure_ = toText(port_.errorString());
+    return openErrorNumber(port_.error(), userMayOpen(device));
+  }
   waiting_.clear();
   return 0;
 }
@@ -81,11 +92,15 @@ void QtSerialPort::received() {
   if (threshold_ > 0 && inBufferCount() >= threshold_) comm(CommEvReceive);
 }
 
-void QtSerialPort::failed(QSerialPort::SerialPortError error) {
-  // A device that vanished keeps reporting read errors as fast as they can be read:
-  // the first one ends the session with it.
-  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && port_.isOpen())
-    closePort();
+void QtSerialPort::lineError(QSerialPort::SerialPortError error) {
+  // A device that vanished keeps reporting errors as fast as they can be read: the
+  // first one ends the session with it, and only that one is told.
+  const bool lineLost = error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
+                        error == QSerialPort::ResourceError;
+  if (!lineLost || !port_.isOpen()) return;
+  const Text reason = toText(port_.errorString());
+  closePort();
+  failed(reason);
 }
 
 }  // namespace rx::qt

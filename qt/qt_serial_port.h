@@ -29,6 +29,7 @@ class QtSerialPort : public QObject, public SerialPort {
   void setInputMode(InputMode) override {}  // input() hands bytes either way
   void setRThreshold(int threshold) override { threshold_ = threshold; }
   int openPort() override;
+  Text openFailure() const override { return openFailure_; }
 
   void output(std::span<const std::uint8_t> bytes) override;
   std::vector<std::uint8_t> input() override;
@@ -36,7 +37,7 @@ class QtSerialPort : public QObject, public SerialPort {
 
  private:
   void received();
-  void failed(QSerialPort::SerialPortError error);
+  void lineError(QSerialPort::SerialPortError error);
 
   DeviceLookup deviceOf_;
   QSerialPort port_{this};
@@ -45,6 +46,7 @@ class QtSerialPort : public QObject, public SerialPort {
   int inputLen_ = 0;
   int threshold_ = 0;
   std::deque<std::uint8_t> waiting_;
+  Text openFailure_;
 };
 
 }  // namespace rx::qt

@@ -12,7 +12,11 @@ cmake --build "$build" -j "$(nproc)" --target rx58l0103 rx58l0103-sim
 
 port_dir="${RX58_PORT_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/rx58l0103/ports}"
 hardware=$(ls /dev/ttyUSB* /dev/ttyACM* 2>/dev/null || true)
-mapped=$(ls "$port_dir" 2>/dev/null || true)
+# A link left behind by a killed simulator points nowhere: only a live target is a port.
+mapped=""
+for entry in "$port_dir"/*; do
+  [[ -e "$entry" ]] && mapped="$entry" && break
+done
 
 sim_pid=""
 cleanup() { [[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true; }

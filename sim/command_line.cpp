@@ -1,8 +1,10 @@
 #include "sim/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "sim/state_file.h"
@@ -28,7 +30,9 @@ const char* const Usage =
     "  --long            pad replies to 150 bytes\n"
     "  --op1             answer with op byte 1\n"
     "  --ack-writes      answer writes with an op-3 echo of their payload\n"
-    "  --close-after N   drop the line after N frames\n";
+    "  --close-after N   drop the line after N frames\n"
+    "  --ignore-writes CMD[,CMD...]\n"
+    "                    take these writes (name or code, e.g. MsgV,4) but keep the state\n";
 
 namespace {
 
@@ -39,6 +43,33 @@ unsigned number(std::string_view flag, std::string_view text) {
     throw std::invalid_argument(std::string(flag) + " wants a number, got '" + std::string(text) + "'");
   }
   return value;
+}
+
+// The commands by the names the protocol gives them.
+const std::map<std::string_view, std::uint8_t>& commandCodes() {
+  static const std::map<std::string_view, std::uint8_t> table{
+      {"FactoryReset", 0}, {"PWS", 1},    {"TelNum", 2},       {"Alarm", 3},
+      {"AlarmMsg", 4},     {"MsgSend", 5}, {"MsgV", 6},         {"ChannelMask", 7},
+      {"Relay", 8},        {"ADRead", 9},  {"WndCft", 10},      {"SoftVer", 11},
+  };
+  return table;
+}
+
+std::set<std::uint8_t> commandList(std::string_view flag, std::string_view text) {
+  std::set<std::uint8_t> commands;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, comma - start);
+    if (const auto named = commandCodes().find(item); named != commandCodes().end()) {
+      commands.insert(named->second);
+    } else if (const unsigned code = number(flag, item); code <= 0xFF) {
+      commands.insert(static_cast<std::uint8_t>(code));
+    } else {
+      throw std::invalid_argument(std::string(flag) + ": no command " + std::string(item));
+    }
+    start = comma + 1;
+  }
+  return commands;
 }
 
 using Switch = std::function<void(SimOptions&)>;
@@ -74,6 +105,7 @@ const std::map<std::string_view, Setting>& settings() {
       {"--delay", [](SimOptions& o, auto flag, auto v) { o.faults.delay = milliseconds(number(flag, v)); }},
       {"--garbage", [](SimOptions& o, auto flag, auto v) { o.faults.garbage = number(flag, v); }},
       {"--close-after", [](SimOptions& o, auto flag, auto v) { o.faults.closeAfter = number(flag, v); }},
+      {"--ignore-writes", [](SimOptions& o, auto flag, auto v) { o.faults.ignoredWrites = commandList(flag, v); }},
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 namespace rx::sim {
 
@@ -20,6 +21,7 @@ struct FaultOptions {
   bool op1 = false;                     // op byte 1 instead of 3 in replies
   bool ackWrites = false;               // answer writes with an op-3 echo
   unsigned closeAfter = 0;              // drop the line after N frames
+  std::set<std::uint8_t> ignoredWrites{};  // writes of these commands leave the state as it is
 
   bool operator==(const FaultOptions&) const = default;
 };

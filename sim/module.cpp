@@ -13,7 +13,9 @@ Module::Module(ModuleState initial) : state_(std::move(initial)) {}
 Outcome Module::handle(std::span<const std::uint8_t> frame) {
   if (!hasEnvelope(frame)) return {};
   if (auto reply = readReply(state_, frame)) return {RequestKind::Read, std::move(*reply)};
-  if (applyWrite(state_, frame)) return {RequestKind::Write, {}};
+  ModuleState scratch;
+  ModuleState& target = ignoredWrites_.contains(frame[CommandAt]) ? (scratch = state_) : state_;
+  if (applyWrite(target, frame)) return {RequestKind::Write, {}};
   return {};
 }
 

@@ -3,6 +3,7 @@
 // any) out, writes applied to the state. No I/O, no clocks.
 
 #include <cstdint>
+#include <set>
 #include <span>
 
 #include "sim/bytes.h"
@@ -26,9 +27,12 @@ class Module {
 
   const ModuleState& state() const { return state_; }
   void setState(const ModuleState& state) { state_ = state; }
+  // Writes of these commands are taken and answered as ever, but change nothing.
+  void ignoreWrites(std::set<std::uint8_t> commands) { ignoredWrites_ = std::move(commands); }
 
  private:
   ModuleState state_;
+  std::set<std::uint8_t> ignoredWrites_;
 };
 
 }  // namespace rx::sim

@@ -32,7 +32,9 @@ Simulator::Simulator(SimOptions options)
     : options_(std::move(options)),
       faults_(options_.faults),
       schedule_(options_.pacing, options_.latency),
-      module_(options_.initialState) {}
+      module_(options_.initialState) {
+  module_.ignoreWrites(options_.faults.ignoredWrites);
+}
 
 Simulator::~Simulator() {
   try {

@@ -26,6 +26,35 @@ TEST_F(ShellTest, WithNoPortTheListHoldsOneEmptyEntryAndConnectAsksForPortZero) 
   EXPECT_EQ(fake.port.commPort, 0);
 }
 
+TEST_F(ShellTest, OpeningTheListReadsThePortsAgainKeepingTheSelectionWhileItIsListed) {
+  fake.ports.entries = {{u"COM1", "/dev/pts/1"}, {u"COM3", "/dev/ttyUSB0"}};
+  windows.start();
+  form1.Combo1.choose(1);
+  fake.ports.entries = {{u"COM1", "/dev/pts/1"}, {u"COM2", "/dev/ttyACM0"}, {u"COM3", "/dev/ttyUSB0"}};
+  form1.Combo1.dropDown();
+  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM1", u"COM2", u"COM3"}));
+  EXPECT_EQ(form1.Combo1.text(), u"COM3");
+  EXPECT_EQ(form1.portEntries[1].device, "/dev/ttyACM0");
+
+  fake.ports.entries = {{u"COM2", "/dev/ttyACM0"}};  // the chosen adapter was unplugged
+  form1.Combo1.dropDown();
+  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM2"}));
+  EXPECT_EQ(form1.Combo1.text(), u"COM2");
+}
+
+TEST_F(ShellTest, ThePortsTipNamesTheDeviceAndWhatIsKnownOfItsAdapter) {
+  const struct {
+    PortEntry entry;
+    const char16_t* tip;
+  } cases[] = {
+      {{u"COM1", "/dev/pts/1"}, u"/dev/pts/1"},
+      {{u"COM2", "/dev/ttyUSB0", "USB-Serial Controller", "Prolific", "A1B2"},
+       u"/dev/ttyUSB0\n描述：USB-Serial Controller\n制造商：Prolific\n序列号：A1B2"},
+      {{u"COM3", "/dev/ttyACM0", "", "", "0042"}, u"/dev/ttyACM0\n序列号：0042"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8(app::PortTip(c.entry)), utf8(c.tip));
+}
+
 TEST_F(ShellTest, TypingIntoThePortListIsSwallowed) {
   windows.start();
   EXPECT_EQ(form1.Combo1.typeKey('x'), 0);
@@ -102,35 +131,51 @@ TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
   };
   const Case cases[] = {{ErrPortInUse, u"串口已经打开，请关闭其它程序重试"},
                         {ErrNoSuchPort, u"本机没有这个串口，请选择其它串口重试"},
-                        {ErrPortOther, nullptr}};
+                        {ErrPortOther, u"无法打开串口 /dev/pts/1：Inappropriate ioctl for device"}};
   windows.start();
+  fake.port.openFailureReason = u"Inappropriate ioctl for device";  // only the last one says it
   for (const Case& c : cases) {
     fake.port.openResult = c.error;
     fake.boxes.shown.clear();
-    if (c.message) fake.boxes.expect(c.message);
+    fake.boxes.expect(c.message);
     form1.Command1.press();
-    if (c.message) {
-      ASSERT_EQ(fake.boxes.shown.size(), 1u);
-      EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
-      EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
-    } else {
-      EXPECT_TRUE(fake.boxes.shown.empty()) << "any other failure is silent";
-    }
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
+    EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
     EXPECT_EQ(main.StatusBar1.panel(1), u"");
     EXPECT_TRUE(fake.port.sent.empty());
   }
 }
 
-TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceAndTheRemedy) {
+TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceItsGroupTheUserAndTheRemedy) {
+  const struct {
+    DeviceAccess access;
+    const char16_t* message;
+  } cases[] = {
+      {{"dialout", "alice"},
+       u"没有权限打开串口 /dev/ttyUSB0，请将当前用户 alice 加入 dialout 组（sudo usermod -aG dialout "
+       u"alice），重新登录后再试"},
+      {{"uucp", "bob"},
+       u"没有权限打开串口 /dev/ttyUSB0，请将当前用户 bob 加入 uucp 组（sudo usermod -aG uucp bob），"
+       u"重新登录后再试"},
+      {{"", "alice"},
+       u"没有权限打开串口 /dev/ttyUSB0，只有 root 可以打开它；请让它属于 dialout 组并将当前用户 alice "
+       u"加入该组（sudo chgrp dialout /dev/ttyUSB0 && sudo chmod g+rw /dev/ttyUSB0 && sudo usermod "
+       u"-aG dialout alice），重新登录后再试"},
+  };
   fake.ports.entries = {{u"COM4", "/dev/ttyUSB0"}};
   windows.start();
   fake.port.openResult = ErrPermission;
-  fake.boxes.expect(u"没有权限打开串口 /dev/ttyUSB0，请将当前用户加入 dialout 组（sudo usermod -aG "
-                    u"dialout 用户名），重新登录后再试");
-  form1.Command1.press();
-  EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
-  EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
-  EXPECT_EQ(main.StatusBar1.panel(1), u"");
+  for (const auto& c : cases) {
+    fake.ports.access = c.access;
+    fake.boxes.shown.clear();
+    fake.boxes.expect(c.message);
+    form1.Command1.press();
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
+    EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
+    EXPECT_EQ(main.StatusBar1.panel(1), u"");
+  }
 }
 
 TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {

@@ -41,7 +41,7 @@ TEST(Encoders, ThresholdsInTenthsOfAVolt) {
                                                {u"0.0", 0},
                                                {u"1.5", 15},
                                                {u"0.7", 7},
-                                               {u".", std::nullopt},
+                                               {u".", 0},
                                                {u"", std::nullopt},
                                                {u"10.0", std::nullopt},  // no two digits
                                                {u"a", std::nullopt},
@@ -57,7 +57,7 @@ TEST(Encoders, WindowCoefficientOn255CountsFor10VoltsHalvesToEven) {
                                                {u"0", 0},
                                                {u"2.", 51},
                                                {u"", std::nullopt},
-                                               {u".", std::nullopt},
+                                               {u".", 0},
                                                {u"100.0", std::nullopt},  // past 255
                                            });
 }

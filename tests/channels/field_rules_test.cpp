@@ -84,6 +84,14 @@ TEST_F(FieldRulesTest, Message) {
       {Entry::Set, u"一二三四五六七\U0001F525", u"", {EightCharacters}},
       {Entry::Set, u"一二三四五六\U0001F525", u"一二三四五六\U0001F525", {}},
       {Entry::Pasted, u"12345678901", u"", {EightCharacters}},
+      // Control characters, typed or pasted, anywhere in the text.
+      {Entry::Typed, u"高温\t", u"", {EightCharacters}},
+      {Entry::Pasted, u"\n", u"", {EightCharacters}},
+      {Entry::Pasted, u"高温\r\n报警", u"", {EightCharacters}},
+      {Entry::Set, u"A\x1f", u"", {EightCharacters}},
+      {Entry::Pasted, u"A\x7f", u"", {EightCharacters}},
+      {Entry::Pasted, Text(1, u'\0'), u"", {EightCharacters}},
+      {Entry::Pasted, u"A\x80 ~", u"A\x80 ~", {}},  // U+0080 and the space are no control
   };
   for (int n = 15; n <= 26; ++n) check(n, cases);
 }
@@ -138,8 +146,10 @@ TEST_F(FieldRulesTest, WindowCoefficient) {
                 // 1234 becomes 1234.0, whose nested run finds one decimal too many and
                 // empties it; then the first run shows its own message.
                 {Entry::Set, u"1234", u"", {OneDecimal, CoefficientRange, OneDecimal}},
+                // The start of ".5" stays.
+                {Entry::Typed, u".", u".", {}},
+                {Entry::Typed, u".5", u".5", {}},
                 // No number at all.
-                {Entry::Typed, u".", u"", {CoefficientRange}},
                 {Entry::Pasted, u"..", u"", {CoefficientRange}},
                 {Entry::Pasted, u"abcd", u"", {CoefficientRange}},
                 {Entry::Pasted, u"1..2", u"", {CoefficientRange}},

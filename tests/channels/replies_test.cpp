@@ -86,6 +86,8 @@ TEST_F(RepliesTest, UnshowableUnitsBecomeTheReplacementCharacter) {
   EXPECT_EQ(table.Message[4].text(), u"B\uFFFD");
   answer(link::AlarmMsg, {'4', 0x00, 0x00, 0x00, 0x00});
   EXPECT_EQ(table.Message[3].text(), u"\uFFFD\uFFFD");
+  answer(link::AlarmMsg, {'6', 0x00, 0x0A, 0x00, 0x7F, 0x00, 0x20});  // shown, never refused
+  EXPECT_EQ(table.Message[5].text(), u"\uFFFD\uFFFD ");
 
   table.Message[3].setColour(ChangedColour);
   ASSERT_TRUE(table.sendGroup(table.stepGroups[3]));

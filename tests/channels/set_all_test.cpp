@@ -40,6 +40,20 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
   }
 };
 
+TEST_F(SetAllTest, TheWindowsCloseButtonIsRefusedUntilTheSetAllEnds) {
+  fillAndMarkAll();
+  press(table.Command17);
+  fake.clock.advance(1000);
+  ASSERT_FALSE(fake.port.sent.empty());
+  EXPECT_FALSE(main.requestClose()) << "no question, no end, mid-write";
+  EXPECT_TRUE(fake.boxes.shown.empty());
+  fake.clock.advance(20000);
+  ASSERT_TRUE(unlocked());
+  fake.boxes.expect(u"确认退出", IdOk);
+  EXPECT_TRUE(main.requestClose());
+  EXPECT_EQ(fake.program.ends, 1);
+}
+
 TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   recordTimedBar();
   press(table.Command17);

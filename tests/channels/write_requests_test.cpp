@@ -145,6 +145,7 @@ TEST_F(WriteRequestsTest, MsgVTextWritesZeroIntoEmptyThresholds) {
   table.Text(10).setText(u"9.9");
   table.Text(11).setText(u"5");
   table.Text(12).setText(u"5.");
+  table.Text(13).setText(u".");  // the start of ".5", left so: 0
   EXPECT_EQ(channels::MsgVText(table), u"0B1505039950500000");
 }
 
@@ -233,17 +234,14 @@ TEST_F(WriteRequestsTest, AMarkedButEmptyCoefficientRefusesTheWholeSet) {
   EXPECT_FALSE(table.refuseUnsendableSet());
 }
 
-TEST_F(WriteRequestsTest, ALonePointInAnyThresholdRefusesTheSetThatWouldSendIt) {
+TEST_F(WriteRequestsTest, ALonePointInAThresholdOrTheCoefficientIsSentAsZero) {
   table.ChgColor(UnchangedColour);
   table.Text(9).typeText(u".");
-  table.ChgColor(UnchangedColour);            // a point left over from earlier, not marked now
-  EXPECT_FALSE(table.refuseUnsendableSet());  // the levels are not sent
-
-  table.Combo1[0].choose(1);  // now they are, and the point goes with them
-  EXPECT_EQ(table.firstUnsendableField(), &table.Text(9));
-  fake.boxes.expect(u"“AI3高 报警电平”中没有有效的数值，请修改后再设置！");
-  EXPECT_TRUE(table.refuseUnsendableSet());
-  EXPECT_EQ(table.Text(7).text(), u"");  // no "0.0" written by a refused set
+  table.Text30.typeText(u".");
+  EXPECT_EQ(table.firstUnsendableField(), nullptr);
+  EXPECT_FALSE(table.refuseUnsendableSet());
+  EXPECT_EQ(channels::MsgVText(table), u"000000000000000000");
+  EXPECT_EQ(channels::WndCftByte(table), 0);
 }
 
 TEST_F(WriteRequestsTest, AGroupThatCannotBeBuiltAtItsTurnSendsNothingAndKeepsItsMarks) {
@@ -252,12 +250,8 @@ TEST_F(WriteRequestsTest, AGroupThatCannotBeBuiltAtItsTurnSendsNothingAndKeepsIt
   table.ChgColor(UnchangedColour);
   table.Text30.typeKey(KeyBackspace);
   EXPECT_FALSE(table.sendGroup(table.stepGroups[26]));
-  table.Text(12).typeText(u".");
-  EXPECT_FALSE(table.sendGroup(table.stepGroups[24]));
   EXPECT_TRUE(fake.port.sent.empty());
   EXPECT_EQ(table.Text30.colour(), ChangedColour);
-  EXPECT_EQ(table.Text(12).colour(), ChangedColour);
-  EXPECT_EQ(channels::unsendableField(table, WriteRequest::MsgV, -1), &table.Text(12));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 
+#include "qt/qt_text.h"
 #include "tests/e2e/operator.h"
 #include "tests/e2e/tool_on_line.h"
 
@@ -33,6 +35,22 @@ TEST_F(ConnectTest, PicksTheModulesPortFromTheListConnectsAndReachesTheMainWindo
   EXPECT_EQ(views.main().findChild<QLabel*>("Panel1")->text(), "当前通信串口：  COM5");
   // One handshake request was enough.
   EXPECT_EQ(traffic().requests(3, 3).size(), 1u);
+}
+
+// A port map entry that reaches no terminal is listed, and connecting says why it fails.
+TEST_F(ConnectTest, APortThatIsNoTerminalFailsWithTheSystemsReason) {
+  std::filesystem::create_symlink("/dev/null", portMap.dir.filePath("COM4").toStdString());
+  QSerialPort probe(QStringLiteral("/dev/null"));
+  ASSERT_FALSE(probe.open(QIODevice::ReadWrite));
+  start();
+  auto* list = views.form1().findChild<QComboBox*>("Combo1");
+  ASSERT_NE(list, nullptr);
+  pick(*list, QStringLiteral("COM4"));
+  boxes.expect(u"无法打开串口 /dev/null：" + qt::toText(probe.errorString()));
+  click(*views.form1().findChild<QPushButton*>("Command1"));
+  EXPECT_TRUE(boxes.allAnswered());
+  EXPECT_FALSE(services.port.portOpen());
+  EXPECT_TRUE(views.form1().isVisible());
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ TEST_F(LineFaultTest, LineClosedDuringQueryAllTheQueryGivesUpWithItsMessageAndAN
   connectAgain();
 }
 
+// Expected: the port tells once that the line is gone, with the system's reason, and
+// is closed by then; the window's close button is refused while the set-all runs, and
+// asks again once the window is given back.
+TEST_F(LineFaultTest, LineClosedDuringASetAllThePortTellsOnceAndTheCloseButtonWaits) {
+  connectTo(sim::factoryDefaults(), {.closeAfter = 3});  // the handshake and two writes
+  std::vector<Text> failures;
+  services.port.failed.connect([&failures](const Text& reason) { failures.push_back(reason); });
+  type(field(27), "7");
+  for (int n = 15; n <= 18; ++n) type(field(n), QStringLiteral("m%1").arg(n - 14));
+  click(*named<QPushButton>("Command17"));
+  EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
+  ASSERT_TRUE(QTest::qWaitFor([&failures] { return !failures.empty(); }, 5000));
+  EXPECT_FALSE(services.port.portOpen());
+  ASSERT_TRUE(waitUnlocked(SequenceMs));
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_FALSE(failures[0].empty());
+  boxes.expect(u"确认退出", IdCancel);
+  EXPECT_FALSE(views.main().close());
+  EXPECT_TRUE(boxes.allAnswered());
+}
+
 // Expected: the tool notices nothing it must act on, keeps serving its events without
 // spinning, a request meanwhile goes nowhere without harm, and re-selecting the port
 // and connecting once the module is back works.

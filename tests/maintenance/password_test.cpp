@@ -92,7 +92,10 @@ TEST_F(PasswordTest, OnlyThePlaceholderMayStandLongerThanTwoCharacters) {
     bool stays;
   };
   const Case cases[] = {{u"ab", true},      {u"******", true}, {u"abc", false},
-                        {u"*****", false},  {u"*******", false}, {u"密码吗", false}};
+                        {u"*****", false},  {u"*******", false}, {u"密码吗", false},
+                        // No control character, typed or pasted, alone or with another.
+                        {u"\t", false},    {u"a\n", false},   {u"\x1f", false},
+                        {u"\x7f", false},  {Text(1, u'\0'), false}, {u" ~", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.pasted));
     field.setText({});
@@ -119,6 +122,7 @@ TEST_F(PasswordTest, EveryKeyIsTakenAndMarksTheField) {
     SCOPED_TRACE(code);
     field.setText(u"x");
     field.setColour(UnchangedColour);
+    if (code == 1) fake.boxes.expect(u"请重新输入两个字节的汉字或字符！");  // the text it makes is not
     EXPECT_EQ(field.typeKey(code), code);
     EXPECT_EQ(field.colour(), ChangedColour);
   }
@@ -140,6 +144,7 @@ TEST_F(PasswordTest, AnUnshowableAnswerShowsReplacementCharacters) {
       {"pair in the wrong order", {0xDE, 0x00, 0xD8, 0x3D}, replaced + replaced},
       {"two high surrogates", {0xD8, 0x3D, 0xD8, 0x3D}, replaced + replaced},
       {"a complete pair", {0xD8, 0x3D, 0xDE, 0x00}, u"\U0001F600"},
+      {"control characters", {0x00, 0x09, 0x00, 0x7F}, replaced + replaced},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,6 +77,34 @@ TEST_F(PortCatalogueTest, HardwareTakesTheLowestFreeNumbersAfterTheMappedPorts) 
   EXPECT_EQ(catalogue.deviceOf(3), uart.slave());
 }
 
+TEST_F(PortCatalogueTest, AnUnpluggedMappedPortKeepsItsNameFromTheHardware) {
+  test::PseudoTerminal adapter;
+  fs::create_symlink("/dev/ttyUSB-unplugged", mapDir / "COM1");
+  hardware = {adapter.slave()};
+  const std::vector<PortEntry> ports = catalogue.enumerate();
+  ASSERT_EQ(ports.size(), 1u);
+  EXPECT_EQ(ports[0].name, u"COM2");
+  EXPECT_EQ(ports[0].device, adapter.slave());
+  EXPECT_EQ(catalogue.deviceOf(1), (mapDir / "COM1").string()) << "opening it finds no such port";
+}
+
+TEST_F(PortCatalogueTest, EveryListedPortIsDescribedByItsDevice) {
+  test::PseudoTerminal mapped;
+  test::PseudoTerminal adapter;
+  mapped.publish(mapDir, "COM5");
+  hardware = {adapter.slave()};
+  std::vector<std::string> asked;
+  QtPortCatalogue described{[this] { return hardware; }, mapDir, [&asked](PortEntry& entry) {
+                              asked.push_back(entry.device);
+                              entry.description = "adapter at " + entry.device;
+                            }};
+  const std::vector<PortEntry> ports = described.enumerate();
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(asked, (std::vector<std::string>{mapped.slave(), adapter.slave()}));
+  EXPECT_EQ(ports[0].description, "adapter at " + mapped.slave());
+  EXPECT_EQ(ports[1].description, "adapter at " + adapter.slave());
+}
+
 TEST_F(PortCatalogueTest, TheMapIsWhatTheLastListingFound) {
   test::PseudoTerminal line;
   line.publish(mapDir, "COM4");

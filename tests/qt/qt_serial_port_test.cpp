@@ -140,6 +140,44 @@ TEST_F(SerialPortTest, AVanishedDeviceClosesThePortOnceWithoutSpinning) {
   EXPECT_EQ(events, 0);
 }
 
+TEST_F(SerialPortTest, ALostLineIsToldOnceWithTheSystemsReasonAndLaterWritesGoNowhere) {
+  ASSERT_EQ(open(7), 0);
+  std::vector<Text> reasons;
+  port.failed.connect([this, &reasons](const Text& reason) {
+    EXPECT_FALSE(port.portOpen()) << "closed before it is told";
+    reasons.push_back(reason);
+  });
+  port.output(Bytes{1, 2});
+  line.hangUp();
+  ASSERT_TRUE(QTest::qWaitFor([&reasons] { return !reasons.empty(); }, 3000));
+  port.output(Bytes{3, 4});
+  QTest::qWait(300);
+  ASSERT_EQ(reasons.size(), 1u);
+  EXPECT_FALSE(reasons[0].empty());
+  EXPECT_FALSE(port.portOpen());
+}
+
+TEST_F(SerialPortTest, AWriteThatFailsIsToldOnce) {
+  ASSERT_EQ(open(7), 0);
+  int failures = 0;
+  port.failed.connect([&failures](const Text&) { ++failures; });
+  line.hangUp();
+  for (int i = 0; i < 3; ++i) port.output(Bytes{0x1F, 0x2F});
+  ASSERT_TRUE(QTest::qWaitFor([&failures] { return failures != 0; }, 3000));
+  QTest::qWait(300);
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_F(SerialPortTest, AnOpenThatFailsGivesTheSystemsReason) {
+  const std::filesystem::path map(mapDir.path().toStdString());
+  std::filesystem::create_symlink("/dev/null", map / "COM4");
+  catalogue.enumerate();
+  EXPECT_EQ(open(4), ErrPortOther);
+  EXPECT_FALSE(port.openFailure().empty());
+  EXPECT_EQ(open(7), 0);
+  EXPECT_TRUE(port.openFailure().empty()) << "a good open forgets the last reason";
+}
+
 TEST(OpenErrorNumber, PermissionErrorsAreToldApartByTheDevicesAccessRights) {
   const struct {
     QSerialPort::SerialPortError error;

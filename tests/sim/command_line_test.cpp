@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"Op1", {"--op1"}, [](SimOptions& o) { o.faults.op1 = true; }},
         FlagCase{"AckWrites", {"--ack-writes"}, [](SimOptions& o) { o.faults.ackWrites = true; }},
         FlagCase{"CloseAfter", {"--close-after", "4"}, [](SimOptions& o) { o.faults.closeAfter = 4; }},
+        FlagCase{"IgnoreWrites", {"--ignore-writes", "MsgV,4,WndCft"},
+                 [](SimOptions& o) { o.faults.ignoredWrites = {6, 4, 10}; }},
         FlagCase{"Together",
                  {"--garbage", "2", "--double", "--op1", "--port", "3"},
                  [](SimOptions& o) {
@@ -73,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineRejects,
                                          std::vector<std::string_view>{"--port", "0"},
                                          std::vector<std::string_view>{"--delay", "-5"},
                                          std::vector<std::string_view>{"--garbage", "3x"},
-                                         std::vector<std::string_view>{"--latency", ""}));
+                                         std::vector<std::string_view>{"--latency", ""},
+                                         std::vector<std::string_view>{"--ignore-writes", "Msgv"},
+                                         std::vector<std::string_view>{"--ignore-writes", "256"},
+                                         std::vector<std::string_view>{"--ignore-writes", "MsgV,"}));
 
 TEST(CommandLine, StateInLoadsTheFile) {
   const std::string path = testing::TempDir() + "/state-in-" + std::to_string(::getpid());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sim/factory_defaults.h"
 #include "tests/sim/frames.h"
 #include "tests/sim/pty_fixture.h"
 
@@ -147,6 +148,21 @@ TEST_F(Faults, AckWritesEchoesThePayloadUnderOp3) {
     line.send(request);
     EXPECT_EQ(bytesOf(line.receive()), expected);
   }
+}
+
+TEST_F(Faults, IgnoredWritesAreTakenAsEverButChangeNothing) {
+  start(withFaults([](FaultOptions& f) {
+    f.ackWrites = true;
+    f.ignoredWrites = {0x04};  // AlarmMsg
+  }));
+  ToolSide& line = connect();
+  const Bytes messageOfChannelOne = frame({0x04, 0x01, '1', 1, 0x00, 'A'});
+  line.send(messageOfChannelOne);
+  EXPECT_EQ(bytesOf(line.receive()), frame({0x04, 0x03, '1', 1, 0x00, 'A'})) << "answered as ever";
+  line.send(frame(0x03, 0x01, "70A"));  // a command not named takes
+  line.receive();
+  EXPECT_EQ(sim->state().alarmCount, 7);
+  EXPECT_EQ(sim->state().channels[0].message, factoryDefaults().channels[0].message);
 }
 
 TEST_F(Faults, CloseAfterDropsTheLineAndThePort) {

@@ -15,7 +15,9 @@ namespace rx::test {
 class FakePortCatalogue : public PortCatalogue {
  public:
   std::vector<PortEntry> entries{{u"COM1", "/dev/pts/1"}};
+  DeviceAccess access{"dialout", "operator"};
   std::vector<PortEntry> enumerate() override { return entries; }
+  DeviceAccess accessOf(const std::string&) const override { return access; }
 };
 
 struct FakePlatform {

@@ -31,6 +31,13 @@ void FakeSerialPort::setRThreshold(int threshold) {
   calls.push_back("rthreshold " + std::to_string(threshold));
 }
 
+void FakeSerialPort::fail(const Text& reason) {
+  calls.push_back("failed");
+  open_ = false;
+  waiting_.clear();
+  failed(reason);
+}
+
 int FakeSerialPort::openPort() {
   calls.push_back("open");
   if (openResult == 0) open_ = true;

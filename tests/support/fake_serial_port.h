@@ -27,12 +27,15 @@ class FakeSerialPort : public SerialPort {
   void setInputMode(InputMode mode) override;
   void setRThreshold(int threshold) override;
   int openPort() override;
+  Text openFailure() const override { return openFailureReason; }
   void output(std::span<const std::uint8_t> bytes) override;
   std::vector<std::uint8_t> input() override;
   int inBufferCount() const override { return static_cast<int>(waiting_.size()); }
 
   // What the next openPort answers: 0, or an error number.
   int openResult = 0;
+  // The system's reason that openFailure gives.
+  Text openFailureReason;
   // Every call made on the port, in order ("close", "port 3", "settings 9600,n,8,1", ...).
   std::vector<std::string> calls;
   int commPort = -1;
@@ -49,6 +52,8 @@ class FakeSerialPort : public SerialPort {
   void feedAt(std::int64_t time, const Bytes& bytes);
   // Bytes arriving one at a time, gapMs apart, starting at time.
   void feedSpaced(std::int64_t time, const Bytes& bytes, std::int64_t gapMs);
+  // The line fails now, as an unplugged adapter does: the port closes and says why.
+  void fail(const Text& reason);
 
   // A module: answers each write with the bytes the function returns, delayMs later.
   using Responder = std::function<std::optional<Bytes>(const Bytes& request)>;
