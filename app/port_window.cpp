@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/port_list.h"
+#include "app/port_preselection.h"
 #include "app/wait.h"
 #include "link/requests.h"
 
@@ -35,7 +36,7 @@ void Form1::onLoad() {
   ListSerialPorts();
   Combo1.clear();
   for (const Text& name : PortList) Combo1.addItem(name);
-  Combo1.setSelectedIndex(0);
+  Combo1.setSelectedIndex(preselectedIndex(portEntries, preferredPort));
 }
 
 void Form1::ListSerialPorts() {
