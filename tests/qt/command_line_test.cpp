@@ -31,7 +31,9 @@ TEST(ToolCommandLine, FlagsAndMistakes) {
     const QString name = c.args.join(QLatin1Char(' '));
     const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("/usr/bin/rx58l0103")} + c.args);
     ASSERT_EQ(parsed.run.has_value(), c.port.has_value()) << name.toStdString();
-    if (c.port) EXPECT_EQ(parsed.run->port, *c.port) << name.toStdString();
+    if (c.port) {
+      EXPECT_EQ(parsed.run->port, *c.port) << name.toStdString();
+    }
     EXPECT_EQ(parsed.exitCode, c.exitCode) << name.toStdString();
     EXPECT_TRUE(parsed.output.startsWith(c.outputStart)) << name.toStdString() << ": " << parsed.output.toStdString();
     EXPECT_EQ(parsed.output.contains(QStringLiteral("--port <NAME>")), c.withUsage) << name.toStdString();
