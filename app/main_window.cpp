@@ -20,7 +20,7 @@ Main::Main(Platform& platform, Wait& wait, Form1& form1)
       tx(MSComm1),
       rx(MSComm1, *Timer1, sequence) {
   Command2.setCancel(true);
-  StatusBar1.setPanel(2, makerPanelText());
+  StatusBar1.setPanel(2, makerPanelText(builtMaker()));
   const std::pair<Picture*, const char*> links[] = {{&Image1, "/duanxinmokuai.html"},
                                                     {&Image2, "/gprsmokuai.html"},
                                                     {&Image3, "/products-diantai.html"},
@@ -29,11 +29,13 @@ Main::Main(Platform& platform, Wait& wait, Form1& form1)
   for (std::size_t i = 0; i < 4; ++i) {
     Picture& picture = *links[i].first;
     picture.setToolTip(captions[i]->caption());
-    const std::string url = makerPage(links[i].second);
-    picture.click.connect([this, url] { this->platform.shell.openUrl(url); });
+    picture.click.connect([this, url = makerPage(builtMaker(), links[i].second)] {
+      if (url) this->platform.shell.openUrl(*url);
+    });
   }
-  StatusBar1.panelClick.connect(
-      [this](std::size_t) { this->platform.shell.openUrl(makerHomePage()); });
+  StatusBar1.panelClick.connect([this, url = makerPage(builtMaker())](std::size_t) {
+    if (url) this->platform.shell.openUrl(*url);
+  });
 
   loading.connect([this] { onLoad(); });
   Command1.click.connect([this] { exitClicked(); });

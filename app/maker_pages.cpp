@@ -2,10 +2,18 @@
 
 namespace rx::app {
 
-std::string makerHomePage() { return RX_MAKER_HOST; }
+const Maker& builtMaker() {
+  static const Maker maker{RX_MAKER_NAME, RX_MAKER_HOST};
+  return maker;
+}
 
-std::string makerPage(const std::string& path) { return makerHomePage() + path; }
+std::optional<std::string> makerPage(const Maker& maker, std::string_view path) {
+  if (maker.host.empty()) return std::nullopt;
+  return maker.host + std::string(path);
+}
 
-Text makerPanelText() { return fromUtf8(std::string(RX_MAKER_NAME) + "  " + makerHomePage()); }
+Text makerPanelText(const Maker& maker) {
+  return fromUtf8(maker.host.empty() ? maker.name : maker.name + "  " + maker.host);
+}
 
 }  // namespace rx::app

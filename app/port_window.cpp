@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/open_failure.h"
 #include "app/port_list.h"
+#include "app/port_preselection.h"
 #include "app/wait.h"
 #include "link/requests.h"
 
@@ -44,8 +45,10 @@ void Form1::refreshPortList() {
   ListSerialPorts();
   Combo1.clear();
   for (const Text& name : PortList) Combo1.addItem(name);
+  // The port chosen before stays chosen while it is listed; else the one asked for.
   const auto kept = std::find(PortList.begin(), PortList.end(), selected);
-  Combo1.setSelectedIndex(kept == PortList.end() ? 0 : static_cast<std::size_t>(kept - PortList.begin()));
+  Combo1.setSelectedIndex(kept != PortList.end() ? static_cast<std::size_t>(kept - PortList.begin())
+                                                 : preselectedIndex(portEntries, preferredPort));
 }
 
 void Form1::ListSerialPorts() {

@@ -2,6 +2,7 @@
 // The port-selection window: the port list, connect with its handshake, and exit.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -30,6 +31,8 @@ class Form1 : public Window {
   std::vector<Text> PortList;
   // The entries behind PortList, with the device each reaches.
   std::vector<PortEntry> portEntries;
+  // Chosen on opening when listed (the command line's --port): a name or a device.
+  std::string preferredPort;
 
   void ListSerialPorts();
   // Lists the ports afresh into Combo1, keeping the selection while its port is listed.

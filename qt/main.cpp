@@ -1,15 +1,30 @@
 // The tool: the port window first; the rest follows from the operator's actions.
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 
+#include "qt/about_box.h"
 #include "qt/cjk_font.h"
+#include "qt/command_line.h"
 #include "qt/qt_platform.h"
 #include "qt/tool_view.h"
 #include "tool/tool.h"
 
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const rx::qt::CommandLine commandLine = rx::qt::parseCommandLine(arguments);
+  if (!commandLine.run) {
+    std::fputs(commandLine.output.toLocal8Bit().constData(), commandLine.exitCode == 0 ? stdout : stderr);
+    return commandLine.exitCode;
+  }
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("rx58l0103"));
-  QApplication::setApplicationDisplayName(QStringLiteral("RX58L0103"));
+  QApplication::setApplicationVersion(QStringLiteral(RX_VERSION));
+  // No display name: the platform would append it to every title, which already names the tool.
+  QApplication::setDesktopFileName(QStringLiteral("io.github.rx58l0103.tool"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rx58l0103"), QIcon(QStringLiteral(":/app/rx58l0103.svg"))));
   // The program ends only through its exit commands, never by a window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   rx::qt::useCjkFont();
@@ -17,6 +32,8 @@ int main(int argc, char** argv) {
   rx::qt::QtPlatform services;
   rx::Tool tool(services.platform);
   rx::qt::ToolView views(tool);
+  rx::qt::addAboutButton(views.main());
+  tool.windows.form1.preferredPort = commandLine.run->port.toStdString();
   tool.start();
   return QApplication::exec();
 }

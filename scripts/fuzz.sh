@@ -7,7 +7,7 @@ build="${RX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${RX_FUZZ_SECONDS:-20}"
 
 "$root/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRX_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRX_FUZZ=ON -DRX_WERROR=ON \
   -DRX_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target receive_fuzz fields_fuzz
 cd "$build"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing need from Debian's packages; quick when all is there.
+# Arguments name further packages a script needs (e.g. the package checkers).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-wqy-microhei
+  "$@"
 )
 
 missing=()

@@ -32,7 +32,9 @@ const char* const Usage =
     "  --ack-writes      answer writes with an op-3 echo of their payload\n"
     "  --close-after N   drop the line after N frames\n"
     "  --ignore-writes CMD[,CMD...]\n"
-    "                    take these writes (name or code, e.g. MsgV,4) but keep the state\n";
+    "                    take these writes (name or code, e.g. MsgV,4) but keep the state\n"
+    "  --version         print the version and exit\n"
+    "A flag's value may also follow an '=': --port=2\n";
 
 namespace {
 
@@ -112,18 +114,26 @@ const std::map<std::string_view, Setting>& settings() {
 
 }  // namespace
 
-std::optional<SimOptions> parseCommandLine(std::span<const std::string_view> args) {
+std::variant<SimOptions, Inquiry> parseCommandLine(std::span<const std::string_view> args) {
   SimOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view flag = args[i];
-    if (flag == "--help" || flag == "-h") return std::nullopt;
+    const std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") return Inquiry::Help;
+    if (arg == "--version") return Inquiry::Version;
+    const std::size_t equals = arg.find('=');
+    const std::string_view flag = arg.substr(0, equals);
     if (const auto s = switches().find(flag); s != switches().end()) {
+      if (equals != std::string_view::npos) throw std::invalid_argument(std::string(flag) + " takes no value");
       s->second(options);
     } else if (const auto t = settings().find(flag); t != settings().end()) {
-      if (i + 1 == args.size()) throw std::invalid_argument(std::string(flag) + " wants a value");
-      t->second(options, flag, args[++i]);
+      if (equals != std::string_view::npos) {
+        t->second(options, flag, arg.substr(equals + 1));
+      } else {
+        if (i + 1 == args.size()) throw std::invalid_argument(std::string(flag) + " wants a value");
+        t->second(options, flag, args[++i]);
+      }
     } else {
-      throw std::invalid_argument("unknown flag " + std::string(flag));
+      throw std::invalid_argument("unknown flag " + std::string(arg));
     }
   }
   return options;

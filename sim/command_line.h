@@ -1,10 +1,10 @@
 #pragma once
 // The executable's flags, turned into simulator options.
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "sim/sim_options.h"
 
@@ -12,8 +12,12 @@ namespace rx::sim {
 
 extern const char* const Usage;
 
-// The options, or nothing when help was asked for. Throws std::invalid_argument
-// on an unknown flag or a bad value, and std::runtime_error on a bad --state-in file.
-std::optional<SimOptions> parseCommandLine(std::span<const std::string_view> args);
+// What a flag asks for instead of a run.
+enum class Inquiry { Help, Version };
+
+// The options, or what was asked for instead. A flag's value follows it as the next
+// argument or after '=' ("--port 2", "--port=2"). Throws std::invalid_argument on an
+// unknown flag or a bad value, and std::runtime_error on a bad --state-in file.
+std::variant<SimOptions, Inquiry> parseCommandLine(std::span<const std::string_view> args);
 
 }  // namespace rx::sim

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "sim/command_line.h"
@@ -32,19 +32,22 @@ void handleStopSignals() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  std::optional<rx::sim::SimOptions> options;
+  std::variant<rx::sim::SimOptions, rx::sim::Inquiry> parsed;
   try {
-    options = rx::sim::parseCommandLine(args);
+    parsed = rx::sim::parseCommandLine(args);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "rx58l0103-sim: %s\n%s", e.what(), rx::sim::Usage);
+    std::fprintf(stderr, "rx58l0103-sim: %s\nTry 'rx58l0103-sim --help' for the flags.\n", e.what());
     return 2;
   }
-  if (!options) {
-    std::fputs(rx::sim::Usage, stdout);
+  if (const auto* inquiry = std::get_if<rx::sim::Inquiry>(&parsed)) {
+    if (*inquiry == rx::sim::Inquiry::Version)
+      std::puts("rx58l0103-sim " RX_VERSION);
+    else
+      std::fputs(rx::sim::Usage, stdout);
     return 0;
   }
   try {
-    rx::sim::Simulator sim(std::move(*options));
+    rx::sim::Simulator sim(std::move(std::get<rx::sim::SimOptions>(parsed)));
     running = &sim;
     handleStopSignals();
     sim.open();

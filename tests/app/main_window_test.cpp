@@ -58,18 +58,18 @@ TEST_F(ShellTest, TheClockTicksEverySecondAlsoWhileMainIsHidden) {
   EXPECT_EQ(main.StatusBar1.panel(3), u"t=2000");
 }
 
+// The build's maker settings decide: its pages when it names a host, nothing otherwise.
 TEST_F(ShellTest, PicturesAndStatusBarOpenTheMakersPages) {
-  EXPECT_EQ(main.StatusBar1.panel(2), app::makerPanelText());
+  EXPECT_EQ(main.StatusBar1.panel(2), app::makerPanelText(app::builtMaker()));
   main.Image1.press();
   main.Image2.press();
   main.Image3.press();
   main.Image4.press();
   main.StatusBar1.pressPanel(3);
-  const std::string home = app::makerHomePage();
-  EXPECT_EQ(fake.shell.opened,
-            (std::vector<std::string>{home + "/duanxinmokuai.html", home + "/gprsmokuai.html",
-                                      home + "/products-diantai.html", home + "/cekongmokuai.html",
-                                      home}));
+  const std::string home = app::builtMaker().host;
+  const std::vector<std::string> pages{home + "/duanxinmokuai.html", home + "/gprsmokuai.html",
+                                       home + "/products-diantai.html", home + "/cekongmokuai.html", home};
+  EXPECT_EQ(fake.shell.opened, home.empty() ? std::vector<std::string>{} : pages);
   EXPECT_EQ(main.Image3.toolTip(), u"无线数传模块");
   EXPECT_EQ(main.Label26.caption(), u"无线数传模块");
 }

@@ -15,6 +15,7 @@ using channels::WriteRequest;
 
 Bytes setFrame(std::uint8_t command, const Bytes& payload) {
   Bytes after{command, link::OpSet};
+  after.reserve(after.size() + payload.size());  // g++ 12 -O2 warns falsely on growing the two bytes
   after.insert(after.end(), payload.begin(), payload.end());
   return requestFrame(after);
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/maker_pages.h"
 #include "app/windows.h"
 #include "qt/main_window_view.h"
 #include "qt/port_window_view.h"
@@ -155,6 +156,10 @@ TEST_F(ShellViewsTest, PicturesAndStatusPanelsOpenTheMakersPages) {
   fake.connect(windows);
   QTest::mouseClick(in(mainView, "Image3"), Qt::LeftButton);
   QTest::mouseClick(in(mainView, "Panel3"), Qt::LeftButton);
+  if (app::builtMaker().host.empty()) {
+    EXPECT_EQ(fake.shell.opened, std::vector<std::string>{}) << "a build without the maker's host links nowhere";
+    return;
+  }
   ASSERT_EQ(fake.shell.opened.size(), 2u);
   EXPECT_TRUE(QString::fromStdString(fake.shell.opened[0]).endsWith("/products-diantai.html"));
   EXPECT_EQ(fake.shell.opened[1].find(".html"), std::string::npos);

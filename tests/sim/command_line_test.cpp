@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::optional<SimOptions> parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
+std::variant<SimOptions, Inquiry> parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
 
 struct FlagCase {
   const char* name;
@@ -28,7 +28,7 @@ class CommandLineFlags : public testing::TestWithParam<FlagCase> {};
 TEST_P(CommandLineFlags, SetTheirOption) {
   SimOptions expected;
   GetParam().change(expected);
-  EXPECT_EQ(parse(GetParam().args), expected);
+  EXPECT_EQ(parse(GetParam().args), (std::variant<SimOptions, Inquiry>(expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FlagCase{"None", {}, [](SimOptions&) {}},
         FlagCase{"Port", {"--port", "7"}, [](SimOptions& o) { o.portNumber = 7; }},
+        FlagCase{"PortAfterEquals", {"--port=2"}, [](SimOptions& o) { o.portNumber = 2; }},
+        FlagCase{"LogAfterEquals", {"--log=a=b"}, [](SimOptions& o) { o.logPath = "a=b"; }},
         FlagCase{"Latency", {"--latency", "40"}, [](SimOptions& o) { o.latency = 40ms; }},
         FlagCase{"NoPacing", {"--no-pacing"}, [](SimOptions& o) { o.pacing = false; }},
         FlagCase{"Log", {"--log", "-"}, [](SimOptions& o) { o.logPath = "-"; }},
@@ -63,11 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, HelpGivesNoOptions) { EXPECT_FALSE(parse({"--latency", "3", "--help"})); }
+TEST(CommandLine, HelpAndVersionAreAskedInsteadOfARun) {
+  const struct {
+    std::vector<std::string_view> args;
+    Inquiry asked;
+  } cases[] = {{{"--latency", "3", "--help"}, Inquiry::Help},
+               {{"-h"}, Inquiry::Help},
+               {{"--port=2", "--version"}, Inquiry::Version}};
+  for (const auto& c : cases) EXPECT_EQ(parse(c.args), (std::variant<SimOptions, Inquiry>(c.asked))) << c.args[0];
+}
 
 class CommandLineRejects : public testing::TestWithParam<std::vector<std::string_view>> {};
 
-TEST_P(CommandLineRejects, BadUsage) { EXPECT_THROW(parse(GetParam()), std::invalid_argument); }
+TEST_P(CommandLineRejects, BadUsageNamingTheFlag) {
+  try {
+    parse(GetParam());
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& e) {
+    const std::string_view arg = GetParam()[0];
+    EXPECT_NE(std::string_view(e.what()).find(arg.substr(0, arg.find('='))), std::string_view::npos) << e.what();
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Usage, CommandLineRejects,
                          testing::Values(std::vector<std::string_view>{"--bogus"},
@@ -78,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineRejects,
                                          std::vector<std::string_view>{"--latency", ""},
                                          std::vector<std::string_view>{"--ignore-writes", "Msgv"},
                                          std::vector<std::string_view>{"--ignore-writes", "256"},
-                                         std::vector<std::string_view>{"--ignore-writes", "MsgV,"}));
+                                         std::vector<std::string_view>{"--ignore-writes", "MsgV,"},
+                                         std::vector<std::string_view>{"--port="},
+                                         std::vector<std::string_view>{"--port=x"},
+                                         std::vector<std::string_view>{"--split=1"},
+                                         std::vector<std::string_view>{"--bogus=3"}));
 
 TEST(CommandLine, StateInLoadsTheFile) {
   const std::string path = testing::TempDir() + "/state-in-" + std::to_string(::getpid());
@@ -86,8 +108,8 @@ TEST(CommandLine, StateInLoadsTheFile) {
     std::ofstream(path) << "alarm_count=11\n";
   }
   const auto options = parse({"--state-in", path});
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->initialState.alarmCount, 11);
+  ASSERT_TRUE(std::holds_alternative<SimOptions>(options));
+  EXPECT_EQ(std::get<SimOptions>(options).initialState.alarmCount, 11);
   std::filesystem::remove(path);
   EXPECT_THROW(parse({"--state-in", path}), std::runtime_error);
 }

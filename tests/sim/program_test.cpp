@@ -27,7 +27,8 @@ using namespace std::chrono_literals;
 
 class Child {
  public:
-  explicit Child(std::vector<std::string> args) {
+  // With `withErrors`, the child's standard error comes through readLine too.
+  explicit Child(std::vector<std::string> args, bool withErrors = false) {
     args.insert(args.begin(), RX_SIM_PROGRAM);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -37,6 +38,7 @@ class Child {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (withErrors) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -154,9 +156,18 @@ TEST_F(Program, ExitsWhenCloseAfterDropsTheLine) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(portDir / "COM1")));
 }
 
-TEST_F(Program, BadUsageExitsWith2) {
-  Child child({"--no-such-flag"});
+TEST_F(Program, BadUsageNamesTheFlagAndExitsWith2) {
+  Child child({"--no-such-flag=1"}, true);
+  EXPECT_EQ(child.readLine(2s), "rx58l0103-sim: unknown flag --no-such-flag=1");
+  EXPECT_EQ(child.readLine(2s), "Try 'rx58l0103-sim --help' for the flags.");
+  EXPECT_EQ(child.readLine(2s), "") << "no usage after the hint";
   EXPECT_EQ(child.exitStatus(2s), 2);
+}
+
+TEST_F(Program, PrintsItsVersion) {
+  Child child({"--version"});
+  EXPECT_EQ(child.readLine(2s), "rx58l0103-sim " RX_VERSION);
+  EXPECT_EQ(child.exitStatus(2s), 0);
 }
 
 }  // namespace
