@@ -1,14 +1,12 @@
 #pragma once
 // The main window's shell: the tab control that holds every command, exit and
 // re-select, the status bar with the port and a clock, the maker's links, and the
-// re-enable timer of the single requests. It owns the serial port and the link.
+// re-enable timer of the single requests.
 
 #include <array>
 #include <memory>
 
-#include "link/receiver.h"
-#include "link/sequence.h"
-#include "link/transmitter.h"
+#include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -21,10 +19,10 @@ class Form1;
 // The window named main; C++ keeps that name for the program's entry.
 class Main : public Window {
  public:
-  Main(Platform& platform, Wait& wait, Form1& form1);
+  Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1);
 
   Platform& platform;
-  SerialPort& MSComm1;
+  link::Link& link;
   Wait& wait;
   Form1& form1;
 
@@ -42,18 +40,11 @@ class Main : public Window {
   Label Label26{nullptr, u"无线数传模块"};
   Label Label27{nullptr, u"测控模块"};
 
-  std::unique_ptr<Timer> Timer1;  // end-of-frame gap, 100 ms
-  std::unique_ptr<Timer> Timer4;  // re-enable after a single request, 200 ms
-  std::unique_ptr<Timer> Timer5;  // status-bar clock, 1000 ms, always running
-  std::unique_ptr<Timer> Timer7;  // query-all answer time-out, 1600 ms
-  std::unique_ptr<Timer> Timer8;  // query-all step, 5 ms
-
-  link::Sequence sequence;
-  link::Transmitter tx;
-  link::Receiver rx;
+  std::unique_ptr<Timer> unlockTimer;  // re-enable after a single request, 200 ms
+  std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running
 
   // A single request: SSTab1 (and, unless only the tab, Command1 and Command2) stay
-  // disabled until Timer4 gives them back 200 ms later.
+  // disabled until unlockTimer gives them back 200 ms later.
   void lockForSingleRequest(bool tabOnly = false);
   // A sequence holds SSTab1, Command1 and Command2 until it calls unlock.
   void lockForSequence();

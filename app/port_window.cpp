@@ -7,10 +7,11 @@
 
 namespace rx::app {
 
-Form1::Form1(Platform& platform, Main& main, Wait& wait)
-    : Timer1(platform.timers.createTimer(HandshakeTimeoutMs, false)),
-      Timer2(platform.timers.createTimer(HandshakeResendMs, false)),
+Form1::Form1(Platform& platform, link::Link& link, Main& main, Wait& wait)
+    : handshakeTimeout(platform.timers.createTimer(HandshakeTimeoutMs, false)),
+      handshakeResend(platform.timers.createTimer(HandshakeResendMs, false)),
       platform_(platform),
+      link_(link),
       main_(main),
       wait_(wait) {
   Command2.setCancel(true);
@@ -26,34 +27,34 @@ Form1::Form1(Platform& platform, Main& main, Wait& wait)
     else
       cancel = true;
   });
-  Timer1->tick.connect([this] { timeout(); });
-  Timer2->tick.connect([this] { link::SendAlarmQuery(main_.tx); });
+  handshakeTimeout->tick.connect([this] { timeout(); });
+  handshakeResend->tick.connect([this] { link::sendAlarmQuery(link_.transmitter); });
 }
 
 void Form1::onLoad() {
   setCaption(u"RX58L0103 串口设置");
-  ListSerialPorts();
+  listSerialPorts();
   Combo1.clear();
   for (const Text& name : PortList) Combo1.addItem(name);
   Combo1.setSelectedIndex(0);
 }
 
-void Form1::ListSerialPorts() {
+void Form1::listSerialPorts() {
   portEntries = EnumSerialPorts(platform_.ports);
   PortList.clear();
   for (const PortEntry& entry : portEntries) PortList.push_back(entry.name);
 }
 
 void Form1::connectClicked() {
-  main_.load();  // the port belongs to the main window
-  main_.rx.RxCount = 0;
-  SerialPort& port = main_.MSComm1;
+  main_.load();  // the main window prepares the link on its load
+  link_.receiver.startFrame();
+  SerialPort& port = link_.port;
   if (port.portOpen()) {
     // Connecting again ends a handshake under way, so the new one gets its own seven
     // sends and its full 5000 ms from the new OK.
-    if (Timer2->enabled() || Timer1->enabled()) {
-      WaitHide();
-      Timer2->setEnabled(false);
+    if (handshakeResend->enabled() || handshakeTimeout->enabled()) {
+      hideProgressDialog();
+      handshakeResend->setEnabled(false);
     }
     port.closePort();
   }
@@ -82,12 +83,12 @@ void Form1::connectClicked() {
   const int answer =
       msgBox(platform_.boxes, u"短信报警模块进入正常模式后，点“确定”按钮", MbOkCancel, Text{});
   if (answer == IdOk) {
-    WaitShow();
-    Timer2->setEnabled(true);
-    link::SendAlarmQuery(main_.tx);
-    Timer1->setEnabled(true);
+    showProgressDialog();
+    handshakeResend->setEnabled(true);
+    link::sendAlarmQuery(link_.transmitter);
+    handshakeTimeout->setEnabled(true);
   }
-  StatusBar_change();
+  showPortInStatusBar();
 }
 
 Text Form1::permissionMessage() const {
@@ -99,8 +100,8 @@ Text Form1::permissionMessage() const {
 }
 
 void Form1::timeout() {
-  WaitHide();
-  Timer2->setEnabled(false);
+  hideProgressDialog();
+  handshakeResend->setEnabled(false);
   msgBox(platform_.boxes, u"请确认连接的端口是否正确，模块是否进入正常工作模式？");
 }
 
@@ -108,33 +109,25 @@ bool Form1::confirmExit() {
   return msgBox(platform_.boxes, u"确认退出", MbOkCancel | MbQuestion, u"确认退出") == IdOk;
 }
 
-void Form1::StatusBar_change() {
+void Form1::showPortInStatusBar() {
   main_.StatusBar1.setPanel(1, u"当前通信串口：  " + Combo1.text());
 }
 
-void Form1::WaitShow() {
-  wait_.Timer1->setEnabled(true);
-  wait_.WaitProgress = 0;
-  wait_.ProgressBar1.setValue(0);
-  wait_.WaitLabelStep = 0;
-  wait_.Label1.setCaption(Text{});
-  wait_.show(this);
+void Form1::showProgressDialog() {
+  wait_.restartCaption();
+  wait_.showOver(*this);
+  wait_.setProgress(0);
 }
 
-void Form1::WaitHide() {
-  Timer1->setEnabled(false);
-  wait_.Timer1->setEnabled(false);
-  wait_.WaitProgress = 0;
-  wait_.ProgressBar1.setValue(0);
-  wait_.hide();
+void Form1::hideProgressDialog() {
+  handshakeTimeout->setEnabled(false);
+  wait_.hideAndReset();
 }
 
-void Form1::HandshakeCompletion() {
-  Timer1->setEnabled(false);
-  Timer2->setEnabled(false);
-  wait_.hide();
-  wait_.Timer1->setEnabled(false);
-  wait_.ProgressBar1.setValue(0);
+void Form1::completeHandshake() {
+  handshakeTimeout->setEnabled(false);
+  handshakeResend->setEnabled(false);
+  wait_.hideAndReset();
   hide();
   main_.show();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -18,25 +19,26 @@ inline constexpr int HandshakeResendMs = 800;
 
 class Form1 : public Window {
  public:
-  Form1(Platform& platform, Main& main, Wait& wait);
+  Form1(Platform& platform, link::Link& link, Main& main, Wait& wait);
 
   ComboBox Combo1;
   Button Command1{nullptr, u"连 接"};
   Button Command2{nullptr, u"退 出"};
   Label Label1{nullptr, u"串口号："};
-  std::unique_ptr<Timer> Timer1;  // handshake time-out
-  std::unique_ptr<Timer> Timer2;  // handshake resend
+  std::unique_ptr<Timer> handshakeTimeout;
+  std::unique_ptr<Timer> handshakeResend;
 
   std::vector<Text> PortList;
   // The entries behind PortList, with the device each reaches.
   std::vector<PortEntry> portEntries;
 
-  void ListSerialPorts();
-  void StatusBar_change();
-  void WaitShow();
-  void WaitHide();
+  void listSerialPorts();
+  void showPortInStatusBar();
+  void showProgressDialog();
+  // Hides the progress dialog and ends the handshake's time-out.
+  void hideProgressDialog();
   // The first answer after connecting: hands over to the main window.
-  void HandshakeCompletion();
+  void completeHandshake();
 
  private:
   void onLoad();
@@ -46,6 +48,7 @@ class Form1 : public Window {
   Text permissionMessage() const;
 
   Platform& platform_;
+  link::Link& link_;
   Main& main_;
   Wait& wait_;
 };

@@ -58,7 +58,7 @@ Session::Session(std::chrono::milliseconds latency, std::filesystem::path module
   });
   main.SSTab1.viewChanged.connect([this] { sawTabChange(); });
   // Connected after the receiver's own handler: stamps the end of each dispatch.
-  main.Timer1->tick.connect([this] {
+  tool_.windows.link.frameGapTimer->tick.connect([this] {
     port_.traffic.dispatches.push_back(Clock::now());
     wait_.check();
   });

@@ -97,7 +97,7 @@ TextBox* unsendableField(ChannelTable& table, WriteRequest request, int channel)
 }
 
 bool sendWrite(ChannelTable& table, WriteRequest request, int channel) {
-  link::Transmitter& tx = table.windows.main.tx;
+  link::Transmitter& tx = table.windows.link.transmitter;
   std::optional<Text> text;
   switch (request) {
     case WriteRequest::Alarm:

@@ -8,14 +8,14 @@ namespace rx::maintenance {
 
 AnalogInputs::AnalogInputs(app::Windows& windows) : main(windows.main) {
   Command15.click.connect([this] { readClicked(); });
-  main.rx.setHandler(link::ADRead, [this](const link::Frame& frame) { UartRec_ADRead(frame); });
+  main.link.receiver.setHandler(link::ADRead, [this](const link::Frame& frame) { UartRec_ADRead(frame); });
 }
 
 // The placeholders go up first, so an old reading never passes for the new one.
 void AnalogInputs::readClicked() {
   for (Label* reading : readings()) reading->setCaption(NoReading);
   main.lockForSingleRequest();
-  link::SendADRead(main.tx);
+  link::sendAnalogRead(main.link.transmitter);
 }
 
 void AnalogInputs::UartRec_ADRead(const link::Frame& frame) {

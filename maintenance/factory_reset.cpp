@@ -17,7 +17,7 @@ void FactoryReset::resetClicked() {
   if (msgBox(main.platform.boxes, u"是否将短信报警模块恢复出厂参数设置？", MbYesNo | MbExclamation,
              u"警告！") != IdYes)
     return;
-  link::SendFactoryReset(main.tx);
+  link::sendFactoryReset(main.link.transmitter);
   Timer3->setEnabled(true);
   main.SSTab1.setEnabled(false);
 }

@@ -20,13 +20,13 @@ Numbers::Numbers(app::Windows& windows)
   Command8.click.connect([this] { query_.start(); });
   Command7.click.connect([this] { set_.start(); });
   Timer2->tick.connect([this] { Timer2_Tick(); });
-  windows.main.rx.setHandler(link::TelNum,
+  windows.link.receiver.setHandler(link::TelNum,
                              [this](const link::Frame& frame) { UartRec_TelNum(frame, fields()); });
 }
 
 void Numbers::Timer2_Tick() {
   Timer2->setEnabled(false);
-  const std::uint8_t step = windows_.main.sequence.SeqStep;
+  const std::uint8_t step = windows_.link.sequence.step;
   if (query_.owns(step))
     query_.step();
   else if (set_.owns(step))

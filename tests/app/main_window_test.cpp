@@ -16,7 +16,7 @@ TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) 
   EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbExclamation);
   EXPECT_EQ(fake.boxes.shown.back().title, u"警告！");
   EXPECT_FALSE(fake.port.portOpen());
-  EXPECT_FALSE(main.rx.Linked);
+  EXPECT_FALSE(main.link.receiver.linked());
   EXPECT_FALSE(main.visible());
   EXPECT_TRUE(form1.visible());
   EXPECT_EQ(form1.Combo1.text(), u"COM1");
@@ -32,7 +32,7 @@ TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
   fake.boxes.expect(ReselectPrompt, IdNo);
   main.Command2.press();
   EXPECT_TRUE(fake.port.portOpen());
-  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_TRUE(main.link.receiver.linked());
   EXPECT_TRUE(main.visible());
   EXPECT_TRUE(main.Command2.isCancel()) << "Esc re-selects";
 }
@@ -89,7 +89,7 @@ TEST_F(LinkedShellTest, ASingleRequestLocksForTwoHundredMilliseconds) {
     EXPECT_TRUE(main.SSTab1.enabled());
     EXPECT_TRUE(main.Command1.enabled());
     EXPECT_TRUE(main.Command2.enabled());
-    EXPECT_FALSE(main.Timer4->enabled());
+    EXPECT_FALSE(main.unlockTimer->enabled());
   }
 }
 

@@ -62,8 +62,8 @@ TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHid
   EXPECT_EQ(fake.boxes.shown.back().title, u"RX58L0103");
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(form1.visible());
-  EXPECT_FALSE(form1.Timer1->enabled());
-  EXPECT_FALSE(form1.Timer2->enabled());
+  EXPECT_FALSE(form1.handshakeTimeout->enabled());
+  EXPECT_FALSE(form1.handshakeResend->enabled());
 }
 
 TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
@@ -72,14 +72,14 @@ TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
   form1.Command1.press();
   fake.port.feedAt(1000, replyFrame(link::Alarm, {3, 5}));
   fake.clock.advanceTo(1100);
-  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_TRUE(main.link.receiver.linked());
   EXPECT_FALSE(form1.visible());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(main.visible());
-  EXPECT_FALSE(form1.Timer1->enabled());
-  EXPECT_FALSE(form1.Timer2->enabled());
-  EXPECT_FALSE(wait.Timer1->enabled());
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_FALSE(form1.handshakeTimeout->enabled());
+  EXPECT_FALSE(form1.handshakeResend->enabled());
+  EXPECT_FALSE(wait.progressTimer->enabled());
+  EXPECT_EQ(wait.progressBar.value(), 0);
   fake.clock.advance(10000);
   EXPECT_EQ(fake.port.sent.size(), 2u) << "sends at 0 and 800 only";
 }

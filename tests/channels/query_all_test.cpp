@@ -177,13 +177,13 @@ TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInter
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
-  EXPECT_TRUE(wait.Timer1->enabled());
-  EXPECT_EQ(wait.WaitProgress, 0);
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
-  EXPECT_EQ(main.sequence.SeqStep, 100);
-  EXPECT_EQ(main.sequence.SeqRetry, 3);
-  EXPECT_TRUE(main.Timer7->enabled());
-  EXPECT_FALSE(main.Timer8->enabled());
+  EXPECT_TRUE(wait.progressTimer->enabled());
+  EXPECT_EQ(wait.progress(), 0);
+  EXPECT_EQ(wait.progressBar.value(), 0);
+  EXPECT_EQ(main.link.sequence.step, 100);
+  EXPECT_EQ(main.link.sequence.retries, 3);
+  EXPECT_TRUE(main.link.answerTimeout->enabled());
+  EXPECT_FALSE(main.link.queryStepTimer->enabled());
 }
 
 TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
@@ -194,10 +194,10 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   // Each exchange: the answer 10 ms after the read, the frame gap, then the 5 ms step.
   const std::int64_t finish = 27 * 115;
   fake.clock.advanceTo(start + finish - 1);
-  EXPECT_EQ(wait.ProgressBar1.value(), 100);
+  EXPECT_EQ(wait.progressBar.value(), 100);
   EXPECT_TRUE(wait.visible());
   EXPECT_TRUE(locked());
-  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advanceTo(start + finish);
 
   EXPECT_EQ(sentFrames(), readsInOrder());
@@ -207,13 +207,13 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   expectModulesTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
   EXPECT_EQ(barValues, progress({}));
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.WaitLabelStep, 0);
-  EXPECT_EQ(wait.WaitProgress, 100);
-  EXPECT_FALSE(main.Timer7->enabled());
-  EXPECT_FALSE(main.Timer8->enabled());
+  EXPECT_EQ(wait.captionStep(), 0);
+  EXPECT_EQ(wait.progress(), 100);
+  EXPECT_FALSE(main.link.answerTimeout->enabled());
+  EXPECT_FALSE(main.link.queryStepTimer->enabled());
   fake.clock.advance(5000);
   EXPECT_EQ(fake.port.sent.size(), 27u);
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -234,10 +234,10 @@ TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
   EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);
   EXPECT_EQ(sentFrames(), std::vector<Bytes>(3, readRequest(link::Alarm)));
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 1605, 3210}));
-  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_EQ(wait.progressBar.value(), 0);
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
   fake.clock.advance(5000);
@@ -261,7 +261,7 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
   EXPECT_EQ(times[16] - times[15], 1600 + 5);
   expectModulesTable();
   EXPECT_EQ(barValues, progress({85}));
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
 
@@ -280,7 +280,7 @@ TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
   expected.insert(expected.begin() + 7, late);
   EXPECT_EQ(sentFrames(), expected);
   expectModulesTable();
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -321,15 +321,15 @@ TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
   });
   recordBar();
   int highest = 0;
-  wait.ProgressBar1.viewChanged.connect(
-      [&] { highest = std::max<int>(highest, wait.WaitProgress); });
+  wait.progressBar.viewChanged.connect(
+      [&] { highest = std::max<int>(highest, wait.progress()); });
   press(table.Command16);
   fake.clock.advance(30'000);
   EXPECT_EQ(highest, 102);
   EXPECT_EQ(barValues, progress({99, 98, 97, 96, 95, 94, 93, 92, 91}));
   EXPECT_EQ(fake.port.sent.size(), 27u + 9u);
   expectModulesTable();
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
 }
 
 TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
@@ -349,7 +349,7 @@ TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
   EXPECT_EQ(table.Message[3].text(), Messages[3]);
   EXPECT_EQ(table.Check6[3].value(), 0);
   EXPECT_EQ(table.Combo2[3].text(), u"无");
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
 
@@ -369,7 +369,7 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
     const std::size_t before = fake.port.sent.size();
     fake.clock.advance(10'000);
     sentWhileOpen = fake.port.sent.size() - before;
-    EXPECT_FALSE(main.Timer7->enabled());
+    EXPECT_FALSE(main.link.answerTimeout->enabled());
   });
   press(table.Command16);
   fake.clock.advance(26 * 115);  // the MsgV answer comes and its box opens
@@ -379,7 +379,7 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
   EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
   EXPECT_EQ(table.Text(14).text(), u"");
   EXPECT_EQ(table.Text30.text(), u"2.0");
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(fake.boxes.shown.size(), 1u) << "no give-up message";
 }
@@ -405,7 +405,7 @@ TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
   fake.clock.advanceTo(start + end - 1);
   EXPECT_TRUE(wait.visible());
   EXPECT_TRUE(locked());
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(main.link.sequence.step, 173);
   fake.clock.advanceTo(start + end);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());

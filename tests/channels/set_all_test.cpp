@@ -19,8 +19,8 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
   // Every value the bar takes and when, counted from the last press.
   std::vector<std::pair<std::int64_t, int>> bar;
   void recordTimedBar() {
-    wait.ProgressBar1.viewChanged.connect(
-        [this] { bar.emplace_back(fake.clock.now() - start, wait.ProgressBar1.value()); });
+    wait.progressBar.viewChanged.connect(
+        [this] { bar.emplace_back(fake.clock.now() - start, wait.progressBar.value()); });
   }
 
   bool anyMarked() {
@@ -46,12 +46,12 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
-  EXPECT_TRUE(wait.Timer1->enabled());
-  EXPECT_EQ(main.sequence.SeqStep, 200);
+  EXPECT_TRUE(wait.progressTimer->enabled());
+  EXPECT_EQ(main.link.sequence.step, 200);
   fake.clock.advanceTo(start + 500 + 5 * 27 - 1);
-  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advance(1);
-  EXPECT_EQ(wait.WaitLabelStep, 0) << "the end step starts the animation afresh";
+  EXPECT_EQ(wait.captionStep(), 0) << "the end step starts the animation afresh";
   fake.clock.advance(2000);
 
   EXPECT_TRUE(fake.port.sent.empty());
@@ -62,8 +62,8 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_EQ(bar, expected);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.WaitProgress, 100);
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(wait.progress(), 100);
+  EXPECT_EQ(main.link.sequence.step, 173);
   EXPECT_FALSE(setAll.Timer9->enabled());
   EXPECT_EQ(setAll.Timer9->interval(), 5);
 }
@@ -232,7 +232,7 @@ TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) 
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_FALSE(setAll.Timer9->enabled());
-  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_EQ(table.Message[0].colour(), ChangedColour);
   EXPECT_EQ(table.Text30.colour(), ChangedColour);
 }
@@ -260,7 +260,7 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   table.Check6[3].setValue(1);
   table.Combo2[3].setText(u"继电器2");
   int queryAllSteps = 0;
-  main.Timer8->tick.connect([&] { ++queryAllSteps; });
+  main.link.queryStepTimer->tick.connect([&] { ++queryAllSteps; });
   press(table.Command17);
   fake.clock.advance(10'000);
 
@@ -268,7 +268,7 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   EXPECT_EQ(sendTimes().back(), 500 + 12 * 300 + 12 * 200 + 200 + 250);
   EXPECT_EQ(line.frames, sentFrames());
   EXPECT_EQ(queryAllSteps, 0);
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(main.link.sequence.step, 173);
   EXPECT_TRUE(unlocked());
 
   const sim::ModuleState& state = line.module.state();

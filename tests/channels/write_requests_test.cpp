@@ -20,7 +20,7 @@ Bytes setFrame(std::uint8_t command, const Bytes& payload) {
 }
 
 struct WriteRequestsTest : ChannelBench, ::testing::Test {
-  link::Transmitter& tx = windows.main.tx;
+  link::Transmitter& tx = windows.link.transmitter;
 
   Bytes lastSent() const { return fake.port.sent.empty() ? Bytes{} : fake.port.sent.back().bytes; }
 };
@@ -66,7 +66,7 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
     ASSERT_EQ(fake.port.sent.size(), 1u) << c.name;
     EXPECT_EQ(lastSent(), c.expected) << c.name;
     EXPECT_EQ(lastSent().size(), static_cast<std::size_t>(c.txLast) + 1) << c.name;
-    EXPECT_EQ(tx.TxLast, c.txLast) << c.name;
+    EXPECT_EQ(tx.lastRequest().size(), static_cast<std::size_t>(c.txLast) + 1) << c.name;
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(WriteRequestsTest, AnAlarmTextOfAnotherLengthIsRefusedWithItsMessage) {
 }
 
 TEST_F(WriteRequestsTest, AMessageTextThatDoesNotFitTheBufferIsNeverSent) {
-  // Nine code units would run past the 31 bytes of TxBuf; a count that disagrees with
+  // Nine code units would run past the 31 bytes of a request; a count that disagrees with
   // the text would send what is not there.
   for (const char16_t* text : {u"19一二三四五六七八九", u"13一二", u"1", u"1X"})
     channels::SendAlarmMsgSet(tx, text);

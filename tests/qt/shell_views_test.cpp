@@ -44,9 +44,9 @@ struct ShellViewsTest : ::testing::Test {
 
 TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
   windows.start();
-  windows.form1.StatusBar_change();
+  windows.form1.showPortInStatusBar();
   windows.main.show();
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   const struct {
     QWidget* widget;
     QString name;
@@ -84,11 +84,11 @@ TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
   EXPECT_FALSE(mainView.isVisible());
   EXPECT_FALSE(waitView.isVisible());
 
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   ASSERT_TRUE(waitView.isVisible());
   EXPECT_EQ(waitView.windowHandle()->transientParent(), form1View.windowHandle());
   EXPECT_LE((waitView.frameGeometry().center() - form1View.frameGeometry().center()).manhattanLength(), 4);
-  windows.form1.WaitHide();
+  windows.form1.hideProgressDialog();
   EXPECT_FALSE(waitView.isVisible());
 
   fake.connect(windows);
@@ -98,7 +98,7 @@ TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
 
 TEST_F(ShellViewsTest, TheProgressDialogCannotBeClosed) {
   windows.start();
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   EXPECT_FALSE(waitView.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(waitView.close());
   QTest::keyClick(&waitView, Qt::Key_Escape);
