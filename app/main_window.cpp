@@ -14,19 +14,20 @@ Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
       unlockTimer(platform.timers.createTimer(200, false)),
       clockTimer(platform.timers.createTimer(1000, true)) {
   Command2.setCancel(true);
-  StatusBar1.setPanel(2, makerPanelText());
-  const std::pair<Picture*, const char*> links[] = {{&Image1, "/duanxinmokuai.html"},
-                                                    {&Image2, "/gprsmokuai.html"},
-                                                    {&Image3, "/products-diantai.html"},
-                                                    {&Image4, "/cekongmokuai.html"}};
-  const Label* captions[] = {&Label8, &Label25, &Label26, &Label27};
+  statusBar.setPanel(2, makerPanelText());
+  const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},
+                                                    {&gprsModuleLink, "/gprsmokuai.html"},
+                                                    {&radioModuleLink, "/products-diantai.html"},
+                                                    {&controlModuleLink, "/cekongmokuai.html"}};
+  const Label* captions[] = {&smsModuleCaption, &gprsModuleCaption, &radioModuleCaption,
+                             &controlModuleCaption};
   for (std::size_t i = 0; i < 4; ++i) {
     Picture& picture = *links[i].first;
     picture.setToolTip(captions[i]->caption());
     const std::string url = makerPage(links[i].second);
     picture.click.connect([this, url] { this->platform.shell.openUrl(url); });
   }
-  StatusBar1.panelClick.connect(
+  statusBar.panelClick.connect(
       [this](std::size_t) { this->platform.shell.openUrl(makerHomePage()); });
 
   loading.connect([this] { onLoad(); });
@@ -72,10 +73,10 @@ void Main::reselectClicked() {
   form1.show();
 }
 
-void Main::clockTick() { StatusBar1.setPanel(3, platform.clock.nowText()); }
+void Main::clockTick() { statusBar.setPanel(3, platform.clock.nowText()); }
 
 void Main::lockForSingleRequest(bool tabOnly) {
-  SSTab1.setEnabled(false);
+  tabs.setEnabled(false);
   if (!tabOnly) {
     Command1.setEnabled(false);
     Command2.setEnabled(false);
@@ -86,11 +87,11 @@ void Main::lockForSingleRequest(bool tabOnly) {
 void Main::lockForSequence() {
   Command1.setEnabled(false);
   Command2.setEnabled(false);
-  SSTab1.setEnabled(false);
+  tabs.setEnabled(false);
 }
 
 void Main::unlock() {
-  SSTab1.setEnabled(true);
+  tabs.setEnabled(true);
   Command1.setEnabled(true);
   Command2.setEnabled(true);
 }

@@ -26,27 +26,27 @@ class Main : public Window {
   Wait& wait;
   Form1& form1;
 
-  Container SSTab1;
+  Container tabs;
   static constexpr std::array<const char16_t*, 3> PageCaptions{u"出厂设置及密码", u"报警通道设置",
                                                                 u"调试功能"};
-  Label Lable2{nullptr, u"短信报警模块出厂设置及密码设置界面"};  // heading of page 0
-  Label Label4{nullptr, u"短信报警模块调试界面"};                // heading of page 2
+  Label factoryPageHeading{nullptr, u"短信报警模块出厂设置及密码设置界面"};
+  Label debugPageHeading{nullptr, u"短信报警模块调试界面"};
   Button Command1{nullptr, u"退 出"};
   Button Command2{nullptr, u"设置串口"};
-  StatusBar StatusBar1{3};
-  Picture Image1, Image2, Image3, Image4;
-  Label Label8{nullptr, u"短信模块"};
-  Label Label25{nullptr, u"GPRS模块"};
-  Label Label26{nullptr, u"无线数传模块"};
-  Label Label27{nullptr, u"测控模块"};
+  StatusBar statusBar{3};
+  Picture smsModuleLink, gprsModuleLink, radioModuleLink, controlModuleLink;
+  Label smsModuleCaption{nullptr, u"短信模块"};
+  Label gprsModuleCaption{nullptr, u"GPRS模块"};
+  Label radioModuleCaption{nullptr, u"无线数传模块"};
+  Label controlModuleCaption{nullptr, u"测控模块"};
 
   std::unique_ptr<Timer> unlockTimer;  // re-enable after a single request, 200 ms
   std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running
 
-  // A single request: SSTab1 (and, unless only the tab, Command1 and Command2) stay
+  // A single request: tabs (and, unless only the tab, Command1 and Command2) stay
   // disabled until unlockTimer gives them back 200 ms later.
   void lockForSingleRequest(bool tabOnly = false);
-  // A sequence holds SSTab1, Command1 and Command2 until it calls unlock.
+  // A sequence holds tabs, Command1 and Command2 until it calls unlock.
   void lockForSequence();
   void unlock();
 

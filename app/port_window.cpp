@@ -110,7 +110,7 @@ bool Form1::confirmExit() {
 }
 
 void Form1::showPortInStatusBar() {
-  main_.StatusBar1.setPanel(1, u"当前通信串口：  " + Combo1.text());
+  main_.statusBar.setPanel(1, u"当前通信串口：  " + Combo1.text());
 }
 
 void Form1::showProgressDialog() {

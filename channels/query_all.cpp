@@ -53,14 +53,14 @@ QueryAll::QueryAll(ChannelTable& table)
 void QueryAll::start() {
   table_.ChgColor(UnchangedColour);
   for (int i = 0; i < ChannelCount; ++i) {
-    table_.Check6[i].setValue(0);
+    table_.enabledBoxes[i].setValue(0);
     for (auto* column :
-         {&table_.Check22, &table_.Check23, &table_.Check24, &table_.Check25, &table_.Check26})
+         {&table_.number5Boxes, &table_.number4Boxes, &table_.number3Boxes, &table_.number2Boxes, &table_.number1Boxes})
       (*column)[i].setValue(0);
-    table_.Combo2[i].setText(NoRelay);
+    table_.relayBoxes[i].setText(NoRelay);
   }
   for (int n = 7; n <= 28; ++n) table_.Text(n).setText({});
-  table_.Text30.setText({});
+  table_.windowCoefficient.setText({});
   for (ComboBox& level : table_.Combo1) level.setText(LevelHigh);
   wait_.showOver(main_);
   table_.PackLevelBits();

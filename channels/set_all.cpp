@@ -43,7 +43,7 @@ bool SetAll::running() const {
   return step >= LastStep && step <= FirstStep;
 }
 
-void SetAll::Command17_Click() {
+void SetAll::setAllClicked() {
   // A set goes out whole or not at all: a marked group that holds no valid value stops
   // it here, with its message, before anything is sent or locked.
   if (table_.refuseUnsendableSet()) return;

@@ -22,11 +22,11 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
                                        if (!echoes.echoes(f)) decode(table, f);
                                        queryAll.answerHandled();
                                      });
-  table.Command16.click.connect([this] {
+  table.queryAllButton.click.connect([this] {
     echoes.forget();
     queryAll.start();
   });
-  table.Command17.click.connect([this] { setAll.Command17_Click(); });
+  table.setAllButton.click.connect([this] { setAll.setAllClicked(); });
 }
 
 }  // namespace rx::channels

@@ -1,6 +1,6 @@
 #include "maintenance/analog_inputs.h"
 
-#include "channels/volts.h"
+#include "link/volts.h"
 #include "link/frame.h"
 #include "link/requests.h"
 
@@ -21,7 +21,7 @@ void AnalogInputs::readClicked() {
 void AnalogInputs::UartRec_ADRead(const link::Frame& frame) {
   const std::array<Label*, 4> labels = readings();
   for (std::size_t i = 0; i < labels.size(); ++i)
-    labels[i]->setCaption(channels::VoltsFromByte(frame[link::PayloadIndex + i]));
+    labels[i]->setCaption(link::voltsFromByte(frame[link::PayloadIndex + i]));
 }
 
 }  // namespace rx::maintenance

@@ -19,12 +19,12 @@ void FactoryReset::resetClicked() {
     return;
   link::sendFactoryReset(main.link.transmitter);
   Timer3->setEnabled(true);
-  main.SSTab1.setEnabled(false);
+  main.tabs.setEnabled(false);
 }
 
 void FactoryReset::resetSent() {
   Timer3->setEnabled(false);
-  main.SSTab1.setEnabled(true);
+  main.tabs.setEnabled(true);
   msgBox(main.platform.boxes, u"请重新给短信报警模块上电！");
 }
 

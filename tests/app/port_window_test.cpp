@@ -45,7 +45,7 @@ TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
   EXPECT_EQ(fake.port.sent[0].bytes, AlarmQuery);
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &form1);
-  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   EXPECT_EQ(main.caption(), u"RX58L0103 短信报警模块设置软件") << "main was loaded, hidden";
   EXPECT_FALSE(main.visible());
 }
@@ -91,7 +91,7 @@ TEST_F(ShellTest, CancelInTheNormalModeBoxLeavesThePortOpenAndSendsNothing) {
   fake.clock.advance(6000);
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   EXPECT_FALSE(wait.visible());
 }
 
@@ -116,7 +116,7 @@ TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
     } else {
       EXPECT_TRUE(fake.boxes.shown.empty()) << "any other failure is silent";
     }
-    EXPECT_EQ(main.StatusBar1.panel(1), u"");
+    EXPECT_EQ(main.statusBar.panel(1), u"");
     EXPECT_TRUE(fake.port.sent.empty());
   }
 }
@@ -130,7 +130,7 @@ TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceAndTheRemedy) {
   form1.Command1.press();
   EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
   EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
-  EXPECT_EQ(main.StatusBar1.panel(1), u"");
+  EXPECT_EQ(main.statusBar.panel(1), u"");
 }
 
 TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {

@@ -101,13 +101,13 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
   void fillTable() {
     for (int n = 15; n <= 26; ++n) table.Text(n).setText(u"旧");
     for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.1");
-    table.Text27.setText(u"9");
-    table.Text28.setText(u"99");
-    table.Text30.setText(u"0.2");
+    table.alarmCount.setText(u"9");
+    table.alarmInterval.setText(u"99");
+    table.windowCoefficient.setText(u"0.2");
     for (int i = 0; i < 12; ++i) {
-      table.Check6[i].setValue(1);
+      table.enabledBoxes[i].setValue(1);
       for (CheckBox* box : table.channel(i).Numbers) box->setValue(1);
-      table.Combo2[i].setText(u"继电器2");
+      table.relayBoxes[i].setText(u"继电器2");
     }
     for (ComboBox& level : table.Combo1) level.setText(u"低");
     table.ChgColor(static_cast<std::int16_t>(ChangedColour));
@@ -123,16 +123,16 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
       EXPECT_EQ(row.Message.text(), u"") << i;
     }
     for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"") << n;
-    EXPECT_EQ(table.Text27.text(), u"");
-    EXPECT_EQ(table.Text28.text(), u"");
-    EXPECT_EQ(table.Text30.text(), u"");
+    EXPECT_EQ(table.alarmCount.text(), u"");
+    EXPECT_EQ(table.alarmInterval.text(), u"");
+    EXPECT_EQ(table.windowCoefficient.text(), u"");
     for (ComboBox& level : table.Combo1) EXPECT_EQ(level.text(), u"高");
   }
 
   // The table as the module answers it.
   void expectModulesTable() {
-    EXPECT_EQ(table.Text27.text(), u"12");
-    EXPECT_EQ(table.Text28.text(), u"30");
+    EXPECT_EQ(table.alarmCount.text(), u"12");
+    EXPECT_EQ(table.alarmInterval.text(), u"30");
     for (int i = 0; i < 12; ++i) {
       const channels::AlarmChannel row = table.channel(i);
       EXPECT_EQ(row.Message.text(), Messages[i]) << i;
@@ -145,7 +145,7 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
     const Text levels[] = {u"高", u"低", u"高", u"低"};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
     for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), ThresholdTexts[n - 7]) << n;
-    EXPECT_EQ(table.Text30.text(), u"2.0");
+    EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
   }
 
   // The bar's values when every read is sent once, plus each resend's share again.
@@ -168,7 +168,7 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
 TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInterval) {
   fillTable();
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   EXPECT_EQ(sentFrames(), std::vector<Bytes>{readRequest(link::Alarm)});
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
@@ -190,7 +190,7 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   module();
   fillTable();
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   // Each exchange: the answer 10 ms after the read, the frame gap, then the 5 ms step.
   const std::int64_t finish = 27 * 115;
   fake.clock.advanceTo(start + finish - 1);
@@ -221,7 +221,7 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
 
 TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
   fillTable();
-  press(table.Command16);
+  press(table.queryAllButton);
   std::int64_t shownAt = -1;
   fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
     shownAt = fake.clock.now() - start;
@@ -251,7 +251,7 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
     return 10;
   });
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(10'000);
 
   std::vector<Bytes> expected = readsInOrder();
@@ -273,7 +273,7 @@ TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
     if (request == late && n == 1) return 1750;
     return 300;
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
 
   std::vector<Bytes> expected = readsInOrder();
@@ -296,7 +296,7 @@ TEST_F(QueryAllTest, ALateAnswerRightAfterAResendDoesNotSendIntoTheResendsFrame)
     if (request == late) return std::nullopt;  // one answer for both sends, as lines lose some
     return 10;
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
 
   const std::vector<std::int64_t> times = sendTimes();
@@ -323,7 +323,7 @@ TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
   int highest = 0;
   wait.progressBar.viewChanged.connect(
       [&] { highest = std::max<int>(highest, wait.progress()); });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
   EXPECT_EQ(highest, 102);
   EXPECT_EQ(barValues, progress({99, 98, 97, 96, 95, 94, 93, 92, 91}));
@@ -342,13 +342,13 @@ TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
         return answerTo(request);
       },
       10);
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(27 * 115);
   EXPECT_EQ(sentFrames(), readsInOrder());
   EXPECT_EQ(table.Message[2].text(), u"");
   EXPECT_EQ(table.Message[3].text(), Messages[3]);
-  EXPECT_EQ(table.Check6[3].value(), 0);
-  EXPECT_EQ(table.Combo2[3].text(), u"无");
+  EXPECT_EQ(table.enabledBoxes[3].value(), 0);
+  EXPECT_EQ(table.relayBoxes[3].text(), u"无");
   EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
@@ -371,14 +371,14 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
     sentWhileOpen = fake.port.sent.size() - before;
     EXPECT_FALSE(main.link.answerTimeout->enabled());
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(26 * 115);  // the MsgV answer comes and its box opens
   EXPECT_EQ(sentWhileOpen, 0u);
   fake.clock.advance(1000);
   EXPECT_EQ(sentFrames(), readsInOrder());
   EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
   EXPECT_EQ(table.Text(14).text(), u"");
-  EXPECT_EQ(table.Text30.text(), u"2.0");
+  EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
   EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(fake.boxes.shown.size(), 1u) << "no give-up message";
@@ -388,7 +388,7 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
 // and sends a read; the query still ends when the message closes, and that read's
 // time-out does not tick into the sequence that follows.
 TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
     answer(link::Alarm, {3, 5});
     fake.clock.advance(5);
@@ -400,7 +400,7 @@ TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
 
   // A set-all of all twelve messages: 500 ms to its first step, 300 ms a message.
   for (TextBox& message : table.Message) message.typeText(u"火");
-  press(table.Command17);
+  press(table.setAllButton);
   const std::int64_t end = 500 + 12 * 300 + 15 * 5;
   fake.clock.advanceTo(start + end - 1);
   EXPECT_TRUE(wait.visible());

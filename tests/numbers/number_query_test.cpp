@@ -6,7 +6,7 @@ namespace rx::test {
 namespace {
 
 struct NumberQueryTest : NumbersBench, ::testing::Test {
-  void query() { press(numbers.Command8); }
+  void query() { press(numbers.queryNumbersButton); }
 };
 
 TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
@@ -74,8 +74,8 @@ TEST_F(NumberQueryTest, TheModulesAnswersFillTheFieldsWheneverTheyCome) {
 TEST_F(NumberQueryTest, TheFrameCannotBeUsedWhileItRuns) {
   query();
   fake.clock.advance(100);
-  numbers.Command8.press();
-  numbers.Command7.press();
+  numbers.queryNumbersButton.press();
+  numbers.setNumbersButton.press();
   numbers.Text2.typeKey('1');
   EXPECT_EQ(fake.port.sent.size(), 1u);
   EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);

@@ -6,7 +6,7 @@ namespace rx::test {
 namespace {
 
 struct NumberSetTest : NumbersBench, ::testing::Test {
-  void set() { press(numbers.Command7); }
+  void set() { press(numbers.setNumbersButton); }
   void allMarksAre(Colour colour) {
     for (TextBox* field : fields) EXPECT_EQ(field->colour(), colour);
   }

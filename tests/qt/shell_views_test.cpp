@@ -60,7 +60,7 @@ TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
       {in(mainView, "Command1"), "退 出", ""},
       {in(mainView, "Command2"), "设置串口", ""},
       {in(mainView, "Panel1"), "当前通信串口：  COM1", "当前串口"},
-      {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.StatusBar1.panel(2)), "厂家"},
+      {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.statusBar.panel(2)), "厂家"},
       {in(mainView, "Panel3"), "", "时钟"},
       {in(mainView, "Image1"), "短信模块", "短信模块"},  // the tool tip describes it
       {in(mainView, "Image4"), "测控模块", "测控模块"},
