@@ -6,26 +6,21 @@
 
 namespace rx::app {
 
-Main::Main(Platform& platform, Wait& wait, Form1& form1)
+Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
     : platform(platform),
-      MSComm1(platform.port),
+      link(link),
       wait(wait),
       form1(form1),
-      Timer1(platform.timers.createTimer(link::FrameGapMs, false)),
-      Timer4(platform.timers.createTimer(200, false)),
-      Timer5(platform.timers.createTimer(1000, true)),
-      Timer7(platform.timers.createTimer(1600, false)),
-      Timer8(platform.timers.createTimer(5, false)),
-      sequence(*Timer7, *Timer8),
-      tx(MSComm1),
-      rx(MSComm1, *Timer1, sequence) {
+      unlockTimer(platform.timers.createTimer(200, false)),
+      clockTimer(platform.timers.createTimer(1000, true)) {
   Command2.setCancel(true);
-  StatusBar1.setPanel(2, makerPanelText(builtMaker()));
-  const std::pair<Picture*, const char*> links[] = {{&Image1, "/duanxinmokuai.html"},
-                                                    {&Image2, "/gprsmokuai.html"},
-                                                    {&Image3, "/products-diantai.html"},
-                                                    {&Image4, "/cekongmokuai.html"}};
-  const Label* captions[] = {&Label8, &Label25, &Label26, &Label27};
+  statusBar.setPanel(2, makerPanelText(builtMaker()));
+  const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},
+                                                    {&gprsModuleLink, "/gprsmokuai.html"},
+                                                    {&radioModuleLink, "/products-diantai.html"},
+                                                    {&controlModuleLink, "/cekongmokuai.html"}};
+  const Label* captions[] = {&smsModuleCaption, &gprsModuleCaption, &radioModuleCaption,
+                             &controlModuleCaption};
   for (std::size_t i = 0; i < 4; ++i) {
     Picture& picture = *links[i].first;
     picture.setToolTip(captions[i]->caption());
@@ -33,7 +28,7 @@ Main::Main(Platform& platform, Wait& wait, Form1& form1)
       if (url) this->platform.shell.openUrl(*url);
     });
   }
-  StatusBar1.panelClick.connect([this, url = makerPage(builtMaker())](std::size_t) {
+  statusBar.panelClick.connect([this, url = makerPage(builtMaker())](std::size_t) {
     if (url) this->platform.shell.openUrl(*url);
   });
 
@@ -48,18 +43,18 @@ Main::Main(Platform& platform, Wait& wait, Form1& form1)
     else
       cancel = true;
   });
-  Timer4->tick.connect([this] {
-    Timer4->setEnabled(false);
+  unlockTimer->tick.connect([this] {
+    unlockTimer->setEnabled(false);
     unlock();
   });
-  Timer5->tick.connect([this] { clockTick(); });
-  rx.setHandshakeCompletion([this] { this->form1.HandshakeCompletion(); });
+  clockTimer->tick.connect([this] { clockTick(); });
+  link.receiver.setHandshakeCompletion([this] { this->form1.completeHandshake(); });
 }
 
 void Main::onLoad() {
   setCaption(u"RX58L0103 短信报警模块设置软件");
-  tx.FrameHead();
-  rx.Linked = false;
+  link.transmitter.writePreamble();
+  link.receiver.unlink();
   form1.show();
   hide();
 }
@@ -76,32 +71,32 @@ void Main::reselectClicked() {
   if (msgBox(platform.boxes, u"是否需要重新设置通信串口？", MbYesNo | MbExclamation, u"警告！") ==
       IdNo)
     return;
-  rx.Linked = false;
-  MSComm1.closePort();
+  link.receiver.unlink();
+  link.port.closePort();
   hide();
   form1.refreshPortList();
   form1.show();
 }
 
-void Main::clockTick() { StatusBar1.setPanel(3, platform.clock.nowText()); }
+void Main::clockTick() { statusBar.setPanel(3, platform.clock.nowText()); }
 
 void Main::lockForSingleRequest(bool tabOnly) {
-  SSTab1.setEnabled(false);
+  tabs.setEnabled(false);
   if (!tabOnly) {
     Command1.setEnabled(false);
     Command2.setEnabled(false);
   }
-  Timer4->setEnabled(true);
+  unlockTimer->setEnabled(true);
 }
 
 void Main::lockForSequence() {
   Command1.setEnabled(false);
   Command2.setEnabled(false);
-  SSTab1.setEnabled(false);
+  tabs.setEnabled(false);
 }
 
 void Main::unlock() {
-  SSTab1.setEnabled(true);
+  tabs.setEnabled(true);
   Command1.setEnabled(true);
   Command2.setEnabled(true);
 }

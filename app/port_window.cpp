@@ -11,10 +11,11 @@
 
 namespace rx::app {
 
-Form1::Form1(Platform& platform, Main& main, Wait& wait)
-    : Timer1(platform.timers.createTimer(HandshakeTimeoutMs, false)),
-      Timer2(platform.timers.createTimer(HandshakeResendMs, false)),
+Form1::Form1(Platform& platform, link::Link& link, Main& main, Wait& wait)
+    : handshakeTimeout(platform.timers.createTimer(HandshakeTimeoutMs, false)),
+      handshakeResend(platform.timers.createTimer(HandshakeResendMs, false)),
       platform_(platform),
+      link_(link),
       main_(main),
       wait_(wait) {
   Command2.setCancel(true);
@@ -31,8 +32,8 @@ Form1::Form1(Platform& platform, Main& main, Wait& wait)
     else
       cancel = true;
   });
-  Timer1->tick.connect([this] { timeout(); });
-  Timer2->tick.connect([this] { link::SendAlarmQuery(main_.tx); });
+  handshakeTimeout->tick.connect([this] { timeout(); });
+  handshakeResend->tick.connect([this] { link::sendAlarmQuery(link_.transmitter); });
 }
 
 void Form1::onLoad() {
@@ -42,7 +43,7 @@ void Form1::onLoad() {
 
 void Form1::refreshPortList() {
   const Text selected = Combo1.text();
-  ListSerialPorts();
+  listSerialPorts();
   Combo1.clear();
   for (const Text& name : PortList) Combo1.addItem(name);
   // The port chosen before stays chosen while it is listed; else the one asked for.
@@ -51,22 +52,22 @@ void Form1::refreshPortList() {
                                                  : preselectedIndex(portEntries, preferredPort));
 }
 
-void Form1::ListSerialPorts() {
+void Form1::listSerialPorts() {
   portEntries = EnumSerialPorts(platform_.ports);
   PortList.clear();
   for (const PortEntry& entry : portEntries) PortList.push_back(entry.name);
 }
 
 void Form1::connectClicked() {
-  main_.load();  // the port belongs to the main window
-  main_.rx.RxCount = 0;
-  SerialPort& port = main_.MSComm1;
+  main_.load();  // the main window prepares the link on its load
+  link_.receiver.startFrame();
+  SerialPort& port = link_.port;
   if (port.portOpen()) {
     // Connecting again ends a handshake under way, so the new one gets its own seven
     // sends and its full 5000 ms from the new OK.
-    if (Timer2->enabled() || Timer1->enabled()) {
-      WaitHide();
-      Timer2->setEnabled(false);
+    if (handshakeResend->enabled() || handshakeTimeout->enabled()) {
+      hideProgressDialog();
+      handshakeResend->setEnabled(false);
     }
     port.closePort();
   }
@@ -98,12 +99,12 @@ void Form1::connectClicked() {
   const int answer =
       msgBox(platform_.boxes, u"短信报警模块进入正常模式后，点“确定”按钮", MbOkCancel, Text{});
   if (answer == IdOk) {
-    WaitShow();
-    Timer2->setEnabled(true);
-    link::SendAlarmQuery(main_.tx);
-    Timer1->setEnabled(true);
+    showProgressDialog();
+    handshakeResend->setEnabled(true);
+    link::sendAlarmQuery(link_.transmitter);
+    handshakeTimeout->setEnabled(true);
   }
-  StatusBar_change();
+  showPortInStatusBar();
 }
 
 std::string Form1::selectedDevice() const {
@@ -113,8 +114,8 @@ std::string Form1::selectedDevice() const {
 }
 
 void Form1::timeout() {
-  WaitHide();
-  Timer2->setEnabled(false);
+  hideProgressDialog();
+  handshakeResend->setEnabled(false);
   msgBox(platform_.boxes, u"请确认连接的端口是否正确，模块是否进入正常工作模式？");
 }
 
@@ -122,33 +123,25 @@ bool Form1::confirmExit() {
   return msgBox(platform_.boxes, u"确认退出", MbOkCancel | MbQuestion, u"确认退出") == IdOk;
 }
 
-void Form1::StatusBar_change() {
-  main_.StatusBar1.setPanel(1, u"当前通信串口：  " + Combo1.text());
+void Form1::showPortInStatusBar() {
+  main_.statusBar.setPanel(1, u"当前通信串口：  " + Combo1.text());
 }
 
-void Form1::WaitShow() {
-  wait_.Timer1->setEnabled(true);
-  wait_.WaitProgress = 0;
-  wait_.ProgressBar1.setValue(0);
-  wait_.WaitLabelStep = 0;
-  wait_.Label1.setCaption(Text{});
-  wait_.show(this);
+void Form1::showProgressDialog() {
+  wait_.restartCaption();
+  wait_.showOver(*this);
+  wait_.setProgress(0);
 }
 
-void Form1::WaitHide() {
-  Timer1->setEnabled(false);
-  wait_.Timer1->setEnabled(false);
-  wait_.WaitProgress = 0;
-  wait_.ProgressBar1.setValue(0);
-  wait_.hide();
+void Form1::hideProgressDialog() {
+  handshakeTimeout->setEnabled(false);
+  wait_.hideAndReset();
 }
 
-void Form1::HandshakeCompletion() {
-  Timer1->setEnabled(false);
-  Timer2->setEnabled(false);
-  wait_.hide();
-  wait_.Timer1->setEnabled(false);
-  wait_.ProgressBar1.setValue(0);
+void Form1::completeHandshake() {
+  handshakeTimeout->setEnabled(false);
+  handshakeResend->setEnabled(false);
+  wait_.hideAndReset();
   hide();
   main_.show();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -19,14 +20,14 @@ inline constexpr int HandshakeResendMs = 800;
 
 class Form1 : public Window {
  public:
-  Form1(Platform& platform, Main& main, Wait& wait);
+  Form1(Platform& platform, link::Link& link, Main& main, Wait& wait);
 
   ComboBox Combo1;
   Button Command1{nullptr, u"连 接"};
   Button Command2{nullptr, u"退 出"};
   Label Label1{nullptr, u"串口号："};
-  std::unique_ptr<Timer> Timer1;  // handshake time-out
-  std::unique_ptr<Timer> Timer2;  // handshake resend
+  std::unique_ptr<Timer> handshakeTimeout;
+  std::unique_ptr<Timer> handshakeResend;
 
   std::vector<Text> PortList;
   // The entries behind PortList, with the device each reaches.
@@ -34,14 +35,15 @@ class Form1 : public Window {
   // Chosen on opening when listed (the command line's --port): a name or a device.
   std::string preferredPort;
 
-  void ListSerialPorts();
+  void listSerialPorts();
   // Lists the ports afresh into Combo1, keeping the selection while its port is listed.
   void refreshPortList();
-  void StatusBar_change();
-  void WaitShow();
-  void WaitHide();
+  void showPortInStatusBar();
+  void showProgressDialog();
+  // Hides the progress dialog and ends the handshake's time-out.
+  void hideProgressDialog();
   // The first answer after connecting: hands over to the main window.
-  void HandshakeCompletion();
+  void completeHandshake();
 
  private:
   void onLoad();
@@ -51,6 +53,7 @@ class Form1 : public Window {
   std::string selectedDevice() const;
 
   Platform& platform_;
+  link::Link& link_;
   Main& main_;
   Wait& wait_;
 };

@@ -2,25 +2,56 @@
 
 namespace rx::app {
 
-Wait::Wait(TimerFactory& timers, const bool& linked)
-    : Timer1(timers.createTimer(500, false)), Timer2(timers.createTimer(300, true)), linked_(linked) {
+Wait::Wait(TimerFactory& timers, const link::Receiver& receiver)
+    : progressTimer(timers.createTimer(500, false)),
+      captionTimer(timers.createTimer(300, true)),
+      receiver_(receiver) {
   setCaption(u"请等待");
-  Timer1->tick.connect([this] { progressTick(); });
-  Timer2->tick.connect([this] { captionTick(); });
+  progressTimer->tick.connect([this] { progressTick(); });
+  captionTimer->tick.connect([this] { captionTick(); });
+}
+
+void Wait::showOver(Window& owner) {
+  show(&owner);
+  progressTimer->setEnabled(true);
+  progress_ = 0;
+}
+
+void Wait::hideAndReset() {
+  progressTimer->setEnabled(false);
+  setProgress(0);
+  hide();
+}
+
+void Wait::hideAfterSequence() {
+  hide();
+  progressBar.setValue(0);
+  captionStep_ = 0;
+}
+
+void Wait::setProgress(std::uint8_t value) {
+  progress_ = value;
+  progressBar.setValue(progress_);
+}
+
+void Wait::addProgress(std::uint8_t step) { setProgress(static_cast<std::uint8_t>(progress_ + step)); }
+
+void Wait::restartCaption() {
+  captionStep_ = 0;
+  animatedCaption.setCaption(Text{});
 }
 
 void Wait::progressTick() {
-  if (linked_) return;
-  WaitProgress = WaitProgress > 90 ? 0 : static_cast<std::uint8_t>(WaitProgress + 10);
-  showProgress();
+  if (receiver_.linked()) return;
+  setProgress(progress_ > 90 ? 0 : static_cast<std::uint8_t>(progress_ + 10));
 }
 
 void Wait::captionTick() {
-  if (WaitLabelStep < 7) {
-    Label1.setCaption(u"请等待" + Text(WaitLabelStep, u'>'));
-    ++WaitLabelStep;
+  if (captionStep_ < 7) {
+    animatedCaption.setCaption(u"请等待" + Text(captionStep_, u'>'));
+    ++captionStep_;
   } else {
-    WaitLabelStep = 0;  // the last text stays for a second tick
+    captionStep_ = 0;  // the last text stays for a second tick
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The progress dialog over the handshake and every multi-step exchange. The operator
 // cannot close it; its caption animates all the time, its bar only during a handshake.
+// Sequences drive it through the operations below and nothing else.
 
 #include <cstdint>
 #include <memory>
 
+#include "link/receiver.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -13,26 +15,41 @@ namespace rx::app {
 
 class Wait : public Window {
  public:
-  // linked tells the progress animation that the handshake is over.
-  Wait(TimerFactory& timers, const bool& linked);
+  // The receiver tells the progress animation that the handshake is over.
+  Wait(TimerFactory& timers, const link::Receiver& receiver);
 
-  ProgressBar ProgressBar1;
-  Label Label1;
-  std::unique_ptr<Timer> Timer1;  // progress animation, 500 ms
-  std::unique_ptr<Timer> Timer2;  // caption animation, 300 ms, always running
+  ProgressBar progressBar;
+  Label animatedCaption;
+  std::unique_ptr<Timer> progressTimer;  // progress animation, 500 ms
+  std::unique_ptr<Timer> captionTimer;   // caption animation, 300 ms, always running
 
-  // The value the bar shows; sequences add to it per step and it may pass 100.
-  std::uint8_t WaitProgress = 0;
-  // The caption animation's step, 0..7.
-  std::uint8_t WaitLabelStep = 0;
+  // Shows the dialog over owner with the progress animation running and the count at 0;
+  // the bar keeps what it shows until set.
+  void showOver(Window& owner);
+  // Stops the animation, sets the count and the bar to 0 and hides.
+  void hideAndReset();
+  // Hides at the end of a sequence: the bar goes to 0, the caption starts over at its
+  // next tick; the count keeps its value and the animation runs on (it leaves the bar
+  // alone once linked).
+  void hideAfterSequence();
 
-  void showProgress() { ProgressBar1.setValue(WaitProgress); }
+  // The count behind the bar; it may pass 100, the bar shows at most 100.
+  std::uint8_t progress() const { return progress_; }
+  void setProgress(std::uint8_t value);
+  // Adds to the count; it wraps as a byte does.
+  void addProgress(std::uint8_t step);
+  // The caption is emptied and its animation starts from its first text.
+  void restartCaption();
+  // Where the caption animation stands, 0..7.
+  std::uint8_t captionStep() const { return captionStep_; }
 
  private:
   void progressTick();
   void captionTick();
 
-  const bool& linked_;
+  const link::Receiver& receiver_;
+  std::uint8_t progress_ = 0;
+  std::uint8_t captionStep_ = 0;  // 0..7
 };
 
 }  // namespace rx::app

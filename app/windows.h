@@ -1,5 +1,5 @@
 #pragma once
-// The three windows of the tool's shell, wired to each other.
+// The link and the three windows of the tool's shell, wired to each other.
 
 #include "app/main_window.h"
 #include "app/port_window.h"
@@ -9,8 +9,12 @@ namespace rx::app {
 
 struct Windows {
   explicit Windows(Platform& platform)
-      : main(platform, wait, form1), wait(platform.timers, main.rx.Linked), form1(platform, main, wait) {}
+      : link(platform.port, platform.timers, platform.clock),
+        main(platform, link, wait, form1),
+        wait(platform.timers, link.receiver),
+        form1(platform, link, main, wait) {}
 
+  link::Link link;
   Main main;
   Wait wait;
   Form1 form1;

@@ -56,9 +56,9 @@ Session::Session(std::chrono::milliseconds latency, std::filesystem::path module
     if (tool_.windows.main.visible() && !mainShownAt_) mainShownAt_ = Clock::now();
     wait_.check();
   });
-  main.SSTab1.viewChanged.connect([this] { sawTabChange(); });
+  main.tabs.viewChanged.connect([this] { sawTabChange(); });
   // Connected after the receiver's own handler: stamps the end of each dispatch.
-  main.Timer1->tick.connect([this] {
+  tool_.windows.link.frameGapTimer->tick.connect([this] {
     port_.traffic.dispatches.push_back(Clock::now());
     wait_.check();
   });
@@ -80,7 +80,7 @@ Session::~Session() {
 }
 
 void Session::sawTabChange() {
-  const bool enabled = tool_.windows.main.SSTab1.enabled();
+  const bool enabled = tool_.windows.main.tabs.enabled();
   if (enabled && !tabEnabled_) unlockedAt_ = Clock::now();
   tabEnabled_ = enabled;
   wait_.check();
@@ -101,7 +101,7 @@ Measurement Session::handshake() {
 
 Measurement Session::queryAll(const sim::ModuleState& state) {
   module_.setState(state);
-  const Clock::time_point start = press(tool_.channels.Command16);
+  const Clock::time_point start = press(tool_.channels.queryAllButton);
   const Clock::time_point end = waitForUnlock("query-all", 20s);
   expectNoBoxes("query-all");
   expectExchanges("query-all", port_.traffic, QueryAllReads);
@@ -114,7 +114,7 @@ Measurement Session::queryAll(const sim::ModuleState& state) {
 Measurement Session::setAll() {
   for (std::size_t i = 0; i < tool_.channels.Message.size(); ++i) tool_.channels.Message[i].setText(messageToWrite(i));
   tool_.channels.ChgColor(ChangedColour);
-  const Clock::time_point start = press(tool_.channels.Command17);
+  const Clock::time_point start = press(tool_.channels.setAllButton);
   // The click has set the wait before the first step.
   const double firstIntervalMs = tool_.channelExchange.setAll.Timer9->interval();
   const Clock::time_point end = waitForUnlock("set-all", 20s);
@@ -137,7 +137,7 @@ Measurement Session::numberQuery() {
       if (utf8(fields[i]->text()) != state.phoneNumbers[i]) return false;
     return true;
   };
-  const Clock::time_point start = press(tool_.numbers.Command8);
+  const Clock::time_point start = press(tool_.numbers.queryNumbersButton);
   waitForUnlock("number query", 5s);
   if (!wait_.until(allIn, 1s)) fail("number query", "the numbers did not all come");
   expectNoBoxes("number query");
@@ -153,7 +153,7 @@ Measurement Session::numberSet(const std::array<Text, 5>& numbers) {
     fields[i]->setText(numbers[i]);
     fields[i]->setColour(ChangedColour);
   }
-  const Clock::time_point start = press(tool_.numbers.Command7);
+  const Clock::time_point start = press(tool_.numbers.setNumbersButton);
   const Clock::time_point end = waitForUnlock("number set", 5s);
   expectNoBoxes("number set");
   if (port_.traffic.requests.size() != NumberCount)

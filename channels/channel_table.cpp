@@ -23,49 +23,49 @@ std::array<T, N> makeControls(Make make) {
 
 ChannelTable::ChannelTable(app::Windows& windows)
     : windows(windows),
-      Frame3(&windows.main.SSTab1, u"报警通道信息"),
-      headings(makeControls<Label, 5>([this](int k) { return Label(&Frame3, ColumnHeadings[k]); })),
-      Check6(makeControls<CheckBox, ChannelCount>(
-          [this](int i) { return CheckBox(&Frame3, ChannelRows[i].caption); })),
-      Combo1(makeControls<ComboBox, DigitalInputCount>([this](int) { return ComboBox(&Frame3); })),
-      Threshold(makeControls<TextBox, ThresholdCount>([this](int) { return TextBox(&Frame3); })),
+      channelFrame(&windows.main.tabs, u"报警通道信息"),
+      headings(makeControls<Label, 5>([this](int k) { return Label(&channelFrame, ColumnHeadings[k]); })),
+      enabledBoxes(makeControls<CheckBox, ChannelCount>(
+          [this](int i) { return CheckBox(&channelFrame, ChannelRows[i].caption); })),
+      Combo1(makeControls<ComboBox, DigitalInputCount>([this](int) { return ComboBox(&channelFrame); })),
+      Threshold(makeControls<TextBox, ThresholdCount>([this](int) { return TextBox(&channelFrame); })),
       thresholdUnits(
-          makeControls<Label, ThresholdCount>([this](int) { return Label(&Frame3, u"V"); })),
-      Combo2(makeControls<ComboBox, ChannelCount>([this](int) { return ComboBox(&Frame3); })),
-      Check22(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&Frame3, numberCaption(5)); })),
-      Check23(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&Frame3, numberCaption(4)); })),
-      Check24(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&Frame3, numberCaption(3)); })),
-      Check25(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&Frame3, numberCaption(2)); })),
-      Check26(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&Frame3, numberCaption(1)); })),
-      Message(makeControls<TextBox, ChannelCount>([this](int) { return TextBox(&Frame3); })),
-      countLabel(&Frame3, u"报警次数"),
-      Text27(&Frame3),
-      intervalLabel(&Frame3, u"报警时间间隔"),
-      Text28(&Frame3),
-      Label32(&Frame3, u"min"),
-      coefficientLabel(&Frame3, u"窗口系数"),
-      Text30(&Frame3),
-      Label34(&Frame3, u"V"),
-      Command16(&Frame3, u"查  询"),
-      Command17(&Frame3, u"设  置"),
+          makeControls<Label, ThresholdCount>([this](int) { return Label(&channelFrame, u"V"); })),
+      relayBoxes(makeControls<ComboBox, ChannelCount>([this](int) { return ComboBox(&channelFrame); })),
+      number5Boxes(makeControls<CheckBox, ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, numberCaption(5)); })),
+      number4Boxes(makeControls<CheckBox, ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, numberCaption(4)); })),
+      number3Boxes(makeControls<CheckBox, ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, numberCaption(3)); })),
+      number2Boxes(makeControls<CheckBox, ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, numberCaption(2)); })),
+      number1Boxes(makeControls<CheckBox, ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, numberCaption(1)); })),
+      Message(makeControls<TextBox, ChannelCount>([this](int) { return TextBox(&channelFrame); })),
+      countLabel(&channelFrame, u"报警次数"),
+      alarmCount(&channelFrame),
+      intervalLabel(&channelFrame, u"报警时间间隔"),
+      alarmInterval(&channelFrame),
+      minutesUnit(&channelFrame, u"min"),
+      coefficientLabel(&channelFrame, u"窗口系数"),
+      windowCoefficient(&channelFrame),
+      voltsUnit(&channelFrame, u"V"),
+      queryAllButton(&channelFrame, u"查  询"),
+      setAllButton(&channelFrame, u"设  置"),
       alarmGroup(makeAlarmGroup(*this)),
       stepGroups(makeStepGroups(*this)) {
-  Command17.setToolTip(u"重新设置所有参数！");
+  setAllButton.setToolTip(u"重新设置所有参数！");
   for (TextBox& field : Threshold) field.setCentred(true);
   for (TextBox& field : Message) field.setCentred(true);
-  for (TextBox* field : {&Text27, &Text28, &Text30}) field->setCentred(true);
+  for (TextBox* field : {&alarmCount, &alarmInterval, &windowCoefficient}) field->setCentred(true);
   // The start values are the form's own, set before any handler listens: the packed
   // values start at 0 and only their packers change them.
   for (ComboBox& level : Combo1) {
     for (const char16_t* choice : LevelChoices) level.addItem(choice);
     level.setText(LevelHigh);
   }
-  for (ComboBox& relay : Combo2) {
+  for (ComboBox& relay : relayBoxes) {
     for (const char16_t* choice : RelayChoices) relay.addItem(choice);
     relay.setText(NoRelay);
   }
@@ -76,9 +76,9 @@ ChannelTable::ChannelTable(app::Windows& windows)
 TextBox& ChannelTable::Text(int n) {
   if (n >= 7 && n <= 14) return Threshold[n - 7];
   if (n >= 15 && n <= 26) return Message[n - 15];
-  if (n == 27) return Text27;
-  if (n == 28) return Text28;
-  if (n == 30) return Text30;
+  if (n == 27) return alarmCount;
+  if (n == 28) return alarmInterval;
+  if (n == 30) return windowCoefficient;
   throw std::out_of_range("the channel table has no Text" + std::to_string(n));
 }
 
@@ -89,35 +89,35 @@ AlarmChannel ChannelTable::channel(int index) {
           ChannelCode(index),
           row.caption,
           row.kind,
-          Check6[index],
+          enabledBoxes[index],
           digital ? &Combo1[index] : nullptr,
           digital ? nullptr : &Threshold[index - DigitalInputCount],
-          Combo2[index],
-          {&Check26[index], &Check25[index], &Check24[index], &Check23[index], &Check22[index]},
+          relayBoxes[index],
+          {&number1Boxes[index], &number2Boxes[index], &number3Boxes[index], &number4Boxes[index], &number5Boxes[index]},
           Message[index]};
 }
 
-AlarmCommon ChannelTable::common() { return {Text27, Text28, Text30}; }
+AlarmCommon ChannelTable::common() { return {alarmCount, alarmInterval, windowCoefficient}; }
 
 rx::Text ChannelTable::fieldName(const TextBox& field) const {
   for (int k = 0; k < ThresholdCount; ++k)
     if (&field == &Threshold[k]) return rowFieldName(DigitalInputCount + k, LevelHeading);
   for (int i = 0; i < ChannelCount; ++i)
     if (&field == &Message[i]) return rowFieldName(i, MessageHeading);
-  if (&field == &Text27) return countLabel.caption();
-  if (&field == &Text28) return intervalLabel.caption();
-  if (&field == &Text30) return coefficientLabel.caption();
+  if (&field == &alarmCount) return countLabel.caption();
+  if (&field == &alarmInterval) return intervalLabel.caption();
+  if (&field == &windowCoefficient) return coefficientLabel.caption();
   return {};
 }
 
 std::vector<MarkedField> ChannelTable::markedFields() {
   std::vector<MarkedField> fields;
   for (int n = 7; n <= 28; ++n) fields.emplace_back(Text(n));
-  fields.emplace_back(Text30);
-  for (auto* column : {&Check6, &Check22, &Check23, &Check24, &Check25, &Check26})
+  fields.emplace_back(windowCoefficient);
+  for (auto* column : {&enabledBoxes, &number5Boxes, &number4Boxes, &number3Boxes, &number2Boxes, &number1Boxes})
     for (CheckBox& box : *column) fields.emplace_back(box);
   for (ComboBox& box : Combo1) fields.emplace_back(box);
-  for (ComboBox& box : Combo2) fields.emplace_back(box);
+  for (ComboBox& box : relayBoxes) fields.emplace_back(box);
   return fields;
 }
 

@@ -44,41 +44,41 @@ class ChannelTable {
 
   app::Windows& windows;
 
-  Container Frame3;  // Frame3(0), inside SSTab1
+  Container channelFrame;  // inside the main window's tabs
 
   // Column headings: 通道有效, 报警电平, 报警继电器, 报警号码, 报警信息.
   std::array<Label, 5> headings;
-  // By channel index. Check6 carries the row's caption.
-  std::array<CheckBox, ChannelCount> Check6;         // Enabled
-  std::array<ComboBox, DigitalInputCount> Combo1;    // Level of DI1..DI4: "高", "低"
-  std::array<TextBox, ThresholdCount> Threshold;     // Text7..Text14: channels 4..11, volts
+  // By channel index. An enabled box carries the row's caption.
+  std::array<CheckBox, ChannelCount> enabledBoxes;
+  std::array<ComboBox, DigitalInputCount> Combo1;    // level of DI1..DI4: "高", "低"
+  std::array<TextBox, ThresholdCount> Threshold;     // channels 4..11, volts
   std::array<Label, ThresholdCount> thresholdUnits;  // "V" after each threshold
-  std::array<ComboBox, ChannelCount> Combo2;         // Relay: "无", "继电器1".."继电器3"
-  std::array<CheckBox, ChannelCount> Check22;        // number 5
-  std::array<CheckBox, ChannelCount> Check23;        // number 4
-  std::array<CheckBox, ChannelCount> Check24;        // number 3
-  std::array<CheckBox, ChannelCount> Check25;        // number 2
-  std::array<CheckBox, ChannelCount> Check26;        // number 1
-  std::array<TextBox, ChannelCount> Message;         // Text15..Text26, at most 8 code units
+  std::array<ComboBox, ChannelCount> relayBoxes;     // "无", "继电器1".."继电器3"
+  std::array<CheckBox, ChannelCount> number5Boxes;
+  std::array<CheckBox, ChannelCount> number4Boxes;
+  std::array<CheckBox, ChannelCount> number3Boxes;
+  std::array<CheckBox, ChannelCount> number2Boxes;
+  std::array<CheckBox, ChannelCount> number1Boxes;
+  std::array<TextBox, ChannelCount> Message;  // at most 8 code units
 
   Label countLabel;
-  TextBox Text27;  // AlarmCount, 1..15
+  TextBox alarmCount;  // 1..15
   Label intervalLabel;
-  TextBox Text28;  // AlarmInterval, 1..255 minutes
-  Label Label32;   // "min"
+  TextBox alarmInterval;  // 1..255 minutes
+  Label minutesUnit;
   Label coefficientLabel;
-  TextBox Text30;  // WindowCoefficient, 0..2.0 volts
-  Label Label34;   // "V"
+  TextBox windowCoefficient;  // 0..2.0 volts
+  Label voltsUnit;
 
-  Button Command16;  // "查  询": query all
-  Button Command17;  // "设  置": set all
+  Button queryAllButton;  // "查  询"
+  Button setAllButton;    // "设  置"
 
   // The packed values the write requests carry; they start at 0 and change only when
   // their packers run.
   std::uint8_t LevelBits = 0;                           // bit k: Combo1(k) shows "高"
   std::array<std::uint8_t, ChannelCount> RelayBits{};   // 0x00, 0x20, 0x40, 0x80
   std::array<std::uint8_t, ChannelCount> NumberBits{};  // bit 0 number 1 .. bit 4 number 5
-  std::uint16_t EnableBits = 0;                         // bit i: Check6(i) checked
+  std::uint16_t EnableBits = 0;                         // bit i: enabledBoxes(i) checked
 
   void PackLevelBits();
   // A relay text that is none of the four choices keeps that channel's bits.
@@ -105,15 +105,17 @@ class ChannelTable {
   // every mark stays for the operator to correct.
   bool refuseUnsendableSet();
 
-  // Text7..Text28 and Text30 by their number.
+  // The text fields by their form number: thresholds 7..14, messages 15..26, count 27,
+  // interval 28, coefficient 30.
   TextBox& Text(int n);
   AlarmChannel channel(int index);
   AlarmCommon common();
   // How the operator knows a text field: "AI1高 报警电平", "DI2 报警信息", "窗口系数".
   rx::Text fieldName(const TextBox& field) const;
 
-  // Every control with a change mark, in this order: Text7..Text28, Text30, Check6,
-  // Check22, Check23, Check24, Check25, Check26, Combo1, Combo2 (each by index).
+  // Every control with a change mark, in this order: thresholds, messages, count,
+  // interval, coefficient, enabledBoxes, number5Boxes .. number1Boxes, Combo1, relayBoxes
+  // (each by index).
   std::vector<MarkedField> markedFields();
   // Sets the text colour of exactly those controls, in that order. iData is a signed
   // 16-bit colour; the query-all passes 15 to mark everything unchanged.

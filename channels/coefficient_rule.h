@@ -5,7 +5,7 @@
 
 namespace rx::channels {
 
-// After every change of the window coefficient (Text30): a text of more than three
+// After every change of the window coefficient (windowCoefficient): a text of more than three
 // characters is rewritten with one decimal; then empty, or 0 to 2.0 volts.
 void CoefficientRule(TextBox& field, MessageBox& boxes);
 

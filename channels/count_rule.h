@@ -10,7 +10,7 @@ namespace rx::channels {
 inline constexpr unsigned CountHighest = 15;
 inline constexpr unsigned IntervalHighest = 255;
 
-// After every change of the count (Text27) or the interval (Text28): empty, or a whole
+// After every change of the count (alarmCount) or the interval (alarmInterval): empty, or a whole
 // number 1..highest written with any number of digits ("007" is 7).
 void CountRule(TextBox& field, MessageBox& boxes, unsigned highest);
 

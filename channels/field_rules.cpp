@@ -28,12 +28,12 @@ void attachFieldRules(ChannelTable& table) {
   for (TextBox& field : table.Threshold) attach(field, ThresholdKeys, ThresholdRule, boxes);
   for (TextBox& field : table.Message) attach(field, MessageKeys, MessageRule, boxes);
   attach(
-      table.Text27, CountKeys,
+      table.alarmCount, CountKeys,
       [](TextBox& field, MessageBox& b) { CountRule(field, b, CountHighest); }, boxes);
   attach(
-      table.Text28, IntervalKeys,
+      table.alarmInterval, IntervalKeys,
       [](TextBox& field, MessageBox& b) { CountRule(field, b, IntervalHighest); }, boxes);
-  attach(table.Text30, CoefficientKeys, CoefficientRule, boxes);
+  attach(table.windowCoefficient, CoefficientKeys, CoefficientRule, boxes);
 }
 
 }  // namespace rx::channels

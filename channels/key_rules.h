@@ -14,9 +14,9 @@ struct KeyRule {
 
 extern const KeyRule ThresholdKeys;    // Text7..Text14
 extern const KeyRule MessageKeys;      // Text15..Text26: every key
-extern const KeyRule CountKeys;        // Text27
-extern const KeyRule IntervalKeys;     // Text28
-extern const KeyRule CoefficientKeys;  // Text30
+extern const KeyRule CountKeys;        // alarmCount
+extern const KeyRule IntervalKeys;     // alarmInterval
+extern const KeyRule CoefficientKeys;  // windowCoefficient
 
 // The key event of a field: discards a refused key (code 0) with the rule's message,
 // then marks the field.

@@ -26,7 +26,7 @@ void ChannelTable::PackLevelBits() {
 void ChannelTable::PackRelayBits() {
   for (int i = 0; i < ChannelCount; ++i) {
     for (const auto& [text, bits] : RelayCodes) {
-      if (Combo2[i].text() == text) {
+      if (relayBoxes[i].text() == text) {
         RelayBits[i] = bits;
         break;
       }
@@ -47,7 +47,7 @@ void ChannelTable::PackNumberBits() {
 void ChannelTable::PackEnableBits() {
   EnableBits = 0;
   for (int i = 0; i < ChannelCount; ++i)
-    if (checked(Check6[i])) EnableBits |= static_cast<std::uint16_t>(1 << i);
+    if (checked(enabledBoxes[i])) EnableBits |= static_cast<std::uint16_t>(1 << i);
 }
 
 std::uint8_t ChannelTable::ChannelByte(int i) const {

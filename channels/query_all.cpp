@@ -18,15 +18,15 @@ constexpr std::uint8_t FullProgress = 100;
 // relay and number bytes, levels and thresholds, the window coefficient.
 void sendRead(link::Transmitter& tx, std::uint8_t step) {
   if (step == AlarmStep)
-    link::SendAlarmQuery(tx);
+    link::sendAlarmQuery(tx);
   else if (step > FirstRoutingStep)
-    link::SendAlarmMsgQuery(tx, ChannelCode(FirstMessageStep - step));
+    link::sendMessageQuery(tx, ChannelCode(FirstMessageStep - step));
   else if (step > LevelsStep)
-    link::SendMsgSendQuery(tx, ChannelCode(FirstRoutingStep - step));
+    link::sendRoutingQuery(tx, ChannelCode(FirstRoutingStep - step));
   else if (step == LevelsStep)
-    link::SendMsgVQuery(tx);
+    link::sendLevelsQuery(tx);
   else
-    link::SendWndCftQuery(tx);
+    link::sendCoefficientQuery(tx);
 }
 
 
@@ -43,38 +43,36 @@ QueryAll::QueryAll(ChannelTable& table)
     : table_(table),
       main_(table.windows.main),
       wait_(table.windows.wait),
+      link_(table.windows.link),
       lineGuard_(main_.platform.timers.createTimer(link::FrameGapMs, false)) {
-  main_.Timer8->tick.connect([this] { Timer8_Tick(); });
-  main_.Timer7->tick.connect([this] { Timer7_Tick(); });
+  link_.queryStepTimer->tick.connect([this] { stepElapsed(); });
+  link_.answerTimeout->tick.connect([this] { answerTimedOut(); });
   lineGuard_->tick.connect([this] { guardElapsed(); });
 }
 
-void QueryAll::Command16_Click() {
+void QueryAll::start() {
   table_.ChgColor(UnchangedColour);
   for (int i = 0; i < ChannelCount; ++i) {
-    table_.Check6[i].setValue(0);
+    table_.enabledBoxes[i].setValue(0);
     for (auto* column :
-         {&table_.Check22, &table_.Check23, &table_.Check24, &table_.Check25, &table_.Check26})
+         {&table_.number5Boxes, &table_.number4Boxes, &table_.number3Boxes, &table_.number2Boxes, &table_.number1Boxes})
       (*column)[i].setValue(0);
-    table_.Combo2[i].setText(NoRelay);
+    table_.relayBoxes[i].setText(NoRelay);
   }
   for (int n = 7; n <= 28; ++n) table_.Text(n).setText({});
-  table_.Text30.setText({});
+  table_.windowCoefficient.setText({});
   for (ComboBox& level : table_.Combo1) level.setText(LevelHigh);
-  wait_.show(&main_);
-  wait_.Timer1->setEnabled(true);
-  wait_.WaitProgress = 0;
+  wait_.showOver(main_);
   table_.PackLevelBits();
   main_.lockForSequence();
-  main_.sequence.SeqStep = AlarmStep;
-  main_.sequence.SeqRetry = 3;
+  link_.sequence.step = AlarmStep;
+  link_.sequence.retries = 3;
   readWaiting_ = false;
-  link::SendAlarmQuery(main_.tx);
-  lineGuard_->setInterval(quietLineMs(main_.tx.TxLast + 1u));
+  link::sendAlarmQuery(link_.transmitter);
+  lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
-  wait_.WaitProgress = 0;
-  wait_.showProgress();
-  main_.Timer7->setEnabled(true);
+  wait_.setProgress(0);
+  link_.answerTimeout->setEnabled(true);
 }
 
 // An answer in hand is no longer missing, so the time-out ends as it arrives rather
@@ -84,13 +82,15 @@ void QueryAll::Command16_Click() {
 // one step too far, or after three time-outs end a query whose module answered
 // everything.
 void QueryAll::answerArrived() {
-  if (main_.sequence.queryAllWaiting()) main_.Timer7->setEnabled(false);
+  if (link_.sequence.queryAllWaiting()) link_.answerTimeout->setEnabled(false);
 }
 
-void QueryAll::Timer8_Tick() {
-  main_.Timer8->setEnabled(false);
-  const std::uint8_t step = main_.sequence.SeqStep;
-  if (!main_.sequence.queryAllWaiting()) {
+void QueryAll::answerHandled() { link_.sequence.advance(); }
+
+void QueryAll::stepElapsed() {
+  link_.queryStepTimer->setEnabled(false);
+  const std::uint8_t step = link_.sequence.step;
+  if (!link_.sequence.queryAllWaiting()) {
     finish();
     return;
   }
@@ -104,46 +104,42 @@ void QueryAll::Timer8_Tick() {
 }
 
 void QueryAll::sendStep(std::uint8_t step) {
-  sendRead(main_.tx, step);
-  lineGuard_->setInterval(quietLineMs(main_.tx.TxLast + 1u));
+  sendRead(link_.transmitter, step);
+  lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   // Resends add their step's share again; the bar shows at most 100 and the count
   // itself never stops the query.
-  wait_.WaitProgress = step == CoefficientStep
-                           ? FullProgress
-                           : static_cast<std::uint8_t>(wait_.WaitProgress + StepProgress);
-  wait_.showProgress();
-  main_.Timer7->setEnabled(true);
+  if (step == CoefficientStep)
+    wait_.setProgress(FullProgress);
+  else
+    wait_.addProgress(StepProgress);
+  link_.answerTimeout->setEnabled(true);
 }
 
 void QueryAll::guardElapsed() {
   lineGuard_->setEnabled(false);
   if (!readWaiting_) return;
   readWaiting_ = false;
-  Timer8_Tick();
+  stepElapsed();
 }
 
-void QueryAll::Timer7_Tick() {
-  main_.Timer7->setEnabled(false);
-  --main_.sequence.SeqRetry;
-  if (main_.sequence.SeqRetry == 0) {
+void QueryAll::answerTimedOut() {
+  link_.answerTimeout->setEnabled(false);
+  --link_.sequence.retries;
+  if (link_.sequence.retries == 0) {
     msgBox(main_.platform.boxes, u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
-    main_.sequence.SeqStep = 0;
+    link_.sequence.step = 0;
   }
-  main_.Timer8->setEnabled(true);
+  link_.queryStepTimer->setEnabled(true);
 }
 
-// A plain hide, not WaitHide: WaitProgress keeps its value and the dialog's progress
-// timer runs on (it leaves the bar alone once linked).
 void QueryAll::finish() {
   // Nothing is awaited any more. An answer that came while the give-up message was open
   // may have sent one more read; its time-out must not tick into a later sequence.
-  main_.Timer7->setEnabled(false);
+  link_.answerTimeout->setEnabled(false);
   readWaiting_ = false;
   main_.unlock();
-  wait_.hide();
-  wait_.ProgressBar1.setValue(0);
-  wait_.WaitLabelStep = 0;
+  wait_.hideAfterSequence();
 }
 
 }  // namespace rx::channels

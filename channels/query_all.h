@@ -1,9 +1,9 @@
 #pragma once
 // Reading the whole alarm configuration: the table is reset, then 27 reads go out one
-// at a time, each once the answer to the one before has come (the dispatcher's
-// AdvanceSequence moves the step on and starts Timer8). An answer missing for 1600 ms
-// (Timer7) has its read sent again, three sends at most; then the query gives up with
-// a message. The Wait dialog's bar shows how far it has come.
+// at a time, each once the answer to the one before has been handled (the sequence
+// moves its step on and starts the link's step timer). An answer missing for 1600 ms
+// (the link's answer time-out) has its read sent again, three sends at most; then the
+// query gives up with a message. The progress dialog's bar shows how far it has come.
 
 #include <memory>
 
@@ -17,14 +17,16 @@ class QueryAll {
  public:
   explicit QueryAll(ChannelTable& table);
 
-  // Command16 "查  询".
-  void Command16_Click();
+  // "查  询" pressed.
+  void start();
   // An answer of a read the query-all sends has come, before its fields are set.
   void answerArrived();
+  // Its fields are set: the query moves on, if one is under way.
+  void answerHandled();
 
  private:
-  void Timer8_Tick();
-  void Timer7_Tick();
+  void stepElapsed();
+  void answerTimedOut();
   void sendStep(std::uint8_t step);
   void guardElapsed();
   void finish();
@@ -32,6 +34,7 @@ class QueryAll {
   ChannelTable& table_;
   app::Main& main_;
   app::Wait& wait_;
+  link::Link& link_;
   // Runs from each read until the module can have ended that read's frame; a read
   // due meanwhile waits for it (see sendStep).
   std::unique_ptr<Timer> lineGuard_;

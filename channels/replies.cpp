@@ -4,7 +4,7 @@
 #include <string>
 
 #include "channels/channel_table.h"
-#include "channels/volts.h"
+#include "link/volts.h"
 
 namespace rx::channels {
 namespace {
@@ -48,8 +48,8 @@ Text messageUnits(const link::Frame& f) {
 }  // namespace
 
 void UartRec_Alarm(ChannelTable& table, const link::Frame& f) {
-  table.Text27.setText(decimal(f[10]));
-  table.Text28.setText(decimal(f[11]));
+  table.alarmCount.setText(decimal(f[10]));
+  table.alarmInterval.setText(decimal(f[11]));
 }
 
 void UartRec_AlarmMsg(ChannelTable& table, const link::Frame& f) {
@@ -66,8 +66,8 @@ void UartRec_MsgSend(ChannelTable& table, const link::Frame& f) {
 void MsgSend(ChannelTable& table, std::uint8_t bData, std::uint8_t i) {
   if (i >= ChannelCount) return;
   const auto bit = [bData](int n) { return bData >> n & 1; };
-  table.Check6[i].setValue(bit(7));
-  table.Combo2[i].setText(RelayChoices[bData >> 5 & 0x03]);
+  table.enabledBoxes[i].setValue(bit(7));
+  table.relayBoxes[i].setText(RelayChoices[bData >> 5 & 0x03]);
   const AlarmChannel row = table.channel(i);
   for (int k = NumberCount - 1; k >= 0; --k) row.Numbers[k]->setValue(bit(k));
 }
@@ -75,11 +75,11 @@ void MsgSend(ChannelTable& table, std::uint8_t bData, std::uint8_t i) {
 void UartRec_MsgV(ChannelTable& table, const link::Frame& f) {
   for (int k = 0; k < DigitalInputCount; ++k)
     table.Combo1[k].setText(f[10] >> k & 1 ? LevelHigh : LevelLow);
-  for (int k = 0; k < ThresholdCount; ++k) table.Threshold[k].setText(VoltsFromByte(f[11 + k]));
+  for (int k = 0; k < ThresholdCount; ++k) table.Threshold[k].setText(link::voltsFromByte(f[11 + k]));
 }
 
 void UartRec_WndCft(ChannelTable& table, const link::Frame& f) {
-  table.Text30.setText(VoltsFromByte(f[10]));
+  table.windowCoefficient.setText(link::voltsFromByte(f[10]));
 }
 
 }  // namespace rx::channels

@@ -21,12 +21,12 @@ void attachListBox(ComboBox& box, std::function<void()> repack) {
 }  // namespace
 
 void attachRowEditing(ChannelTable& table) {
-  for (auto* column : {&table.Check6, &table.Check22, &table.Check23, &table.Check24,
-                       &table.Check25, &table.Check26})
+  for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
+                       &table.number2Boxes, &table.number1Boxes})
     for (CheckBox& box : *column) markOnPress(box);
-  for (CheckBox& box : table.Check6) box.click.connect([&table] { table.PackEnableBits(); });
+  for (CheckBox& box : table.enabledBoxes) box.click.connect([&table] { table.PackEnableBits(); });
   for (ComboBox& box : table.Combo1) attachListBox(box, [&table] { table.PackLevelBits(); });
-  for (ComboBox& box : table.Combo2) attachListBox(box, [&table] { table.PackRelayBits(); });
+  for (ComboBox& box : table.relayBoxes) attachListBox(box, [&table] { table.PackRelayBits(); });
 }
 
 }  // namespace rx::channels

@@ -39,11 +39,11 @@ SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
 }
 
 bool SetAll::running() const {
-  const std::uint8_t step = main_.sequence.SeqStep;
+  const std::uint8_t step = main_.link.sequence.step;
   return step >= LastStep && step <= FirstStep;
 }
 
-void SetAll::Command17_Click() {
+void SetAll::setAllClicked() {
   // A set goes out whole or not at all: a marked group that holds no valid value stops
   // it here, with its message, before anything is sent or locked.
   if (table_.refuseUnsendableSet()) return;
@@ -52,11 +52,9 @@ void SetAll::Command17_Click() {
   table_.PackRelayBits();
   table_.PackNumberBits();
   main_.lockForSequence();
-  main_.sequence.SeqStep = FirstStep;
-  wait_.show(&main_);
-  wait_.Timer1->setEnabled(true);
-  wait_.WaitProgress = 0;
-  wait_.ProgressBar1.setValue(0);
+  main_.link.sequence.step = FirstStep;
+  wait_.showOver(main_);
+  wait_.setProgress(0);
   if (table_.alarmGroup.marked() && send(table_.alarmGroup)) {
     // The first step comes after what the last run left, which may be 5 ms. A module
     // tells its requests apart by the pause between them, so a write that follows this
@@ -73,7 +71,7 @@ void SetAll::Timer9_Tick() {
     endStep();
     return;
   }
-  std::uint8_t& step = main_.sequence.SeqStep;
+  std::uint8_t& step = main_.link.sequence.step;
   const WriteGroup& group = table_.stepGroups[FirstStep - step];
   // A group that cannot be built at its turn sends nothing and keeps its marks.
   const bool sent = group.marked() && send(group);
@@ -83,22 +81,21 @@ void SetAll::Timer9_Tick() {
   const bool fills = step == ChannelMaskStep;
   --step;
   if (last) return;
-  wait_.WaitProgress =
-      fills ? FullProgress : static_cast<std::uint8_t>(wait_.WaitProgress + StepProgress);
-  wait_.showProgress();
+  if (fills)
+    wait_.setProgress(FullProgress);
+  else
+    wait_.addProgress(StepProgress);
 }
 
 bool SetAll::send(const WriteGroup& group) {
   if (!table_.sendGroup(group)) return false;
-  echoes_.remember(main_.tx);
+  echoes_.remember(main_.link.transmitter);
   return true;
 }
 
 void SetAll::endStep() {
   main_.unlock();
-  wait_.hide();
-  wait_.ProgressBar1.setValue(0);
-  wait_.WaitLabelStep = 0;
+  wait_.hideAfterSequence();
 }
 
 }  // namespace rx::channels

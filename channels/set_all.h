@@ -33,8 +33,8 @@ class SetAll {
   // step left is the wait before the first step of the next run.
   std::unique_ptr<Timer> Timer9;
 
-  // Command17 "设  置".
-  void Command17_Click();
+  // setAllButton "设  置".
+  void setAllClicked();
 
  private:
   void Timer9_Tick();

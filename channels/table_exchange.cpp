@@ -16,16 +16,17 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
                                                        {link::MsgV, UartRec_MsgV},
                                                        {link::WndCft, UartRec_WndCft}};
   for (const auto& reply : replies)
-    table.windows.main.rx.setHandler(reply.first,
+    table.windows.link.receiver.setHandler(reply.first,
                                      [this, &table, decode = reply.second](const link::Frame& f) {
                                        queryAll.answerArrived();
                                        if (!echoes.echoes(f)) decode(table, f);
+                                       queryAll.answerHandled();
                                      });
-  table.Command16.click.connect([this] {
+  table.queryAllButton.click.connect([this] {
     echoes.forget();
-    queryAll.Command16_Click();
+    queryAll.start();
   });
-  table.Command17.click.connect([this] { setAll.Command17_Click(); });
+  table.setAllButton.click.connect([this] { setAll.setAllClicked(); });
 }
 
 }  // namespace rx::channels

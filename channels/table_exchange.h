@@ -1,6 +1,6 @@
 #pragma once
 // The channel table's traffic with the module: the answers to its reads decoded into
-// it, Command16 reading all of it, Command17 writing back what the operator marked.
+// it, queryAllButton reading all of it, setAllButton writing back what the operator marked.
 
 #include "channels/query_all.h"
 #include "channels/set_all.h"

@@ -7,7 +7,8 @@
 namespace rx::channels {
 
 void WriteEchoes::remember(const link::Transmitter& tx) {
-  writes_.emplace_back(tx.TxBuf.begin(), tx.TxBuf.begin() + tx.TxLast + 1);
+  const std::span<const std::uint8_t> request = tx.lastRequest();
+  writes_.emplace_back(request.begin(), request.end());
 }
 
 // An echo may come doubled or padded, so the frame only has to begin with the write.

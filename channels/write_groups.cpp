@@ -16,7 +16,7 @@ void WriteGroup::clearMarks() const {
 }
 
 WriteGroup makeAlarmGroup(ChannelTable& table) {
-  return {WriteRequest::Alarm, -1, {table.Text27, table.Text28}};
+  return {WriteRequest::Alarm, -1, {table.alarmCount, table.alarmInterval}};
 }
 
 std::vector<WriteGroup> makeStepGroups(ChannelTable& table) {
@@ -26,16 +26,16 @@ std::vector<WriteGroup> makeStepGroups(ChannelTable& table) {
   for (int i = 0; i < ChannelCount; ++i)
     groups.push_back({WriteRequest::MsgSend,
                       i,
-                      {table.Combo2[i], table.Check22[i], table.Check23[i], table.Check24[i],
-                       table.Check25[i], table.Check26[i]}});
+                      {table.relayBoxes[i], table.number5Boxes[i], table.number4Boxes[i], table.number3Boxes[i],
+                       table.number2Boxes[i], table.number1Boxes[i]}});
   WriteGroup levels{WriteRequest::MsgV, -1, {}};
   for (ComboBox& level : table.Combo1) levels.fields.emplace_back(level);
   for (TextBox& threshold : table.Threshold) levels.fields.emplace_back(threshold);
   groups.push_back(levels);
   WriteGroup enables{WriteRequest::ChannelMask, -1, {}};
-  for (CheckBox& enable : table.Check6) enables.fields.emplace_back(enable);
+  for (CheckBox& enable : table.enabledBoxes) enables.fields.emplace_back(enable);
   groups.push_back(enables);
-  groups.push_back({WriteRequest::WndCft, -1, {table.Text30}});
+  groups.push_back({WriteRequest::WndCft, -1, {table.windowCoefficient}});
   return groups;
 }
 

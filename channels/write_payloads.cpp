@@ -24,7 +24,7 @@ std::optional<std::uint8_t> messageLength(const Text& message) {
 std::vector<EncodedField> encodedFields(ChannelTable& table, WriteRequest request, int channel) {
   switch (request) {
     case WriteRequest::Alarm:
-      return {{&table.Text27, u"3", countByte}, {&table.Text28, u"5", intervalByte}};
+      return {{&table.alarmCount, u"3", countByte}, {&table.alarmInterval, u"5", intervalByte}};
     case WriteRequest::AlarmMsg:
       return {{&table.Message.at(channel), nullptr, messageLength}};
     case WriteRequest::MsgV: {
@@ -34,7 +34,7 @@ std::vector<EncodedField> encodedFields(ChannelTable& table, WriteRequest reques
       return fields;
     }
     case WriteRequest::WndCft:
-      return {{&table.Text30, nullptr, coefficientByte}};
+      return {{&table.windowCoefficient, nullptr, coefficientByte}};
     case WriteRequest::MsgSend:
     case WriteRequest::ChannelMask:
       break;
@@ -97,7 +97,7 @@ TextBox* unsendableField(ChannelTable& table, WriteRequest request, int channel)
 }
 
 bool sendWrite(ChannelTable& table, WriteRequest request, int channel) {
-  link::Transmitter& tx = table.windows.main.tx;
+  link::Transmitter& tx = table.windows.link.transmitter;
   std::optional<Text> text;
   switch (request) {
     case WriteRequest::Alarm:

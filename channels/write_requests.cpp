@@ -1,5 +1,7 @@
 #include "channels/write_requests.h"
 
+#include <vector>
+
 #include "channels/channel_rows.h"
 #include "link/frame.h"
 #include "link/requests.h"
@@ -7,24 +9,13 @@
 namespace rx::channels {
 namespace {
 
-void beginSet(link::Transmitter& tx, link::Command command) {
-  tx.TxBuf[link::CommandIndex] = command;
-  tx.TxBuf[link::OpIndex] = link::OpSet;
-}
-
-void finish(link::Transmitter& tx, std::size_t lastIndex) {
-  tx.TxLast = static_cast<std::uint8_t>(lastIndex);
-  tx.UartSend(tx.TxLast);
-}
-
 // One byte a character. A text of another length than the layout's is never read past
 // its end nor sent short; the payload builders always give the layout's length.
 void sendAscii(link::Transmitter& tx, link::Command command, const Text& text, std::size_t length) {
   if (text.size() != length) return;
-  beginSet(tx, command);
-  for (std::size_t k = 0; k < length; ++k)
-    tx.TxBuf[link::PayloadIndex + k] = link::charByte(text[k]);
-  finish(tx, link::PayloadIndex + length - 1);
+  std::vector<std::uint8_t> body{command, link::OpSet};
+  for (std::size_t k = 0; k < length; ++k) body.push_back(link::charByte(text[k]));
+  tx.send(body);
 }
 
 }  // namespace
@@ -38,19 +29,18 @@ void SendAlarmSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
 }
 
 void SendAlarmMsgSet(link::Transmitter& tx, const Text& text) {
-  // TxBuf has room for the eight code units a message may hold, and no more.
+  // A request has room for the eight code units a message may hold, and no more.
   if (text.size() < 2 || text[1] < u'0' || text[1] > u'0' + MessageMaxLength) return;
   const std::size_t n = text[1] - u'0';
   if (text.size() != 2 + n) return;
-  beginSet(tx, link::AlarmMsg);
-  tx.TxBuf[link::PayloadIndex] = link::charByte(text[0]);
-  tx.TxBuf[link::PayloadIndex + 1] = static_cast<std::uint8_t>(n);
+  std::vector<std::uint8_t> body{link::AlarmMsg, link::OpSet, link::charByte(text[0]),
+                                 static_cast<std::uint8_t>(n)};
   for (std::size_t k = 0; k < n; ++k) {
     const char16_t unit = text[2 + k];
-    tx.TxBuf[12 + 2 * k] = static_cast<std::uint8_t>(unit >> 8);
-    tx.TxBuf[13 + 2 * k] = static_cast<std::uint8_t>(unit & 0xFF);
+    body.push_back(static_cast<std::uint8_t>(unit >> 8));
+    body.push_back(static_cast<std::uint8_t>(unit & 0xFF));
   }
-  finish(tx, 11 + 2 * n);
+  tx.send(body);
 }
 
 void SendMsgSendSet(link::Transmitter& tx, const Text& text) {
@@ -65,9 +55,7 @@ void SendChannelMaskSet(link::Transmitter& tx, const Text& text) {
 }
 
 void SendWndCftSet(link::Transmitter& tx, std::uint8_t b) {
-  beginSet(tx, link::WndCft);
-  tx.TxBuf[link::PayloadIndex] = b;
-  finish(tx, link::PayloadIndex);
+  tx.send({link::WndCft, link::OpSet, b});
 }
 
 }  // namespace rx::channels

@@ -1,7 +1,7 @@
 #pragma once
 // The six requests that write the alarm configuration into the module. Each takes its
-// payload as built from the table, fills TxBuf from index 8 (command, OpSet, payload),
-// sets TxLast and sends. No reply is awaited.
+// payload as built from the table and sends command, OpSet and payload. No reply is
+// awaited.
 
 #include <cstdint>
 

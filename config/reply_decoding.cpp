@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "channels/volts.h"
+#include "link/volts.h"
 #include "config/field_values.h"
 #include "config/message_text.h"
 #include "link/frame.h"
@@ -37,7 +37,7 @@ std::optional<std::string> numberDigits(const link::Frame& frame) {
 }
 
 std::optional<std::uint8_t> thresholdFromByte(std::uint8_t b) {
-  return thresholdFromText(channels::VoltsFromByte(b));
+  return thresholdFromText(link::voltsFromByte(b));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void applyMsgVReply(Configuration& configuration, const link::Frame& frame) {
 }
 
 void applyWndCftReply(Configuration& configuration, const link::Frame& frame) {
-  configuration.windowCoefficientTenths = coefficientFromText(channels::VoltsFromByte(frame[10]));
+  configuration.windowCoefficientTenths = coefficientFromText(link::voltsFromByte(frame[10]));
 }
 
 void applyTelNumReply(Configuration& configuration, const link::Frame& frame) {

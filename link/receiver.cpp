@@ -24,20 +24,14 @@ bool dispatched(std::uint8_t command) {
   }
 }
 
-// Answers of the query-all's commands move it on.
-bool advances(std::uint8_t command) {
-  return command == Alarm || command == AlarmMsg || command == MsgSend || command == MsgV ||
-         command == WndCft;
-}
-
 }  // namespace
 
-Receiver::Receiver(SerialPort& port, Timer& gapTimer, Sequence& sequence)
-    : port_(port), gapTimer_(gapTimer), sequence_(sequence) {
+Receiver::Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameObservers& observers)
+    : port_(port), frameGapTimer_(frameGapTimer), clock_(clock), observers_(observers) {
   port_.comm.connect([this](int event) {
-    if (event == CommEvReceive) ComTR();
+    if (event == CommEvReceive) collect();
   });
-  gapTimer_.tick.connect([this] { gapElapsed(); });
+  frameGapTimer_.tick.connect([this] { gapElapsed(); });
 }
 
 void Receiver::setHandler(std::uint8_t command, Handler handler) {
@@ -48,51 +42,63 @@ void Receiver::setHandshakeCompletion(std::function<void()> completion) {
   handshakeCompletion_ = std::move(completion);
 }
 
-void Receiver::ComTR() {
+// Moves every waiting byte into the buffer; past its end each byte takes the last place.
+void Receiver::collect() {
   do {
-    gapTimer_.setEnabled(false);
+    frameGapTimer_.setEnabled(false);
     const std::vector<std::uint8_t> bytes = port_.input();
     if (bytes.empty()) break;  // the event promised a byte the port no longer holds
-    if (RxCount > 100) RxCount = 100;
-    RxBuf[RxCount] = bytes.front();
-    ++RxCount;
-    gapTimer_.setEnabled(true);
+    if (count_ > 100) {
+      count_ = 100;
+      cut_ = true;
+    }
+    buffer_[count_] = bytes.front();
+    ++count_;
+    frameGapTimer_.setEnabled(true);
   } while (port_.inBufferCount() != 0);
 }
 
 void Receiver::gapElapsed() {
-  gapTimer_.setEnabled(false);
-  Uart_Rec();
+  frameGapTimer_.setEnabled(false);
+  endFrame();
 }
 
-void Receiver::Uart_Rec() {
+// The frame is taken out first and the count starts again from 0, so bytes that arrive
+// while a handler waits in a message box begin a new frame instead of overwriting the
+// one being handled.
+void Receiver::endFrame() {
   Frame frame;
-  frame.bytes = RxBuf;
-  frame.count = RxCount;
-  RxCount = 0;
-  dispatch(frame);
+  frame.bytes = buffer_;
+  frame.count = count_;
+  const bool cut = cut_;
+  count_ = 0;
+  cut_ = false;
+  const Verdict verdict = check(frame);
+  observers_.received(ReceivedFrame{std::span(frame.bytes.data(), frame.count), clock_.elapsed(),
+                                    verdict, cut});
+  if (verdict == Verdict::Accepted) dispatch(frame);
+}
+
+// No length field and no checksum: the preamble and the op byte are the whole test.
+Verdict Receiver::check(const Frame& frame) const {
+  if (!std::equal(FramePreamble.begin(), FramePreamble.end(), frame.bytes.begin()))
+    return Verdict::WrongPreamble;
+  if (frame[OpIndex] != OpQuery) return Verdict::WrongOp;
+  if (!dispatched(frame[CommandIndex])) return Verdict::UnknownCommand;
+  return Verdict::Accepted;
 }
 
 void Receiver::dispatch(const Frame& frame) {
-  // No length field and no checksum: the preamble and the op byte are the whole test.
-  if (!std::equal(FramePreamble.begin(), FramePreamble.end(), frame.bytes.begin())) return;
-  if (frame[OpIndex] != OpQuery) return;
   const std::uint8_t command = frame[CommandIndex];
-  if (!dispatched(command)) return;
-  if (command == Alarm && !Linked) {
-    HandshakeCompletion();
+  if (command == Alarm && !linked_) {
+    linked_ = true;
+    if (handshakeCompletion_) handshakeCompletion_();
     return;
   }
   if (handlers_[command]) {
     const Handler handler = handlers_[command];
     handler(frame);
   }
-  if (advances(command)) sequence_.AdvanceSequence();
-}
-
-void Receiver::HandshakeCompletion() {
-  Linked = true;
-  if (handshakeCompletion_) handshakeCompletion_();
 }
 
 }  // namespace rx::link

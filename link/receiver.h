@@ -1,13 +1,15 @@
 #pragma once
-// The receive side: bytes collected into RxBuf, a frame ended by 100 ms of silence,
-// checked against the envelope and handed to the handler of its command code.
+// The receive side: bytes collected into a buffer, a frame ended by 100 ms of silence,
+// checked against the envelope, reported to the observers and handed to the handler of
+// its command code.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
-#include "link/sequence.h"
+#include "link/frame_report.h"
 #include "platform/serial_port.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 
 namespace rx::link {
@@ -24,15 +26,8 @@ struct Frame {
 
 class Receiver {
  public:
-  // gapTimer is the 100 ms end-of-frame timer.
-  Receiver(SerialPort& port, Timer& gapTimer, Sequence& sequence);
-
-  // Never cleared: a frame overwrites it from index 0 as far as it reaches.
-  std::array<std::uint8_t, 101> RxBuf{};
-  // Where the next byte goes, 0..101.
-  std::uint8_t RxCount = 0;
-  // True once the first answer after connecting has come.
-  bool Linked = false;
+  // frameGapTimer is the 100 ms end-of-frame timer.
+  Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameObservers& observers);
 
   using Handler = std::function<void(const Frame&)>;
   // Registers the handler of a command; codes the dispatcher does not handle are ignored.
@@ -40,23 +35,33 @@ class Receiver {
   // The first Alarm answer while not linked completes the handshake instead.
   void setHandshakeCompletion(std::function<void()> completion);
 
-  // Moves every waiting byte into RxBuf.
-  void ComTR();
-  // Checks the frame in RxBuf and dispatches it. The frame is taken out first and
-  // RxCount starts again from 0, so bytes that arrive while a handler waits in a
-  // message box begin a new frame instead of overwriting the one being handled.
-  void Uart_Rec();
+  // True once the first answer after connecting has come.
+  bool linked() const { return linked_; }
+  // The line is new: its first Alarm answer completes a handshake again.
+  void unlink() { linked_ = false; }
+  // Bytes from now on begin a frame, whatever came before.
+  void startFrame() { count_ = 0; }
+  // Bytes collected towards the frame under way, 0..101.
+  std::size_t pendingCount() const { return count_; }
 
  private:
+  void collect();
   void gapElapsed();
+  void endFrame();
+  Verdict check(const Frame& frame) const;
   void dispatch(const Frame& frame);
-  void HandshakeCompletion();
 
   SerialPort& port_;
-  Timer& gapTimer_;
-  Sequence& sequence_;
+  Timer& frameGapTimer_;
+  Clock& clock_;
+  FrameObservers& observers_;
   std::array<Handler, 256> handlers_{};
   std::function<void()> handshakeCompletion_;
+  // Never cleared: a frame overwrites it from index 0 as far as it reaches.
+  std::array<std::uint8_t, 101> buffer_{};
+  std::uint8_t count_ = 0;
+  bool cut_ = false;
+  bool linked_ = false;
 };
 
 }  // namespace rx::link

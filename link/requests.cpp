@@ -5,19 +5,8 @@
 namespace rx::link {
 namespace {
 
-void sendBare(Transmitter& tx, Command command, std::uint8_t op) {
-  tx.TxBuf[CommandIndex] = command;
-  tx.TxBuf[OpIndex] = op;
-  tx.TxLast = OpIndex;
-  tx.UartSend(tx.TxLast);
-}
-
 void sendCodeQuery(Transmitter& tx, Command command, const Text& code) {
-  tx.TxBuf[CommandIndex] = command;
-  tx.TxBuf[OpIndex] = OpQuery;
-  tx.TxBuf[PayloadIndex] = code.empty() ? 0 : charByte(code.front());
-  tx.TxLast = PayloadIndex;
-  tx.UartSend(tx.TxLast);
+  tx.send({command, OpQuery, code.empty() ? std::uint8_t{0} : charByte(code.front())});
 }
 
 }  // namespace
@@ -27,22 +16,17 @@ std::uint8_t charByte(char16_t c) {
   return c < 0x80 ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>('?');
 }
 
-void SendFactoryReset(Transmitter& tx) {
-  tx.TxBuf[CommandIndex] = FactoryReset;
-  tx.TxLast = CommandIndex;
-  tx.UartSend(tx.TxLast);
-}
-
-void SendPwsQuery(Transmitter& tx) { sendBare(tx, PWS, OpQuery); }
-void SendAlarmQuery(Transmitter& tx) { sendBare(tx, Alarm, OpQuery); }
-void SendMsgVQuery(Transmitter& tx) { sendBare(tx, MsgV, OpQuery); }
+void sendFactoryReset(Transmitter& tx) { tx.send({FactoryReset}); }
+void sendPasswordQuery(Transmitter& tx) { tx.send({PWS, OpQuery}); }
+void sendAlarmQuery(Transmitter& tx) { tx.send({Alarm, OpQuery}); }
+void sendLevelsQuery(Transmitter& tx) { tx.send({MsgV, OpQuery}); }
 // The analog read carries OpSet although it reads: the module expects it so.
-void SendADRead(Transmitter& tx) { sendBare(tx, ADRead, OpSet); }
-void SendWndCftQuery(Transmitter& tx) { sendBare(tx, WndCft, OpQuery); }
-void SendSoftVerQuery(Transmitter& tx) { sendBare(tx, SoftVer, OpQuery); }
+void sendAnalogRead(Transmitter& tx) { tx.send({ADRead, OpSet}); }
+void sendCoefficientQuery(Transmitter& tx) { tx.send({WndCft, OpQuery}); }
+void sendVersionQuery(Transmitter& tx) { tx.send({SoftVer, OpQuery}); }
 
-void SendTelNumQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, TelNum, code); }
-void SendAlarmMsgQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, AlarmMsg, code); }
-void SendMsgSendQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, MsgSend, code); }
+void sendNumberQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, TelNum, code); }
+void sendMessageQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, AlarmMsg, code); }
+void sendRoutingQuery(Transmitter& tx, const Text& code) { sendCodeQuery(tx, MsgSend, code); }
 
 }  // namespace rx::link

@@ -2,12 +2,12 @@
 
 namespace rx::link {
 
-void Sequence::AdvanceSequence() {
+void Sequence::advance() {
   if (!queryAllWaiting()) return;
   answerTimeout_.setEnabled(false);
-  SeqRetry = 3;
-  SeqStep = static_cast<std::uint8_t>(SeqStep - 1);
-  step_.setEnabled(true);
+  retries = 3;
+  step = static_cast<std::uint8_t>(step - 1);
+  stepTimer_.setEnabled(true);
 }
 
 }  // namespace rx::link

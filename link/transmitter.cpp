@@ -1,20 +1,22 @@
 #include "link/transmitter.h"
 
 #include <algorithm>
-#include <span>
 
 #include "link/frame.h"
 
 namespace rx::link {
 
-void Transmitter::FrameHead() {
-  std::copy(FramePreamble.begin(), FramePreamble.end(), TxBuf.begin());
+void Transmitter::writePreamble() {
+  std::copy(FramePreamble.begin(), FramePreamble.end(), buffer_.begin());
 }
 
-void Transmitter::UartSend(std::uint8_t txLast) {
+void Transmitter::send(std::span<const std::uint8_t> body) {
+  const std::size_t length = std::min(body.size(), buffer_.size() - CommandIndex);
+  std::copy_n(body.begin(), length, buffer_.begin() + CommandIndex);
+  lastIndex_ = static_cast<std::uint8_t>(CommandIndex + length - 1);
   if (!port_.portOpen()) return;
-  const std::size_t length = std::min<std::size_t>(txLast, TxBuf.size() - 1) + 1;
-  port_.output(std::span<const std::uint8_t>(TxBuf.data(), length));
+  port_.output(lastRequest());
+  observers_.sent(SentFrame{lastRequest(), clock_.elapsed()});
 }
 
 }  // namespace rx::link

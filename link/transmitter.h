@@ -1,30 +1,41 @@
 #pragma once
-// The request side of the link: one transmit buffer that every request builder fills
-// and hands to the port in one write.
+// The request side of the link: one transmit buffer that every request goes through
+// and that is handed to the port in one write.
 
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "link/frame_report.h"
 #include "platform/serial_port.h"
+#include "platform/services.h"
 
 namespace rx::link {
 
 class Transmitter {
  public:
-  explicit Transmitter(SerialPort& port) : port_(port) {}
+  Transmitter(SerialPort& port, Clock& clock, FrameObservers& observers)
+      : port_(port), clock_(clock), observers_(observers) {}
 
-  // Index 0..7 hold the preamble once FrameHead has run; a shorter request overwrites
-  // only its own indexes, so bytes past TxLast are left from earlier requests.
-  std::array<std::uint8_t, 31> TxBuf{};
-  std::uint8_t TxLast = 0;
+  // Puts the preamble at indexes 0..7, where it stays for every later request.
+  void writePreamble();
+  // Sends the preamble and body (command, op byte, payload) in one write and returns
+  // at once. A closed port sends nothing: a request is only meaningful on an open
+  // line. Bytes past the body are left from earlier requests and never sent.
+  void send(std::span<const std::uint8_t> body);
+  void send(std::initializer_list<std::uint8_t> body) { send(std::span(body.begin(), body.size())); }
 
-  void FrameHead();
-  // Writes TxBuf[0..txLast] to the port in one call and returns at once. A closed port
-  // sends nothing: a request is only meaningful on an open line.
-  void UartSend(std::uint8_t txLast);
+  // The request last built, preamble included.
+  std::span<const std::uint8_t> lastRequest() const {
+    return std::span(buffer_.data(), std::size_t{lastIndex_} + 1);
+  }
 
  private:
+  std::array<std::uint8_t, 31> buffer_{};
+  std::uint8_t lastIndex_ = 0;
   SerialPort& port_;
+  Clock& clock_;
+  FrameObservers& observers_;
 };
 
 }  // namespace rx::link

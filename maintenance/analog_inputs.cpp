@@ -1,6 +1,6 @@
 #include "maintenance/analog_inputs.h"
 
-#include "channels/volts.h"
+#include "link/volts.h"
 #include "link/frame.h"
 #include "link/requests.h"
 
@@ -8,20 +8,20 @@ namespace rx::maintenance {
 
 AnalogInputs::AnalogInputs(app::Windows& windows) : main(windows.main) {
   Command15.click.connect([this] { readClicked(); });
-  main.rx.setHandler(link::ADRead, [this](const link::Frame& frame) { UartRec_ADRead(frame); });
+  main.link.receiver.setHandler(link::ADRead, [this](const link::Frame& frame) { UartRec_ADRead(frame); });
 }
 
 // The placeholders go up first, so an old reading never passes for the new one.
 void AnalogInputs::readClicked() {
   for (Label* reading : readings()) reading->setCaption(NoReading);
   main.lockForSingleRequest();
-  link::SendADRead(main.tx);
+  link::sendAnalogRead(main.link.transmitter);
 }
 
 void AnalogInputs::UartRec_ADRead(const link::Frame& frame) {
   const std::array<Label*, 4> labels = readings();
   for (std::size_t i = 0; i < labels.size(); ++i)
-    labels[i]->setCaption(channels::VoltsFromByte(frame[link::PayloadIndex + i]));
+    labels[i]->setCaption(link::voltsFromByte(frame[link::PayloadIndex + i]));
 }
 
 }  // namespace rx::maintenance

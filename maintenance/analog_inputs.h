@@ -17,7 +17,7 @@ class AnalogInputs {
   explicit AnalogInputs(app::Windows& windows);
 
   app::Main& main;
-  Container Frame9{&main.SSTab1, u"读取模拟量（单位：V）"};
+  Container Frame9{&main.tabs, u"读取模拟量（单位：V）"};
   Button Command15{&Frame9, u"读取模拟量"};
   std::array<Label, 4> Captions{Label{&Frame9, u"模拟量1："}, Label{&Frame9, u"模拟量2："},
                                 Label{&Frame9, u"模拟量3："}, Label{&Frame9, u"模拟量4："}};

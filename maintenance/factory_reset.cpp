@@ -17,14 +17,14 @@ void FactoryReset::resetClicked() {
   if (msgBox(main.platform.boxes, u"是否将短信报警模块恢复出厂参数设置？", MbYesNo | MbExclamation,
              u"警告！") != IdYes)
     return;
-  link::SendFactoryReset(main.tx);
+  link::sendFactoryReset(main.link.transmitter);
   Timer3->setEnabled(true);
-  main.SSTab1.setEnabled(false);
+  main.tabs.setEnabled(false);
 }
 
 void FactoryReset::resetSent() {
   Timer3->setEnabled(false);
-  main.SSTab1.setEnabled(true);
+  main.tabs.setEnabled(true);
   msgBox(main.platform.boxes, u"请重新给短信报警模块上电！");
 }
 

@@ -17,7 +17,7 @@ class FactoryReset {
   explicit FactoryReset(app::Windows& windows);
 
   app::Main& main;
-  Container Frame1{&main.SSTab1, u"恢复出厂设置"};
+  Container Frame1{&main.tabs, u"恢复出厂设置"};
   Label Note{&Frame1, u"注意：恢复出厂设置，需重启短信报警模块！"};
   Button Command6{&Frame1, u"恢复出厂设置"};
   std::unique_ptr<Timer> Timer3;  // after a reset: gives the tab back, then the reminder

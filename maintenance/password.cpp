@@ -23,14 +23,14 @@ Password::Password(app::Windows& windows) : main(windows.main) {
   Command4.click.connect([this] { setClicked(); });
   Text1.keyPress.connect([this](int& code) { keyPressed(code); });
   Text1.change.connect([this] { changed(); });
-  main.rx.setHandler(link::PWS, [this](const link::Frame& frame) { UartRec_PWS(frame); });
+  main.link.receiver.setHandler(link::PWS, [this](const link::Frame& frame) { UartRec_PWS(frame); });
 }
 
 void Password::queryClicked() {
   Text1.setText({});
   Text1.setColour(UnchangedColour);
   main.lockForSingleRequest();
-  link::SendPwsQuery(main.tx);
+  link::sendPasswordQuery(main.link.transmitter);
 }
 
 void Password::setClicked() {
@@ -40,7 +40,7 @@ void Password::setClicked() {
     return;
   }
   main.lockForSingleRequest();
-  SendPwsSet(main.tx, Text1.text());
+  SendPwsSet(main.link.transmitter, Text1.text());
 }
 
 // Every key is taken; it only marks the field as edited.

@@ -13,7 +13,7 @@ class Password {
   explicit Password(app::Windows& windows);
 
   app::Main& main;
-  Container Frame2{&main.SSTab1, u"密码设置"};
+  Container Frame2{&main.tabs, u"密码设置"};
   Label Caption{&Frame2, u"密码："};
   TextBox Text1{&Frame2};
   Label Note{&Frame2, u"注意：密码长度为两个汉字或字符！"};

@@ -11,7 +11,7 @@ class Relays {
   explicit Relays(app::Windows& windows);
 
   app::Main& main;
-  Container Frame8{&main.SSTab1, u"继电器控制"};
+  Container Frame8{&main.tabs, u"继电器控制"};
   Button Command9{&Frame8, u"继电器1开"};
   Button Command10{&Frame8, u"继电器1关"};
   Button Command11{&Frame8, u"继电器2开"};

@@ -1,6 +1,5 @@
 #pragma once
-// The maintenance requests that carry a payload. Each fills its indexes of TxBuf, sets
-// TxLast and sends.
+// The maintenance requests that carry a payload.
 
 #include "link/transmitter.h"
 #include "platform/text.h"

@@ -11,12 +11,12 @@ Version::Version(app::Windows& windows) : main(windows.main) {
   Text29.setCentred(true);
   Command3.setToolTip(u"仅设置选中的号码！");
   Command3.click.connect([this] { queryClicked(); });
-  main.rx.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });
+  main.link.receiver.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });
 }
 
 void Version::queryClicked() {
   Text29.setText({});
-  link::SendSoftVerQuery(main.tx);
+  link::sendVersionQuery(main.link.transmitter);
 }
 
 void Version::UartRec_SoftVer(const link::Frame& frame) {

@@ -14,7 +14,7 @@ class Version {
   explicit Version(app::Windows& windows);
 
   app::Main& main;
-  Container Frame4{&main.SSTab1, u"版本号"};
+  Container Frame4{&main.tabs, u"版本号"};
   TextBox Text29{&Frame4};  // read-only, centred
   Button Command3{&Frame4, u"查询版本"};
 

@@ -14,7 +14,7 @@ void NumberQuery::start() {
 
 int NumberQuery::handleNumber(std::size_t index) {
   showProgress(index);
-  link::SendTelNumQuery(windows_.main.tx, numberCode(index));
+  link::sendNumberQuery(windows_.link.transmitter, numberCode(index));
   return GapMs;
 }
 

@@ -12,12 +12,12 @@ NumberSequence::NumberSequence(app::Windows& windows, const NumberFields& fields
 
 void NumberSequence::begin() {
   windows_.main.lockForSequence();
-  windows_.main.sequence.SeqStep = firstStep_;
+  windows_.link.sequence.step = firstStep_;
   next(handleNumber(0));
 }
 
 void NumberSequence::step() {
-  std::uint8_t& seqStep = windows_.main.sequence.SeqStep;
+  std::uint8_t& seqStep = windows_.link.sequence.step;
   const int gap = handleNumber(firstStep_ + 1u - seqStep);
   if (seqStep != lastStep_) {
     --seqStep;
@@ -27,11 +27,11 @@ void NumberSequence::step() {
   next(EndGapMs);
   seqStep = 0;
   finish();
-  windows_.form1.WaitHide();
+  windows_.form1.hideProgressDialog();
 }
 
 void NumberSequence::showProgress(std::size_t index) {
-  if (index + 1 < NumberCount) windows_.wait.ProgressBar1.setValue(20 * static_cast<int>(index + 1));
+  if (index + 1 < NumberCount) windows_.wait.setProgress(static_cast<std::uint8_t>(20 * (index + 1)));
   if (index == 0) windows_.wait.show(&windows_.main);
 }
 

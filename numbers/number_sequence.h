@@ -32,7 +32,7 @@ class NumberSequence {
   void begin();
   // The bar shows 20, 40, 60 and 80 as numbers 1 to 4 go; number 5 leaves it. Number 1
   // also shows Wait over the main window, without the handshake's self-advancing bar
-  // (this is not WaitShow).
+  // (the handshake shows it with its animation instead).
   void showProgress(std::size_t index);
 
   // Handles one number; returns the gap before the next step. A box shown here holds

@@ -28,7 +28,7 @@ int NumberSet::handleNumber(std::size_t index) {
   showProgress(index);
   const Text TelNumText = numberCode(index) + field.text();
   if (!changed(field)) return UnchangedGapMs;
-  SetTelNum(windows_.main.tx, windows_.main.platform.boxes, TelNumText);
+  SetTelNum(windows_.link.transmitter, windows_.main.platform.boxes, TelNumText);
   return TestedGapMs;
 }
 

@@ -7,26 +7,26 @@
 namespace rx::numbers {
 
 Numbers::Numbers(app::Windows& windows)
-    : Frame10(&windows.main.SSTab1, u"号码设置"),
+    : numbersFrame(&windows.main.tabs, u"号码设置"),
       Timer2(windows.main.platform.timers.createTimer(500, false)),
       windows_(windows),
       query_(windows, fields(), *Timer2),
       set_(windows, fields(), *Timer2) {
-  Command7.setToolTip(u"仅设置选中的号码！");
+  setNumbersButton.setToolTip(u"仅设置选中的号码！");
   MessageBox& boxes = windows.main.platform.boxes;
   for (TextBox* field : {&Text2, &Text3, &Text4, &Text5}) applyEntryRules(*field, boxes, u"请输入数字符！");
   applyEntryRules(Text6, boxes, u"请输入数字！");
 
-  Command8.click.connect([this] { query_.start(); });
-  Command7.click.connect([this] { set_.start(); });
+  queryNumbersButton.click.connect([this] { query_.start(); });
+  setNumbersButton.click.connect([this] { set_.start(); });
   Timer2->tick.connect([this] { Timer2_Tick(); });
-  windows.main.rx.setHandler(link::TelNum,
+  windows.link.receiver.setHandler(link::TelNum,
                              [this](const link::Frame& frame) { UartRec_TelNum(frame, fields()); });
 }
 
 void Numbers::Timer2_Tick() {
   Timer2->setEnabled(false);
-  const std::uint8_t step = windows_.main.sequence.SeqStep;
+  const std::uint8_t step = windows_.link.sequence.step;
   if (query_.owns(step))
     query_.step();
   else if (set_.owns(step))

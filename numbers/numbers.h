@@ -18,17 +18,17 @@ class Numbers {
  public:
   explicit Numbers(app::Windows& windows);
 
-  Container Frame10;
-  std::array<Label, NumberCount> Captions{Label{&Frame10, u"号码1"}, Label{&Frame10, u"号码2"},
-                                          Label{&Frame10, u"号码3"}, Label{&Frame10, u"号码4"},
-                                          Label{&Frame10, u"号码5"}};
-  TextBox Text2{&Frame10};
-  TextBox Text3{&Frame10};
-  TextBox Text4{&Frame10};
-  TextBox Text5{&Frame10};
-  TextBox Text6{&Frame10};
-  Button Command8{&Frame10, u"查询号码"};
-  Button Command7{&Frame10, u"设置号码"};
+  Container numbersFrame;
+  std::array<Label, NumberCount> Captions{Label{&numbersFrame, u"号码1"}, Label{&numbersFrame, u"号码2"},
+                                          Label{&numbersFrame, u"号码3"}, Label{&numbersFrame, u"号码4"},
+                                          Label{&numbersFrame, u"号码5"}};
+  TextBox Text2{&numbersFrame};
+  TextBox Text3{&numbersFrame};
+  TextBox Text4{&numbersFrame};
+  TextBox Text5{&numbersFrame};
+  TextBox Text6{&numbersFrame};
+  Button queryNumbersButton{&numbersFrame, u"查询号码"};
+  Button setNumbersButton{&numbersFrame, u"设置号码"};
   // Steps both number sequences; each tick stops it and does one step.
   std::unique_ptr<Timer> Timer2;
 

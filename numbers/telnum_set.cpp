@@ -1,6 +1,7 @@
 #include "numbers/telnum_set.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "link/frame.h"
 #include "link/requests.h"
@@ -23,11 +24,9 @@ bool SendTelNumSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
            u"警告！");
     return false;
   }
-  tx.TxBuf[link::CommandIndex] = link::TelNum;
-  tx.TxBuf[link::OpIndex] = link::OpSet;
-  for (std::size_t i = 0; i < text.size(); ++i) tx.TxBuf[link::PayloadIndex + i] = link::charByte(text[i]);
-  tx.TxLast = static_cast<std::uint8_t>(link::PayloadIndex + text.size() - 1);
-  tx.UartSend(tx.TxLast);
+  std::vector<std::uint8_t> body{link::TelNum, link::OpSet};
+  for (const char16_t c : text) body.push_back(link::charByte(c));
+  tx.send(body);
   return true;
 }
 

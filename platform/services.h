@@ -1,6 +1,7 @@
 #pragma once
 // What the tool asks of its surroundings besides windows and the serial port.
 
+#include <chrono>
 #include <string>
 
 #include "platform/text.h"
@@ -19,6 +20,8 @@ class Clock {
   virtual ~Clock() = default;
   // The current date and time in the system's general date format.
   virtual Text nowText() = 0;
+  // Time on a steady count, for when things happened relative to each other.
+  virtual std::chrono::milliseconds elapsed() = 0;
 };
 
 class Program {

@@ -29,7 +29,7 @@ constexpr int RelayColumn = 3;
 constexpr int FirstNumberColumn = 4;
 constexpr int MessageColumn = FirstNumberColumn + channels::NumberCount;
 
-// Number k (1..5) of a row is Check26 .. Check22.
+// The object names of a row's number boxes, number 1 first.
 constexpr const char* NumberBoxNames[] = {"Check26", "Check25", "Check24", "Check23", "Check22"};
 
 QString indexed(const char* name, int index) {
@@ -76,7 +76,7 @@ void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget*
   relay->setAccessibleDescription(toQString(name(channels::RelayHeading)));
   grid->addWidget(relay, gridRow, RelayColumn);
 
-  // Number 5 leftmost, number 1 rightmost; Check22 holds number 5.
+  // Number 5 leftmost, number 1 rightmost.
   for (int k = channels::NumberCount; k >= 1; --k) {
     QCheckBox* number = makeCheckBox(*ch.Numbers[k - 1], frame);
     number->setObjectName(indexed(NumberBoxNames[k - 1], i));
@@ -98,9 +98,9 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
     const char* objectName;
     Label* unit;
   };
-  const CommonField fields[] = {{&table.countLabel, &table.Text27, "Text27", nullptr},
-                                {&table.intervalLabel, &table.Text28, "Text28", &table.Label32},
-                                {&table.coefficientLabel, &table.Text30, "Text30", &table.Label34}};
+  const CommonField fields[] = {{&table.countLabel, &table.alarmCount, "Text27", nullptr},
+                                {&table.intervalLabel, &table.alarmInterval, "Text28", &table.minutesUnit},
+                                {&table.coefficientLabel, &table.windowCoefficient, "Text30", &table.voltsUnit}};
   auto* line = new QHBoxLayout;
   for (const CommonField& f : fields) {
     line->addWidget(makeLabel(*f.caption, frame));
@@ -112,8 +112,8 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
     line->addSpacing(12);
   }
   line->addStretch();
-  const std::pair<Button*, const char*> buttons[] = {{&table.Command16, "Command16"},
-                                                     {&table.Command17, "Command17"}};
+  const std::pair<Button*, const char*> buttons[] = {{&table.queryAllButton, "Command16"},
+                                                     {&table.setAllButton, "Command17"}};
   for (const auto& [button, objectName] : buttons) {
     QPushButton* widget = makeButton(*button, frame);
     widget->setObjectName(QLatin1String(objectName));
@@ -125,7 +125,7 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
 }  // namespace
 
 QGroupBox* makeChannelFrame(ChannelTable& table, QWidget* parent) {
-  QGroupBox* frame = makeFrame(table.Frame3, parent);
+  QGroupBox* frame = makeFrame(table.channelFrame, parent);
   frame->setObjectName(QStringLiteral("Frame3"));
   auto* layout = new QVBoxLayout(frame);
   auto* grid = new QGridLayout;

@@ -46,8 +46,8 @@ MainWindowView::MainWindowView(app::Main& main)
 
   auto* tabs = tabs_ = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
-  bindEnabled(main.SSTab1, tabs);
-  Label* headings[] = {&main.Lable2, nullptr, &main.Label4};
+  bindEnabled(main.tabs, tabs);
+  Label* headings[] = {&main.factoryPageHeading, nullptr, &main.debugPageHeading};
   for (std::size_t n = 0; n < pages_.size(); ++n) {
     auto* page = new QWidget(tabs);
     auto* pageBox = new QVBoxLayout(page);
@@ -62,10 +62,10 @@ MainWindowView::MainWindowView(app::Main& main)
 
   auto* side = new QVBoxLayout;
   side->setSpacing(14);
-  side->addLayout(makeLink(main.Image1, ":/icons/phone_message.svg", main.Label8, "Image1", this));
-  side->addLayout(makeLink(main.Image2, ":/icons/gprs_antenna.svg", main.Label25, "Image2", this));
-  side->addLayout(makeLink(main.Image3, ":/icons/radio_tower.svg", main.Label26, "Image3", this));
-  side->addLayout(makeLink(main.Image4, ":/icons/gauge.svg", main.Label27, "Image4", this));
+  side->addLayout(makeLink(main.smsModuleLink, ":/icons/phone_message.svg", main.smsModuleCaption, "Image1", this));
+  side->addLayout(makeLink(main.gprsModuleLink, ":/icons/gprs_antenna.svg", main.gprsModuleCaption, "Image2", this));
+  side->addLayout(makeLink(main.radioModuleLink, ":/icons/radio_tower.svg", main.radioModuleCaption, "Image3", this));
+  side->addLayout(makeLink(main.controlModuleLink, ":/icons/gauge.svg", main.controlModuleCaption, "Image4", this));
   side->addStretch();
   QPushButton* reselect = reselect_ = makeButton(main.Command2, this);
   QPushButton* exit = exit_ = makeButton(main.Command1, this);
@@ -74,7 +74,7 @@ MainWindowView::MainWindowView(app::Main& main)
   side->addWidget(reselect);
   side->addWidget(exit);
 
-  QStatusBar* status = makeStatusBar(main.StatusBar1, this);
+  QStatusBar* status = makeStatusBar(main.statusBar, this);
   status->setObjectName(QStringLiteral("StatusBar1"));
   const char16_t* panelNames[] = {u"当前串口", u"厂家", u"时钟"};
   for (int n = 1; n <= 3; ++n) {

@@ -13,7 +13,7 @@
 namespace rx::qt {
 
 QGroupBox* makeNumbersFrame(numbers::Numbers& numbers, QWidget* parent) {
-  QGroupBox* frame = makeFrame(numbers.Frame10, parent);
+  QGroupBox* frame = makeFrame(numbers.numbersFrame, parent);
   frame->setObjectName(QStringLiteral("Frame10"));
   auto* layout = new QGridLayout(frame);
   // One column a number: its caption above its field.
@@ -28,10 +28,10 @@ QGroupBox* makeNumbersFrame(numbers::Numbers& numbers, QWidget* parent) {
   }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* query = makeButton(numbers.Command8, frame);
+  QPushButton* query = makeButton(numbers.queryNumbersButton, frame);
   query->setObjectName(QStringLiteral("Command8"));
   buttons->addWidget(query);
-  QPushButton* set = makeButton(numbers.Command7, frame);
+  QPushButton* set = makeButton(numbers.setNumbersButton, frame);
   set->setObjectName(QStringLiteral("Command7"));
   buttons->addWidget(set);
   layout->addLayout(buttons, 2, 0, 1, count);

@@ -35,6 +35,11 @@ Text QtClock::nowText() {
                 locale.toString(now.time(), timeWithSeconds(locale)));
 }
 
+std::chrono::milliseconds QtClock::elapsed() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
 void QtProgram::end() {
   port_.closePort();
   // exit, not quit: quit would ask every window to close, and a window may refuse.

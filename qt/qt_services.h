@@ -16,6 +16,7 @@ class QtShell : public Shell {
 class QtClock : public Clock {
  public:
   Text nowText() override;
+  std::chrono::milliseconds elapsed() override;
 };
 
 // Releases the port and leaves the event loop without asking any window again.

@@ -13,8 +13,8 @@ WaitView::WaitView(app::Wait& wait)
     : WindowView(wait, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
                  Placement::CentreOnOwner, false) {
   setObjectName(QStringLiteral("Wait"));
-  QLabel* caption = makeLabel(wait.Label1, this);
-  QProgressBar* bar = makeProgressBar(wait.ProgressBar1, this);
+  QLabel* caption = makeLabel(wait.animatedCaption, this);
+  QProgressBar* bar = makeProgressBar(wait.progressBar, this);
   caption->setObjectName(QStringLiteral("Label1"));
   bar->setObjectName(QStringLiteral("ProgressBar1"));
   bar->setAccessibleName(QStringLiteral("进度"));

@@ -16,7 +16,7 @@ TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) 
   EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbExclamation);
   EXPECT_EQ(fake.boxes.shown.back().title, u"警告！");
   EXPECT_FALSE(fake.port.portOpen());
-  EXPECT_FALSE(main.rx.Linked);
+  EXPECT_FALSE(main.link.receiver.linked());
   EXPECT_FALSE(main.visible());
   EXPECT_TRUE(form1.visible());
   EXPECT_EQ(form1.Combo1.text(), u"COM1");
@@ -32,7 +32,7 @@ TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
   fake.boxes.expect(ReselectPrompt, IdNo);
   main.Command2.press();
   EXPECT_TRUE(fake.port.portOpen());
-  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_TRUE(main.link.receiver.linked());
   EXPECT_TRUE(main.visible());
   EXPECT_TRUE(main.Command2.isCancel()) << "Esc re-selects";
 }
@@ -50,28 +50,28 @@ TEST_F(LinkedShellTest, ExitAndCloseAskFirst) {
 
 TEST_F(ShellTest, TheClockTicksEverySecondAlsoWhileMainIsHidden) {
   windows.start();
-  EXPECT_EQ(main.StatusBar1.panel(3), u"");
+  EXPECT_EQ(main.statusBar.panel(3), u"");
   fake.clock.advance(1000);
   EXPECT_FALSE(main.visible());
-  EXPECT_EQ(main.StatusBar1.panel(3), u"t=1000");
+  EXPECT_EQ(main.statusBar.panel(3), u"t=1000");
   fake.clock.advance(1000);
-  EXPECT_EQ(main.StatusBar1.panel(3), u"t=2000");
+  EXPECT_EQ(main.statusBar.panel(3), u"t=2000");
 }
 
 // The build's maker settings decide: its pages when it names a host, nothing otherwise.
 TEST_F(ShellTest, PicturesAndStatusBarOpenTheMakersPages) {
-  EXPECT_EQ(main.StatusBar1.panel(2), app::makerPanelText(app::builtMaker()));
-  main.Image1.press();
-  main.Image2.press();
-  main.Image3.press();
-  main.Image4.press();
-  main.StatusBar1.pressPanel(3);
+  EXPECT_EQ(main.statusBar.panel(2), app::makerPanelText(app::builtMaker()));
+  main.smsModuleLink.press();
+  main.gprsModuleLink.press();
+  main.radioModuleLink.press();
+  main.controlModuleLink.press();
+  main.statusBar.pressPanel(3);
   const std::string home = app::builtMaker().host;
   const std::vector<std::string> pages{home + "/duanxinmokuai.html", home + "/gprsmokuai.html",
                                        home + "/products-diantai.html", home + "/cekongmokuai.html", home};
   EXPECT_EQ(fake.shell.opened, home.empty() ? std::vector<std::string>{} : pages);
-  EXPECT_EQ(main.Image3.toolTip(), u"无线数传模块");
-  EXPECT_EQ(main.Label26.caption(), u"无线数传模块");
+  EXPECT_EQ(main.radioModuleLink.toolTip(), u"无线数传模块");
+  EXPECT_EQ(main.radioModuleCaption.caption(), u"无线数传模块");
 }
 
 TEST_F(LinkedShellTest, ASingleRequestLocksForTwoHundredMilliseconds) {
@@ -80,16 +80,16 @@ TEST_F(LinkedShellTest, ASingleRequestLocksForTwoHundredMilliseconds) {
   } cases[] = {{false}, {true}};
   for (const auto& c : cases) {
     main.lockForSingleRequest(c.tabOnly);
-    EXPECT_FALSE(main.SSTab1.enabled());
+    EXPECT_FALSE(main.tabs.enabled());
     EXPECT_EQ(main.Command1.enabled(), c.tabOnly);
     EXPECT_EQ(main.Command2.enabled(), c.tabOnly);
     fake.clock.advance(199);
-    EXPECT_FALSE(main.SSTab1.enabled());
+    EXPECT_FALSE(main.tabs.enabled());
     fake.clock.advance(1);
-    EXPECT_TRUE(main.SSTab1.enabled());
+    EXPECT_TRUE(main.tabs.enabled());
     EXPECT_TRUE(main.Command1.enabled());
     EXPECT_TRUE(main.Command2.enabled());
-    EXPECT_FALSE(main.Timer4->enabled());
+    EXPECT_FALSE(main.unlockTimer->enabled());
   }
 }
 

@@ -74,7 +74,7 @@ TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
   EXPECT_EQ(fake.port.sent[0].bytes, AlarmQuery);
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &form1);
-  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   EXPECT_EQ(main.caption(), u"RX58L0103 短信报警模块设置软件") << "main was loaded, hidden";
   EXPECT_FALSE(main.visible());
 }
@@ -91,8 +91,8 @@ TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHid
   EXPECT_EQ(fake.boxes.shown.back().title, u"RX58L0103");
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(form1.visible());
-  EXPECT_FALSE(form1.Timer1->enabled());
-  EXPECT_FALSE(form1.Timer2->enabled());
+  EXPECT_FALSE(form1.handshakeTimeout->enabled());
+  EXPECT_FALSE(form1.handshakeResend->enabled());
 }
 
 TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
@@ -101,14 +101,14 @@ TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
   form1.Command1.press();
   fake.port.feedAt(1000, replyFrame(link::Alarm, {3, 5}));
   fake.clock.advanceTo(1100);
-  EXPECT_TRUE(main.rx.Linked);
+  EXPECT_TRUE(main.link.receiver.linked());
   EXPECT_FALSE(form1.visible());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(main.visible());
-  EXPECT_FALSE(form1.Timer1->enabled());
-  EXPECT_FALSE(form1.Timer2->enabled());
-  EXPECT_FALSE(wait.Timer1->enabled());
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_FALSE(form1.handshakeTimeout->enabled());
+  EXPECT_FALSE(form1.handshakeResend->enabled());
+  EXPECT_FALSE(wait.progressTimer->enabled());
+  EXPECT_EQ(wait.progressBar.value(), 0);
   fake.clock.advance(10000);
   EXPECT_EQ(fake.port.sent.size(), 2u) << "sends at 0 and 800 only";
 }
@@ -120,7 +120,7 @@ TEST_F(ShellTest, CancelInTheNormalModeBoxLeavesThePortOpenAndSendsNothing) {
   fake.clock.advance(6000);
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_EQ(main.StatusBar1.panel(1), u"当前通信串口：  COM1");
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   EXPECT_FALSE(wait.visible());
 }
 
@@ -142,7 +142,7 @@ TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
     ASSERT_EQ(fake.boxes.shown.size(), 1u);
     EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
     EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
-    EXPECT_EQ(main.StatusBar1.panel(1), u"");
+    EXPECT_EQ(main.statusBar.panel(1), u"");
     EXPECT_TRUE(fake.port.sent.empty());
   }
 }
@@ -174,7 +174,7 @@ TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceItsGroupTheUserAndTheRemed
     ASSERT_EQ(fake.boxes.shown.size(), 1u);
     EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
     EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
-    EXPECT_EQ(main.StatusBar1.panel(1), u"");
+    EXPECT_EQ(main.statusBar.panel(1), u"");
   }
 }
 

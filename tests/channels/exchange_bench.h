@@ -40,8 +40,8 @@ struct ExchangeBench : ChannelBench {
   // Every value the progress bar takes, in order.
   std::vector<int> barValues;
   void recordBar() {
-    wait.ProgressBar1.viewChanged.connect(
-        [this] { barValues.push_back(wait.ProgressBar1.value()); });
+    wait.progressBar.viewChanged.connect(
+        [this] { barValues.push_back(wait.progressBar.value()); });
   }
 };
 

@@ -203,9 +203,9 @@ TEST_F(FieldRulesTest, KeysEachFieldLetsThrough) {
 
 TEST_F(FieldRulesTest, TheRefusedKeysMessageComesBeforeTheMark) {
   fake.boxes.expect(u"请输入数字符！", IdOk,
-                    [this] { EXPECT_NE(table.Text30.colour(), ChangedColour); });
-  table.Text30.typeKey('a');
-  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+                    [this] { EXPECT_NE(table.windowCoefficient.colour(), ChangedColour); });
+  table.windowCoefficient.typeKey('a');
+  EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ struct MarkingTest : ChannelBench, ::testing::Test {
   MarkingTest() { table.ChgColor(UnchangedColour); }
 
   std::vector<CheckBox*> markOnPressBoxes(int i) {
-    return {&table.Check6[i],  &table.Check22[i], &table.Check23[i],
-            &table.Check24[i], &table.Check25[i], &table.Check26[i]};
+    return {&table.enabledBoxes[i],  &table.number5Boxes[i], &table.number4Boxes[i],
+            &table.number3Boxes[i], &table.number2Boxes[i], &table.number1Boxes[i]};
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(MarkingTest, EveryKeyInATextFieldMarksItWhetherTheRuleTakesItOrNot) {
   }
   // Each key marks only its own field.
   EXPECT_EQ(table.Text(8).colour(), UnchangedColour);
-  EXPECT_EQ(table.Check6[0].colour(), UnchangedColour);
+  EXPECT_EQ(table.enabledBoxes[0].colour(), UnchangedColour);
 }
 
 TEST_F(MarkingTest, AMousePressMarksTheBoxEvenWhenTheValueStaysTheSame) {
@@ -66,8 +66,8 @@ TEST_F(MarkingTest, AMousePressMarksTheBoxEvenWhenTheValueStaysTheSame) {
       EXPECT_EQ(box->colour(), ChangedColour);
     }
   }
-  EXPECT_EQ(table.Check6[1].colour(), UnchangedColour);
-  EXPECT_EQ(table.Check22[0].colour(), ChangedColour);
+  EXPECT_EQ(table.enabledBoxes[1].colour(), UnchangedColour);
+  EXPECT_EQ(table.number5Boxes[0].colour(), ChangedColour);
 }
 
 TEST_F(MarkingTest, AClickMarksAndTogglesAndTheSpaceBarTogglesWithoutMarking) {
@@ -82,34 +82,34 @@ TEST_F(MarkingTest, AClickMarksAndTogglesAndTheSpaceBarTogglesWithoutMarking) {
 }
 
 TEST_F(MarkingTest, AListChoiceMarksTheBoxAndTypingIntoItDoesNothing) {
-  table.Combo2[5].choose(0);  // the entry it already shows: still a choice
-  EXPECT_EQ(table.Combo2[5].colour(), ChangedColour);
+  table.relayBoxes[5].choose(0);  // the entry it already shows: still a choice
+  EXPECT_EQ(table.relayBoxes[5].colour(), ChangedColour);
   table.Combo1[2].choose(1);
   EXPECT_EQ(table.Combo1[2].text(), u"低");
   EXPECT_EQ(table.Combo1[2].colour(), ChangedColour);
 
-  for (ComboBox* box : {&table.Combo1[0], &table.Combo2[0]}) {
+  for (ComboBox* box : {&table.Combo1[0], &table.relayBoxes[0]}) {
     for (int key : {int{'a'}, int{'1'}, KeyBackspace, 0x7EE7}) EXPECT_EQ(box->typeKey(key), 0);
     EXPECT_EQ(box->colour(), UnchangedColour);
   }
   EXPECT_EQ(table.Combo1[0].text(), u"高");
-  EXPECT_EQ(table.Combo2[0].text(), u"无");
+  EXPECT_EQ(table.relayBoxes[0].text(), u"无");
 }
 
 TEST_F(MarkingTest, TheProgramsWritesNeverChangeAColour) {
   for (Colour colour : {UnchangedColour, ChangedColour}) {
     table.ChgColor(static_cast<std::int16_t>(colour));
     for (int i = 0; i < 12; ++i) {
-      table.Check6[i].setValue(1);
-      table.Combo2[i].setText(u"继电器2");
+      table.enabledBoxes[i].setValue(1);
+      table.relayBoxes[i].setText(u"继电器2");
       for (CheckBox* number : table.channel(i).Numbers) number->setValue(1);
       table.Message[i].setText(u"报警");
     }
     for (ComboBox& level : table.Combo1) level.setText(u"低");
     for (TextBox& threshold : table.Threshold) threshold.setText(u"1.3");
-    table.Text27.setText(u"3");
-    table.Text28.setText(u"255");
-    table.Text30.setText(u"2.0");
+    table.alarmCount.setText(u"3");
+    table.alarmInterval.setText(u"255");
+    table.windowCoefficient.setText(u"2.0");
     // A rule's own correction is a program write too.
     fake.boxes.expect(u"输入数据超出范围！");
     table.Text(9).setText(u"10.0");
@@ -118,8 +118,8 @@ TEST_F(MarkingTest, TheProgramsWritesNeverChangeAColour) {
 
     // Back to the query's reset values.
     for (int i = 0; i < 12; ++i) {
-      table.Check6[i].setValue(0);
-      table.Combo2[i].setText(u"无");
+      table.enabledBoxes[i].setValue(0);
+      table.relayBoxes[i].setText(u"无");
       for (CheckBox* number : table.channel(i).Numbers) number->setValue(0);
     }
     for (int n = 7; n <= 30; ++n)
@@ -130,20 +130,20 @@ TEST_F(MarkingTest, TheProgramsWritesNeverChangeAColour) {
 }
 
 TEST_F(MarkingTest, EnableBitsFollowEveryValueChangeOfAnEnableBoxByAnyone) {
-  table.Check6[0].pressSpace();
+  table.enabledBoxes[0].pressSpace();
   EXPECT_EQ(table.EnableBits, 0x001);
-  table.Check6[1].clickWithMouse();
+  table.enabledBoxes[1].clickWithMouse();
   EXPECT_EQ(table.EnableBits, 0x003);
-  table.Check6[8].setValue(1);  // a reply
+  table.enabledBoxes[8].setValue(1);  // a reply
   EXPECT_EQ(table.EnableBits, 0x103);
-  table.Check6[11].setValue(1);
-  table.Check6[0].setValue(0);
+  table.enabledBoxes[11].setValue(1);
+  table.enabledBoxes[0].setValue(0);
   EXPECT_EQ(table.EnableBits, 0x902);
-  table.Check6[3].pressMouse();  // no value change
+  table.enabledBoxes[3].pressMouse();  // no value change
   EXPECT_EQ(table.EnableBits, 0x902);
   // Space-bar toggles marked nothing: only the two mouse presses did.
-  EXPECT_EQ(table.Check6[0].colour(), UnchangedColour);
-  EXPECT_EQ(table.Check6[1].colour(), ChangedColour);
+  EXPECT_EQ(table.enabledBoxes[0].colour(), UnchangedColour);
+  EXPECT_EQ(table.enabledBoxes[1].colour(), ChangedColour);
 }
 
 TEST_F(MarkingTest, LevelAndRelayBitsFollowTheProgramsWritesAndWaitForThePackerAfterAChoice) {
@@ -151,13 +151,13 @@ TEST_F(MarkingTest, LevelAndRelayBitsFollowTheProgramsWritesAndWaitForThePackerA
   EXPECT_EQ(table.LevelBits, 0x0D);
   table.Combo1[3].setText(u"?");  // any text but 高 clears the bit
   EXPECT_EQ(table.LevelBits, 0x05);
-  table.Combo2[2].setText(u"继电器1");
+  table.relayBoxes[2].setText(u"继电器1");
   EXPECT_EQ(table.RelayBits[2], 0x20);
 
   // The operator's choice changes the text without a change event; the set-all's
   // packers pick it up.
   table.Combo1[0].choose(1);
-  table.Combo2[4].choose(3);
+  table.relayBoxes[4].choose(3);
   EXPECT_EQ(table.LevelBits, 0x05);
   EXPECT_EQ(table.RelayBits[4], 0x00);
   table.PackLevelBits();
@@ -166,33 +166,33 @@ TEST_F(MarkingTest, LevelAndRelayBitsFollowTheProgramsWritesAndWaitForThePackerA
   EXPECT_EQ(table.RelayBits[4], 0x80);
 
   // Number boxes are packed only by PackNumberBits.
-  table.Check24[6].clickWithMouse();
+  table.number3Boxes[6].clickWithMouse();
   EXPECT_EQ(table.NumberBits[6], 0);
   table.PackNumberBits();
   EXPECT_EQ(table.NumberBits[6], 0x04);
 }
 
 TEST_F(MarkingTest, NothingTiesTheControlsOfARowTogether) {
-  table.Check6[5].clickWithMouse();
-  table.Combo2[5].setText(u"继电器1");
-  table.Check22[5].setValue(1);
+  table.enabledBoxes[5].clickWithMouse();
+  table.relayBoxes[5].setText(u"继电器1");
+  table.number5Boxes[5].setValue(1);
   table.Text(8).setText(u"2.5");
   table.Message[5].setText(u"高温");
   table.ChgColor(UnchangedColour);
 
-  table.Check6[5].clickWithMouse();  // unchecked again
-  EXPECT_EQ(table.Combo2[5].text(), u"继电器1");
-  EXPECT_EQ(table.Check22[5].value(), 1);
+  table.enabledBoxes[5].clickWithMouse();  // unchecked again
+  EXPECT_EQ(table.relayBoxes[5].text(), u"继电器1");
+  EXPECT_EQ(table.number5Boxes[5].value(), 1);
   EXPECT_EQ(table.Text(8).text(), u"2.5");
   EXPECT_EQ(table.Message[5].text(), u"高温");
-  for (Control* c : std::initializer_list<Control*>{&table.Combo2[5], &table.Check22[5],
+  for (Control* c : std::initializer_list<Control*>{&table.relayBoxes[5], &table.number5Boxes[5],
                                                     &table.Text(8), &table.Message[5]})
     EXPECT_TRUE(c->usable());
   // And they are still edited and marked as before.
-  table.Check23[5].clickWithMouse();
-  table.Combo2[5].choose(2);
-  EXPECT_EQ(table.Check23[5].colour(), ChangedColour);
-  EXPECT_EQ(table.Combo2[5].colour(), ChangedColour);
+  table.number4Boxes[5].clickWithMouse();
+  table.relayBoxes[5].choose(2);
+  EXPECT_EQ(table.number4Boxes[5].colour(), ChangedColour);
+  EXPECT_EQ(table.relayBoxes[5].colour(), ChangedColour);
 }
 
 }  // namespace

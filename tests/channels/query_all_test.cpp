@@ -101,13 +101,13 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
   void fillTable() {
     for (int n = 15; n <= 26; ++n) table.Text(n).setText(u"旧");
     for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.1");
-    table.Text27.setText(u"9");
-    table.Text28.setText(u"99");
-    table.Text30.setText(u"0.2");
+    table.alarmCount.setText(u"9");
+    table.alarmInterval.setText(u"99");
+    table.windowCoefficient.setText(u"0.2");
     for (int i = 0; i < 12; ++i) {
-      table.Check6[i].setValue(1);
+      table.enabledBoxes[i].setValue(1);
       for (CheckBox* box : table.channel(i).Numbers) box->setValue(1);
-      table.Combo2[i].setText(u"继电器2");
+      table.relayBoxes[i].setText(u"继电器2");
     }
     for (ComboBox& level : table.Combo1) level.setText(u"低");
     table.ChgColor(static_cast<std::int16_t>(ChangedColour));
@@ -123,16 +123,16 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
       EXPECT_EQ(row.Message.text(), u"") << i;
     }
     for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"") << n;
-    EXPECT_EQ(table.Text27.text(), u"");
-    EXPECT_EQ(table.Text28.text(), u"");
-    EXPECT_EQ(table.Text30.text(), u"");
+    EXPECT_EQ(table.alarmCount.text(), u"");
+    EXPECT_EQ(table.alarmInterval.text(), u"");
+    EXPECT_EQ(table.windowCoefficient.text(), u"");
     for (ComboBox& level : table.Combo1) EXPECT_EQ(level.text(), u"高");
   }
 
   // The table as the module answers it.
   void expectModulesTable() {
-    EXPECT_EQ(table.Text27.text(), u"12");
-    EXPECT_EQ(table.Text28.text(), u"30");
+    EXPECT_EQ(table.alarmCount.text(), u"12");
+    EXPECT_EQ(table.alarmInterval.text(), u"30");
     for (int i = 0; i < 12; ++i) {
       const channels::AlarmChannel row = table.channel(i);
       EXPECT_EQ(row.Message.text(), Messages[i]) << i;
@@ -145,7 +145,7 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
     const Text levels[] = {u"高", u"低", u"高", u"低"};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
     for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), ThresholdTexts[n - 7]) << n;
-    EXPECT_EQ(table.Text30.text(), u"2.0");
+    EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
   }
 
   // The bar's values when every read is sent once, plus each resend's share again.
@@ -168,7 +168,7 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
 TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInterval) {
   fillTable();
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   EXPECT_EQ(sentFrames(), std::vector<Bytes>{readRequest(link::Alarm)});
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
@@ -177,27 +177,27 @@ TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInter
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
-  EXPECT_TRUE(wait.Timer1->enabled());
-  EXPECT_EQ(wait.WaitProgress, 0);
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
-  EXPECT_EQ(main.sequence.SeqStep, 100);
-  EXPECT_EQ(main.sequence.SeqRetry, 3);
-  EXPECT_TRUE(main.Timer7->enabled());
-  EXPECT_FALSE(main.Timer8->enabled());
+  EXPECT_TRUE(wait.progressTimer->enabled());
+  EXPECT_EQ(wait.progress(), 0);
+  EXPECT_EQ(wait.progressBar.value(), 0);
+  EXPECT_EQ(main.link.sequence.step, 100);
+  EXPECT_EQ(main.link.sequence.retries, 3);
+  EXPECT_TRUE(main.link.answerTimeout->enabled());
+  EXPECT_FALSE(main.link.queryStepTimer->enabled());
 }
 
 TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   module();
   fillTable();
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   // Each exchange: the answer 10 ms after the read, the frame gap, then the 5 ms step.
   const std::int64_t finish = 27 * 115;
   fake.clock.advanceTo(start + finish - 1);
-  EXPECT_EQ(wait.ProgressBar1.value(), 100);
+  EXPECT_EQ(wait.progressBar.value(), 100);
   EXPECT_TRUE(wait.visible());
   EXPECT_TRUE(locked());
-  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advanceTo(start + finish);
 
   EXPECT_EQ(sentFrames(), readsInOrder());
@@ -207,13 +207,13 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   expectModulesTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
   EXPECT_EQ(barValues, progress({}));
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.WaitLabelStep, 0);
-  EXPECT_EQ(wait.WaitProgress, 100);
-  EXPECT_FALSE(main.Timer7->enabled());
-  EXPECT_FALSE(main.Timer8->enabled());
+  EXPECT_EQ(wait.captionStep(), 0);
+  EXPECT_EQ(wait.progress(), 100);
+  EXPECT_FALSE(main.link.answerTimeout->enabled());
+  EXPECT_FALSE(main.link.queryStepTimer->enabled());
   fake.clock.advance(5000);
   EXPECT_EQ(fake.port.sent.size(), 27u);
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -221,7 +221,7 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
 
 TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
   fillTable();
-  press(table.Command16);
+  press(table.queryAllButton);
   std::int64_t shownAt = -1;
   fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
     shownAt = fake.clock.now() - start;
@@ -234,10 +234,10 @@ TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
   EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);
   EXPECT_EQ(sentFrames(), std::vector<Bytes>(3, readRequest(link::Alarm)));
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 1605, 3210}));
-  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_EQ(wait.progressBar.value(), 0);
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
   fake.clock.advance(5000);
@@ -251,7 +251,7 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
     return 10;
   });
   recordBar();
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(10'000);
 
   std::vector<Bytes> expected = readsInOrder();
@@ -261,7 +261,7 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
   EXPECT_EQ(times[16] - times[15], 1600 + 5);
   expectModulesTable();
   EXPECT_EQ(barValues, progress({85}));
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
 
@@ -273,14 +273,14 @@ TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
     if (request == late && n == 1) return 1750;
     return 300;
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
 
   std::vector<Bytes> expected = readsInOrder();
   expected.insert(expected.begin() + 7, late);
   EXPECT_EQ(sentFrames(), expected);
   expectModulesTable();
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -296,7 +296,7 @@ TEST_F(QueryAllTest, ALateAnswerRightAfterAResendDoesNotSendIntoTheResendsFrame)
     if (request == late) return std::nullopt;  // one answer for both sends, as lines lose some
     return 10;
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
 
   const std::vector<std::int64_t> times = sendTimes();
@@ -321,15 +321,15 @@ TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
   });
   recordBar();
   int highest = 0;
-  wait.ProgressBar1.viewChanged.connect(
-      [&] { highest = std::max<int>(highest, wait.WaitProgress); });
-  press(table.Command16);
+  wait.progressBar.viewChanged.connect(
+      [&] { highest = std::max<int>(highest, wait.progress()); });
+  press(table.queryAllButton);
   fake.clock.advance(30'000);
   EXPECT_EQ(highest, 102);
   EXPECT_EQ(barValues, progress({99, 98, 97, 96, 95, 94, 93, 92, 91}));
   EXPECT_EQ(fake.port.sent.size(), 27u + 9u);
   expectModulesTable();
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(main.link.sequence.step, 73);
 }
 
 TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
@@ -342,14 +342,14 @@ TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
         return answerTo(request);
       },
       10);
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(27 * 115);
   EXPECT_EQ(sentFrames(), readsInOrder());
   EXPECT_EQ(table.Message[2].text(), u"");
   EXPECT_EQ(table.Message[3].text(), Messages[3]);
-  EXPECT_EQ(table.Check6[3].value(), 0);
-  EXPECT_EQ(table.Combo2[3].text(), u"无");
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(table.enabledBoxes[3].value(), 0);
+  EXPECT_EQ(table.relayBoxes[3].text(), u"无");
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
 
@@ -369,17 +369,17 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
     const std::size_t before = fake.port.sent.size();
     fake.clock.advance(10'000);
     sentWhileOpen = fake.port.sent.size() - before;
-    EXPECT_FALSE(main.Timer7->enabled());
+    EXPECT_FALSE(main.link.answerTimeout->enabled());
   });
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.clock.advance(26 * 115);  // the MsgV answer comes and its box opens
   EXPECT_EQ(sentWhileOpen, 0u);
   fake.clock.advance(1000);
   EXPECT_EQ(sentFrames(), readsInOrder());
   EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
   EXPECT_EQ(table.Text(14).text(), u"");
-  EXPECT_EQ(table.Text30.text(), u"2.0");
-  EXPECT_EQ(main.sequence.SeqStep, 73);
+  EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
+  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(fake.boxes.shown.size(), 1u) << "no give-up message";
 }
@@ -388,7 +388,7 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
 // and sends a read; the query still ends when the message closes, and that read's
 // time-out does not tick into the sequence that follows.
 TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
-  press(table.Command16);
+  press(table.queryAllButton);
   fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
     answer(link::Alarm, {3, 5});
     fake.clock.advance(5);
@@ -400,12 +400,12 @@ TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
 
   // A set-all of all twelve messages: 500 ms to its first step, 300 ms a message.
   for (TextBox& message : table.Message) message.typeText(u"火");
-  press(table.Command17);
+  press(table.setAllButton);
   const std::int64_t end = 500 + 12 * 300 + 15 * 5;
   fake.clock.advanceTo(start + end - 1);
   EXPECT_TRUE(wait.visible());
   EXPECT_TRUE(locked());
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(main.link.sequence.step, 173);
   fake.clock.advanceTo(start + end);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());

@@ -20,18 +20,18 @@ struct RepliesTest : ExchangeBench, ::testing::Test {
 
 TEST_F(RepliesTest, AlarmGivesCountAndIntervalInDecimal) {
   answer(link::Alarm, {3, 5});
-  EXPECT_EQ(table.Text27.text(), u"3");
-  EXPECT_EQ(table.Text28.text(), u"5");
+  EXPECT_EQ(table.alarmCount.text(), u"3");
+  EXPECT_EQ(table.alarmInterval.text(), u"5");
   answer(link::Alarm, {15, 255});
-  EXPECT_EQ(table.Text27.text(), u"15");
-  EXPECT_EQ(table.Text28.text(), u"255");
+  EXPECT_EQ(table.alarmCount.text(), u"15");
+  EXPECT_EQ(table.alarmInterval.text(), u"255");
 
   // A value the field refuses is emptied by the field's rule, with its message.
   fake.boxes.expect(u"输入数据超出范围！");
   fake.boxes.expect(u"输入数据超出范围！");
   answer(link::Alarm, {0, 0});
-  EXPECT_EQ(table.Text27.text(), u"");
-  EXPECT_EQ(table.Text28.text(), u"");
+  EXPECT_EQ(table.alarmCount.text(), u"");
+  EXPECT_EQ(table.alarmInterval.text(), u"");
 }
 
 TEST_F(RepliesTest, AlarmMsgRunsToTheLastByteReceivedAndNeverPastByte26) {
@@ -112,8 +112,8 @@ TEST_F(RepliesTest, MsgSendSetsEnableRelayAndNumbers) {
   };
   for (const Case& c : cases) {
     answer(link::MsgSend, {static_cast<std::uint8_t>(c.code), c.bData});
-    EXPECT_EQ(table.Check6[c.channel].value(), c.enabled) << c.code;
-    EXPECT_EQ(table.Combo2[c.channel].text(), c.relay) << c.code;
+    EXPECT_EQ(table.enabledBoxes[c.channel].value(), c.enabled) << c.code;
+    EXPECT_EQ(table.relayBoxes[c.channel].text(), c.relay) << c.code;
     EXPECT_EQ(numbers(c.channel), c.numbers) << c.code;
   }
   // The boxes' own rules ran: the enable and relay bits follow.
@@ -125,7 +125,7 @@ TEST_F(RepliesTest, MsgSendSetsEnableRelayAndNumbers) {
 
 TEST_F(RepliesTest, AnAnswerThatNamesNoChannelChangesNothing) {
   table.Message[0].setText(u"火警");
-  table.Check6[0].setValue(1);
+  table.enabledBoxes[0].setValue(1);
   for (std::uint8_t code : {0x00, 0x30, 0x3A, 0x44, 0x61, 0xFF}) {
     answer(link::AlarmMsg, {code, 0x4E, 0x2D});
     answer(link::MsgSend, {code, 0x7F});
@@ -133,8 +133,8 @@ TEST_F(RepliesTest, AnAnswerThatNamesNoChannelChangesNothing) {
   channels::MsgSend(table, 0x7F, 12);
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(table.Message[i].text(), i == 0 ? u"火警" : u"") << i;
-    EXPECT_EQ(table.Check6[i].value(), i == 0 ? 1 : 0) << i;
-    EXPECT_EQ(table.Combo2[i].text(), u"无") << i;
+    EXPECT_EQ(table.enabledBoxes[i].value(), i == 0 ? 1 : 0) << i;
+    EXPECT_EQ(table.relayBoxes[i].text(), u"无") << i;
     EXPECT_EQ(numbers(i), (std::vector<int>{0, 0, 0, 0, 0})) << i;
   }
 }
@@ -157,19 +157,19 @@ TEST_F(RepliesTest, MsgVSetsLevelsAndThresholdsInVolts) {
 
 TEST_F(RepliesTest, WndCftSetsTheCoefficientThroughItsRule) {
   answer(link::WndCft, {32});
-  EXPECT_EQ(table.Text30.text(), u"1.3");
+  EXPECT_EQ(table.windowCoefficient.text(), u"1.3");
   answer(link::WndCft, {52});
-  EXPECT_EQ(table.Text30.text(), u"2.0");
+  EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
 
   fake.boxes.expect(u"请输入0到2.0V之间的数值！");
   answer(link::WndCft, {53});
-  EXPECT_EQ(table.Text30.text(), u"");
+  EXPECT_EQ(table.windowCoefficient.text(), u"");
 
-  table.Text30.setText(u"1.0");
+  table.windowCoefficient.setText(u"1.0");
   fake.boxes.expect(u"小数位数最大为1！");
   fake.boxes.expect(u"请输入0到2.0V之间的数值！");
   answer(link::WndCft, {255});
-  EXPECT_EQ(table.Text30.text(), u"");
+  EXPECT_EQ(table.windowCoefficient.text(), u"");
 }
 
 TEST_F(RepliesTest, NoAnswerChangesAColour) {

@@ -19,11 +19,11 @@ struct Snapshot {
 Snapshot snapshot(channels::ChannelTable& table) {
   Snapshot s;
   for (int n = 7; n <= 28; ++n) s.texts.push_back(table.Text(n).text());
-  s.texts.push_back(table.Text30.text());
+  s.texts.push_back(table.windowCoefficient.text());
   for (ComboBox& box : table.Combo1) s.texts.push_back(box.text());
-  for (ComboBox& box : table.Combo2) s.texts.push_back(box.text());
-  for (auto* column : {&table.Check6, &table.Check22, &table.Check23, &table.Check24,
-                       &table.Check25, &table.Check26})
+  for (ComboBox& box : table.relayBoxes) s.texts.push_back(box.text());
+  for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
+                       &table.number2Boxes, &table.number1Boxes})
     for (CheckBox& box : *column) s.values.push_back(box.value());
   return s;
 }
@@ -51,9 +51,9 @@ struct RoundTripTest : ExchangeBench, ::testing::TestWithParam<bool> {
 
   // One edit of every kind of field.
   void editEverything() {
-    retype(table.Text27, u"12");
-    retype(table.Text28, u"30");
-    retype(table.Text30, u"1.5");
+    retype(table.alarmCount, u"12");
+    retype(table.alarmInterval, u"30");
+    retype(table.windowCoefficient, u"1.5");
     retype(table.Message[0], u"火警");
     retype(table.Message[5], u"一二三四五六七八");
     retype(table.Message[11], u"");
@@ -61,26 +61,26 @@ struct RoundTripTest : ExchangeBench, ::testing::TestWithParam<bool> {
     retype(table.Text(10), u"0.3");
     retype(table.Text(14), u"9.9");
     table.Combo1[1].choose(1);  // 低
-    table.Combo2[4].choose(3);  // 继电器3
-    table.Combo2[0].choose(1);  // 继电器1
-    table.Check24[7].clickWithMouse();
-    table.Check26[0].clickWithMouse();
-    table.Check22[11].clickWithMouse();
-    table.Check6[2].clickWithMouse();
-    table.Check6[9].clickWithMouse();
+    table.relayBoxes[4].choose(3);  // 继电器3
+    table.relayBoxes[0].choose(1);  // 继电器1
+    table.number3Boxes[7].clickWithMouse();
+    table.number1Boxes[0].clickWithMouse();
+    table.number5Boxes[11].clickWithMouse();
+    table.enabledBoxes[2].clickWithMouse();
+    table.enabledBoxes[9].clickWithMouse();
   }
 };
 
 TEST_P(RoundTripTest, EveryEditComesBack) {
-  run(table.Command16);
+  run(table.queryAllButton);
   ASSERT_EQ(table.Text(7).text(), u"8.0") << "the module's own values are read first";
   editEverything();
   const Snapshot edited = snapshot(table);
-  run(table.Command17);
+  run(table.setAllButton);
   EXPECT_EQ(snapshot(table), edited);
   EXPECT_TRUE(allColoured(UnchangedColour));
 
-  run(table.Command16);
+  run(table.queryAllButton);
   EXPECT_EQ(snapshot(table), edited);
   const sim::ModuleState& state = line.module.state();
   EXPECT_EQ(state.alarmCount, 12);
@@ -95,14 +95,14 @@ TEST_P(RoundTripTest, EveryEditComesBack) {
 // still given the pause the module needs to tell it from the next write.
 TEST_P(RoundTripTest, TheWriteAfterTheClicksAlarmWriteIsAFrameOfItsOwn) {
   table.Message[1].typeText(u"甲");
-  run(table.Command17);
+  run(table.setAllButton);
   ASSERT_EQ(exchange.setAll.Timer9->interval(), 5);
   line.frames.clear();
   fake.port.sent.clear();
 
-  table.Text27.typeText(u"7");
+  table.alarmCount.typeText(u"7");
   table.Message[0].typeText(u"乙");
-  run(table.Command17);
+  run(table.setAllButton);
   EXPECT_EQ(line.frames, sentFrames());
   EXPECT_EQ(line.module.state().alarmCount, 7);
   EXPECT_EQ(line.module.state().channels[0].message, u"乙");

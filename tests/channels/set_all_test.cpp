@@ -19,8 +19,8 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
   // Every value the bar takes and when, counted from the last press.
   std::vector<std::pair<std::int64_t, int>> bar;
   void recordTimedBar() {
-    wait.ProgressBar1.viewChanged.connect(
-        [this] { bar.emplace_back(fake.clock.now() - start, wait.ProgressBar1.value()); });
+    wait.progressBar.viewChanged.connect(
+        [this] { bar.emplace_back(fake.clock.now() - start, wait.progressBar.value()); });
   }
 
   bool anyMarked() {
@@ -31,9 +31,9 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
 
   // A value in every field, and every field marked.
   void fillAndMarkAll() {
-    table.Text27.setText(u"4");
-    table.Text28.setText(u"30");
-    table.Text30.setText(u"1.0");
+    table.alarmCount.setText(u"4");
+    table.alarmInterval.setText(u"30");
+    table.windowCoefficient.setText(u"1.0");
     for (int i = 0; i < 12; ++i) table.Message[i].setText(u"报" + channels::ChannelCode(i));
     for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.5");
     table.ChgColor(static_cast<std::int16_t>(ChangedColour));
@@ -42,7 +42,7 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
 
 TEST_F(SetAllTest, TheWindowsCloseButtonIsRefusedUntilTheSetAllEnds) {
   fillAndMarkAll();
-  press(table.Command17);
+  press(table.setAllButton);
   fake.clock.advance(1000);
   ASSERT_FALSE(fake.port.sent.empty());
   EXPECT_FALSE(main.requestClose()) << "no question, no end, mid-write";
@@ -56,16 +56,16 @@ TEST_F(SetAllTest, TheWindowsCloseButtonIsRefusedUntilTheSetAllEnds) {
 
 TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   recordTimedBar();
-  press(table.Command17);
+  press(table.setAllButton);
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
-  EXPECT_TRUE(wait.Timer1->enabled());
-  EXPECT_EQ(main.sequence.SeqStep, 200);
+  EXPECT_TRUE(wait.progressTimer->enabled());
+  EXPECT_EQ(main.link.sequence.step, 200);
   fake.clock.advanceTo(start + 500 + 5 * 27 - 1);
-  wait.WaitLabelStep = 5;  // the caption animation somewhere in its round
+  while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advance(1);
-  EXPECT_EQ(wait.WaitLabelStep, 0) << "the end step starts the animation afresh";
+  EXPECT_EQ(wait.captionStep(), 0) << "the end step starts the animation afresh";
   fake.clock.advance(2000);
 
   EXPECT_TRUE(fake.port.sent.empty());
@@ -76,8 +76,8 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_EQ(bar, expected);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_EQ(wait.WaitProgress, 100);
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(wait.progress(), 100);
+  EXPECT_EQ(main.link.sequence.step, 173);
   EXPECT_FALSE(setAll.Timer9->enabled());
   EXPECT_EQ(setAll.Timer9->interval(), 5);
 }
@@ -91,12 +91,12 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     std::function<void(ExchangeBench&)> check;
   };
   const Case cases[] = {
-      {"only Text27, Text28 empty", [](ExchangeBench& b) { b.table.Text27.typeText(u"4"); },
+      {"only Text27, Text28 empty", [](ExchangeBench& b) { b.table.alarmCount.typeText(u"4"); },
        writeRequest(link::Alarm, {'4', '0', '5'}), 0,
        [](ExchangeBench& b) {
-         EXPECT_EQ(b.table.Text28.text(), u"5");
-         EXPECT_EQ(b.table.Text27.colour(), UnchangedColour);
-         EXPECT_EQ(b.table.Text28.colour(), UnchangedColour);
+         EXPECT_EQ(b.table.alarmInterval.text(), u"5");
+         EXPECT_EQ(b.table.alarmCount.colour(), UnchangedColour);
+         EXPECT_EQ(b.table.alarmInterval.colour(), UnchangedColour);
        }},
       {"only Text14",
        [](ExchangeBench& b) {
@@ -114,9 +114,9 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
        }},
       {"only Check24(7)",
        [](ExchangeBench& b) {
-         b.table.Combo2[7].setText(u"继电器2");
-         b.table.Check22[7].setValue(1);
-         b.table.Check24[7].pressMouse();
+         b.table.relayBoxes[7].setText(u"继电器2");
+         b.table.number5Boxes[7].setValue(1);
+         b.table.number3Boxes[7].pressMouse();
        },
        writeRequest(link::MsgSend, {'8', '5', '0'}), 500 + 19 * 5,
        [](ExchangeBench& b) {
@@ -125,13 +125,13 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
        }},
       {"one Check6",
        [](ExchangeBench& b) {
-         b.table.Check6[0].setValue(1);
-         b.table.Check6[9].setValue(1);
-         b.table.Check6[2].clickWithMouse();
+         b.table.enabledBoxes[0].setValue(1);
+         b.table.enabledBoxes[9].setValue(1);
+         b.table.enabledBoxes[2].clickWithMouse();
        },
        writeRequest(link::ChannelMask, {'0', '5', '0', '2'}), 500 + 25 * 5,
        [](ExchangeBench& b) {
-         for (const CheckBox& box : b.table.Check6) EXPECT_EQ(box.colour(), UnchangedColour);
+         for (const CheckBox& box : b.table.enabledBoxes) EXPECT_EQ(box.colour(), UnchangedColour);
        }},
       {"a message marked, then emptied",
        [](ExchangeBench& b) {
@@ -146,7 +146,7 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     ExchangeBench b;
     b.table.ChgColor(UnchangedColour);
     c.edit(b);
-    b.press(b.table.Command17);
+    b.press(b.table.setAllButton);
     b.fake.clock.advance(2000);
     EXPECT_EQ(b.sentFrames(), std::vector<Bytes>{c.write});
     EXPECT_EQ(b.sendTimes(), std::vector<std::int64_t>{c.at});
@@ -158,11 +158,11 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
 
 TEST_F(SetAllTest, EverythingMarkedGoesOutInOrderOnTheSchedule) {
   fillAndMarkAll();
-  table.Combo2[4].setText(u"继电器3");
-  table.Check26[4].setValue(1);
-  table.Check6[11].setValue(1);
+  table.relayBoxes[4].setText(u"继电器3");
+  table.number1Boxes[4].setValue(1);
+  table.enabledBoxes[11].setValue(1);
   recordTimedBar();
-  press(table.Command17);
+  press(table.setAllButton);
   fake.clock.advance(10'000);
 
   std::vector<Bytes> expected{writeRequest(link::Alarm, {'4', '1', 'E'})};
@@ -212,14 +212,14 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
     std::int64_t firstSend;
   };
   const Run runs[] = {
-      {"first run: the design interval", [&] { table.Text30.typeText(u"1"); }, 500 + 26 * 5},
+      {"first run: the design interval", [&] { table.windowCoefficient.typeText(u"1"); }, 500 + 26 * 5},
       {"after a WndCft: 200 ms", [&] { table.Message[0].typeText(u"火"); }, 200},
       {"after a skipped WndCft: 5 ms", [&] { table.Message[0].typeText(u"水"); }, 5},
       // The Alarm write leaves with the click: the step after it waits at least 200 ms,
       // or the module would take the two requests for one.
       {"an Alarm write after a skipped WndCft",
        [&] {
-         table.Text27.typeText(u"2");
+         table.alarmCount.typeText(u"2");
          table.Message[0].typeText(u"土");
        },
        200},
@@ -228,7 +228,7 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
     SCOPED_TRACE(run.name);
     fake.port.sent.clear();
     run.edit();
-    press(table.Command17);
+    press(table.setAllButton);
     fake.clock.advance(10'000);
     ASSERT_FALSE(fake.port.sent.empty());
     EXPECT_EQ(fake.port.sent.back().time - start, run.firstSend);
@@ -238,17 +238,17 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
 
 TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) {
   table.Message[0].typeText(u"火");
-  table.Text30.typeKey(KeyBackspace);  // marked and empty: no value to write
+  table.windowCoefficient.typeKey(KeyBackspace);  // marked and empty: no value to write
   fake.boxes.expect(u"“窗口系数”中没有有效的数值，请修改后再设置！");
-  press(table.Command17);
+  press(table.setAllButton);
   fake.clock.advance(2000);
   EXPECT_TRUE(fake.port.sent.empty());
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_FALSE(setAll.Timer9->enabled());
-  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_EQ(table.Message[0].colour(), ChangedColour);
-  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+  EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 }
 
 // The module answers every write with an op-3 echo, which the dispatcher takes for an
@@ -271,18 +271,18 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   faults.longReply = GetParam().padded;
   ModuleLine line(fake, faults);
   fillAndMarkAll();
-  table.Check6[3].setValue(1);
-  table.Combo2[3].setText(u"继电器2");
+  table.enabledBoxes[3].setValue(1);
+  table.relayBoxes[3].setText(u"继电器2");
   int queryAllSteps = 0;
-  main.Timer8->tick.connect([&] { ++queryAllSteps; });
-  press(table.Command17);
+  main.link.queryStepTimer->tick.connect([&] { ++queryAllSteps; });
+  press(table.setAllButton);
   fake.clock.advance(10'000);
 
   ASSERT_EQ(fake.port.sent.size(), 28u);
   EXPECT_EQ(sendTimes().back(), 500 + 12 * 300 + 12 * 200 + 200 + 250);
   EXPECT_EQ(line.frames, sentFrames());
   EXPECT_EQ(queryAllSteps, 0);
-  EXPECT_EQ(main.sequence.SeqStep, 173);
+  EXPECT_EQ(main.link.sequence.step, 173);
   EXPECT_TRUE(unlocked());
 
   const sim::ModuleState& state = line.module.state();
@@ -295,14 +295,14 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
     EXPECT_EQ(state.channels[at].enabled, i == 3) << i;
     EXPECT_EQ(state.channels[at].relay, i == 3 ? 2 : 0) << i;
     EXPECT_EQ(table.Message[i].text(), message) << i;
-    EXPECT_EQ(table.Check6[i].value(), i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(table.enabledBoxes[i].value(), i == 3 ? 1 : 0) << i;
   }
   EXPECT_EQ(state.windowCoefficient, 26);
-  EXPECT_EQ(table.Text27.text(), u"4");
-  EXPECT_EQ(table.Text28.text(), u"30");
-  EXPECT_EQ(table.Combo2[3].text(), u"继电器2");
+  EXPECT_EQ(table.alarmCount.text(), u"4");
+  EXPECT_EQ(table.alarmInterval.text(), u"30");
+  EXPECT_EQ(table.relayBoxes[3].text(), u"继电器2");
   for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"1.5") << n;
-  EXPECT_EQ(table.Text30.text(), u"1.0");
+  EXPECT_EQ(table.windowCoefficient.text(), u"1.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Echoes, AcknowledgingModuleTest,

@@ -44,10 +44,10 @@ TEST_F(TableTest, EachRowHasItsCodeCaptionKindControlsAndScreenRow) {
     EXPECT_EQ(channels::ChannelCode(i), asciiText(row.code));
     EXPECT_EQ(channels::channelOfCode(static_cast<std::uint8_t>(row.code[0])), i);
     EXPECT_EQ(Text(ch.Caption), row.caption);
-    EXPECT_EQ(table.Check6[i].caption(), row.caption);
+    EXPECT_EQ(table.enabledBoxes[i].caption(), row.caption);
     EXPECT_EQ(ch.Kind, row.kind);
     EXPECT_EQ(channels::ChannelRows[i].screenRow, row.screenRow);
-    EXPECT_EQ(&ch.Enabled, &table.Check6[i]);
+    EXPECT_EQ(&ch.Enabled, &table.enabledBoxes[i]);
     if (row.levelOrThresholdText == 0) {
       EXPECT_EQ(ch.Level, &table.Combo1[i]);
       EXPECT_EQ(ch.Threshold, nullptr);
@@ -55,10 +55,10 @@ TEST_F(TableTest, EachRowHasItsCodeCaptionKindControlsAndScreenRow) {
       EXPECT_EQ(ch.Level, nullptr);
       EXPECT_EQ(ch.Threshold, &table.Text(row.levelOrThresholdText));
     }
-    EXPECT_EQ(&ch.Relay, &table.Combo2[i]);
+    EXPECT_EQ(&ch.Relay, &table.relayBoxes[i]);
     EXPECT_EQ(&ch.Message, &table.Text(15 + i));
-    const CheckBox* numbers[] = {&table.Check26[i], &table.Check25[i], &table.Check24[i],
-                                 &table.Check23[i], &table.Check22[i]};
+    const CheckBox* numbers[] = {&table.number1Boxes[i], &table.number2Boxes[i], &table.number3Boxes[i],
+                                 &table.number4Boxes[i], &table.number5Boxes[i]};
     for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(ch.Numbers[k], numbers[k]) << "number " << k + 1;
       EXPECT_EQ(ch.Numbers[k]->caption(), u"号码" + asciiText(std::to_string(k + 1)));
@@ -104,10 +104,10 @@ TEST_F(TableTest, StartValues) {
 }
 
 TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
-  EXPECT_EQ(table.Frame3.caption(), u"报警通道信息");
-  EXPECT_EQ(table.Command16.caption(), u"查  询");
-  EXPECT_EQ(table.Command17.caption(), u"设  置");
-  EXPECT_EQ(table.Command17.toolTip(), u"重新设置所有参数！");
+  EXPECT_EQ(table.channelFrame.caption(), u"报警通道信息");
+  EXPECT_EQ(table.queryAllButton.caption(), u"查  询");
+  EXPECT_EQ(table.setAllButton.caption(), u"设  置");
+  EXPECT_EQ(table.setAllButton.toolTip(), u"重新设置所有参数！");
   std::vector<Text> headings;
   for (const Label& heading : table.headings) headings.push_back(heading.caption());
   EXPECT_EQ(headings,
@@ -115,35 +115,35 @@ TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
   for (const Label& unit : table.thresholdUnits) EXPECT_EQ(unit.caption(), u"V");
   EXPECT_EQ(table.countLabel.caption(), u"报警次数");
   EXPECT_EQ(table.intervalLabel.caption(), u"报警时间间隔");
-  EXPECT_EQ(table.Label32.caption(), u"min");
+  EXPECT_EQ(table.minutesUnit.caption(), u"min");
   EXPECT_EQ(table.coefficientLabel.caption(), u"窗口系数");
-  EXPECT_EQ(table.Label34.caption(), u"V");
+  EXPECT_EQ(table.voltsUnit.caption(), u"V");
 
   // While a request holds the tab control nothing in the table reaches the logic.
-  windows.main.SSTab1.setEnabled(false);
-  table.Check6[0].clickWithMouse();
-  table.Combo2[0].choose(3);
-  table.Text27.typeKey('3');
-  EXPECT_EQ(table.Check6[0].value(), 0);
-  EXPECT_EQ(table.Combo2[0].text(), u"无");
-  EXPECT_EQ(table.Text27.text(), u"");
+  windows.main.tabs.setEnabled(false);
+  table.enabledBoxes[0].clickWithMouse();
+  table.relayBoxes[0].choose(3);
+  table.alarmCount.typeKey('3');
+  EXPECT_EQ(table.enabledBoxes[0].value(), 0);
+  EXPECT_EQ(table.relayBoxes[0].text(), u"无");
+  EXPECT_EQ(table.alarmCount.text(), u"");
   EXPECT_TRUE(allColoured(DefaultTextColour));
 }
 
 TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
   std::vector<std::pair<Control*, std::string>> all;
   for (int n = 7; n <= 28; ++n) all.emplace_back(&table.Text(n), "Text" + std::to_string(n));
-  all.emplace_back(&table.Text30, "Text30");
+  all.emplace_back(&table.windowCoefficient, "Text30");
   const std::pair<std::array<CheckBox, 12>*, const char*> checks[] = {
-      {&table.Check6, "Check6"},   {&table.Check22, "Check22"}, {&table.Check23, "Check23"},
-      {&table.Check24, "Check24"}, {&table.Check25, "Check25"}, {&table.Check26, "Check26"}};
+      {&table.enabledBoxes, "Check6"},   {&table.number5Boxes, "Check22"}, {&table.number4Boxes, "Check23"},
+      {&table.number3Boxes, "Check24"}, {&table.number2Boxes, "Check25"}, {&table.number1Boxes, "Check26"}};
   for (const auto& [column, name] : checks)
     for (int i = 0; i < 12; ++i)
       all.emplace_back(&(*column)[i], name + ("(" + std::to_string(i) + ")"));
   for (int k = 0; k < 4; ++k)
     all.emplace_back(&table.Combo1[k], "Combo1(" + std::to_string(k) + ")");
   for (int i = 0; i < 12; ++i)
-    all.emplace_back(&table.Combo2[i], "Combo2(" + std::to_string(i) + ")");
+    all.emplace_back(&table.relayBoxes[i], "Combo2(" + std::to_string(i) + ")");
   std::vector<std::string> expected;
   for (const auto& [control, name] : all) expected.push_back(name);
 
@@ -151,8 +151,8 @@ TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
   for (Label& label : table.headings) all.emplace_back(&label, "heading");
   for (Label& label : table.thresholdUnits) all.emplace_back(&label, "V");
   for (Control* other : std::initializer_list<Control*>{
-           &table.Frame3, &table.countLabel, &table.intervalLabel, &table.Label32,
-           &table.coefficientLabel, &table.Label34, &table.Command16, &table.Command17})
+           &table.channelFrame, &table.countLabel, &table.intervalLabel, &table.minutesUnit,
+           &table.coefficientLabel, &table.voltsUnit, &table.queryAllButton, &table.setAllButton})
     all.emplace_back(other, "other");
   std::vector<std::string> touched;
   for (const auto& [control, name] : all)
@@ -168,7 +168,7 @@ TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
   EXPECT_TRUE(allColoured(UnchangedColour));
   // Values stay as they were.
   EXPECT_EQ(table.Combo1[0].text(), u"高");
-  EXPECT_EQ(table.Text30.text(), u"");
+  EXPECT_EQ(table.windowCoefficient.text(), u"");
 }
 
 TEST_F(TableTest, TextFieldsAreNamedByRowAndColumn) {
@@ -176,9 +176,9 @@ TEST_F(TableTest, TextFieldsAreNamedByRowAndColumn) {
   EXPECT_EQ(table.fieldName(table.Text(14)), u"AI4低 报警电平");
   EXPECT_EQ(table.fieldName(table.Text(15)), u"DI1 报警信息");
   EXPECT_EQ(table.fieldName(table.Text(24)), u"AI2低 报警信息");
-  EXPECT_EQ(table.fieldName(table.Text27), u"报警次数");
-  EXPECT_EQ(table.fieldName(table.Text28), u"报警时间间隔");
-  EXPECT_EQ(table.fieldName(table.Text30), u"窗口系数");
+  EXPECT_EQ(table.fieldName(table.alarmCount), u"报警次数");
+  EXPECT_EQ(table.fieldName(table.alarmInterval), u"报警时间间隔");
+  EXPECT_EQ(table.fieldName(table.windowCoefficient), u"窗口系数");
   EXPECT_EQ(channels::rowFieldName(0, u"号码3"), u"DI1 号码3");
 }
 

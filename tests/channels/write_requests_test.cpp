@@ -21,7 +21,7 @@ Bytes setFrame(std::uint8_t command, const Bytes& payload) {
 }
 
 struct WriteRequestsTest : ChannelBench, ::testing::Test {
-  link::Transmitter& tx = windows.main.tx;
+  link::Transmitter& tx = windows.link.transmitter;
 
   Bytes lastSent() const { return fake.port.sent.empty() ? Bytes{} : fake.port.sent.back().bytes; }
 };
@@ -67,7 +67,7 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
     ASSERT_EQ(fake.port.sent.size(), 1u) << c.name;
     EXPECT_EQ(lastSent(), c.expected) << c.name;
     EXPECT_EQ(lastSent().size(), static_cast<std::size_t>(c.txLast) + 1) << c.name;
-    EXPECT_EQ(tx.TxLast, c.txLast) << c.name;
+    EXPECT_EQ(tx.lastRequest().size(), static_cast<std::size_t>(c.txLast) + 1) << c.name;
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(WriteRequestsTest, AnAlarmTextOfAnotherLengthIsRefusedWithItsMessage) {
 }
 
 TEST_F(WriteRequestsTest, AMessageTextThatDoesNotFitTheBufferIsNeverSent) {
-  // Nine code units would run past the 31 bytes of TxBuf; a count that disagrees with
+  // Nine code units would run past the 31 bytes of a request; a count that disagrees with
   // the text would send what is not there.
   for (const char16_t* text : {u"19一二三四五六七八九", u"13一二", u"1", u"1X"})
     channels::SendAlarmMsgSet(tx, text);
@@ -91,12 +91,12 @@ TEST_F(WriteRequestsTest, AMessageTextThatDoesNotFitTheBufferIsNeverSent) {
 
 TEST_F(WriteRequestsTest, AlarmTextWritesTheDefaultsIntoEmptyFields) {
   EXPECT_EQ(channels::AlarmText(table), u"305");
-  EXPECT_EQ(table.Text27.text(), u"3");
-  EXPECT_EQ(table.Text28.text(), u"5");
-  table.Text27.setText(u"12");
-  table.Text28.setText(u"30");
+  EXPECT_EQ(table.alarmCount.text(), u"3");
+  EXPECT_EQ(table.alarmInterval.text(), u"5");
+  table.alarmCount.setText(u"12");
+  table.alarmInterval.setText(u"30");
   EXPECT_EQ(channels::AlarmText(table), u"C1E");
-  table.Text28.setText(u"007");
+  table.alarmInterval.setText(u"007");
   EXPECT_EQ(channels::AlarmText(table), u"C07");
 }
 
@@ -109,15 +109,15 @@ TEST_F(WriteRequestsTest, AlarmMsgTextCountsCodeUnits) {
 }
 
 TEST_F(WriteRequestsTest, MsgSendTextCarriesRelayAndNumbers) {
-  table.Combo2[4].setText(u"继电器2");
-  table.Check26[4].setValue(1);
-  table.Check24[4].setValue(1);
+  table.relayBoxes[4].setText(u"继电器2");
+  table.number1Boxes[4].setValue(1);
+  table.number3Boxes[4].setValue(1);
   table.PackNumberBits();
   EXPECT_EQ(table.ChannelByte(4), 0x45);
   EXPECT_EQ(channels::MsgSendText(table, 4), u"545");
 
   // Relay 3 is written 0x80, with all five numbers 0x9F.
-  table.Combo2[11].choose(3);
+  table.relayBoxes[11].choose(3);
   for (CheckBox* number : table.channel(11).Numbers) number->setValue(1);
   table.PackRelayBits();
   table.PackNumberBits();
@@ -126,9 +126,9 @@ TEST_F(WriteRequestsTest, MsgSendTextCarriesRelayAndNumbers) {
 }
 
 TEST_F(WriteRequestsTest, AnUnknownRelayTextKeepsTheOldBits) {
-  table.Combo2[0].setText(u"继电器1");
-  table.Combo2[0].setText(u"继电器9");
-  table.Combo2[1].setText(u"?");  // never packed before: 0
+  table.relayBoxes[0].setText(u"继电器1");
+  table.relayBoxes[0].setText(u"继电器9");
+  table.relayBoxes[1].setText(u"?");  // never packed before: 0
   table.PackRelayBits();
   EXPECT_EQ(table.RelayBits[0], 0x20);
   EXPECT_EQ(table.RelayBits[1], 0x00);
@@ -152,26 +152,26 @@ TEST_F(WriteRequestsTest, MsgVTextWritesZeroIntoEmptyThresholds) {
 
 TEST_F(WriteRequestsTest, ChannelMaskTextHighByteFirst) {
   EXPECT_EQ(channels::ChannelMaskText(table), u"0000");
-  for (int i : {0, 1, 8}) table.Check6[i].setValue(1);
+  for (int i : {0, 1, 8}) table.enabledBoxes[i].setValue(1);
   EXPECT_EQ(channels::ChannelMaskText(table), u"0103");
-  for (CheckBox& box : table.Check6) box.setValue(1);
+  for (CheckBox& box : table.enabledBoxes) box.setValue(1);
   EXPECT_EQ(channels::ChannelMaskText(table), u"0FFF");
 }
 
 TEST_F(WriteRequestsTest, WndCftByte) {
   for (const auto& [text, b] : {std::pair{u"1.0", 0x1A}, {u"2.0", 51}, {u"0.1", 3}}) {
-    table.Text30.setText(text);
+    table.windowCoefficient.setText(text);
     EXPECT_EQ(channels::WndCftByte(table), b) << utf8(text);
   }
 }
 
 TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) {
   table.ChgColor(UnchangedColour);
-  table.Text27.typeText(u"4");
+  table.alarmCount.typeText(u"4");
   ASSERT_TRUE(table.alarmGroup.marked());
   EXPECT_TRUE(table.sendGroup(table.alarmGroup));
   EXPECT_EQ(lastSent(), setFrame(link::Alarm, {'4', '0', '5'}));
-  EXPECT_EQ(table.Text28.text(), u"5");
+  EXPECT_EQ(table.alarmInterval.text(), u"5");
   EXPECT_TRUE(allColoured(UnchangedColour));
 
   // Only Text14 marked: the levels and all eight thresholds go, and all twelve clear.
@@ -179,13 +179,13 @@ TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) 
   const channels::WriteGroup& levels = table.stepGroups[24];
   ASSERT_EQ(levels.request, WriteRequest::MsgV);
   EXPECT_TRUE(levels.marked());
-  table.Check6[2].pressMouse();
+  table.enabledBoxes[2].pressMouse();
   table.PackLevelBits();  // as the set-all does first
   EXPECT_TRUE(table.sendGroup(levels));
   EXPECT_EQ(lastSent(), setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                               '0', '0', '0', '0', '0', '1', '0'}));
   EXPECT_EQ(table.Text(14).colour(), UnchangedColour);
-  EXPECT_EQ(table.Check6[2].colour(), ChangedColour);
+  EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
 }
 
 TEST_F(WriteRequestsTest, TheGroupsFollowTheSetAllsOrder) {
@@ -202,35 +202,35 @@ TEST_F(WriteRequestsTest, TheGroupsFollowTheSetAllsOrder) {
     EXPECT_EQ(relay.channel, i);
     std::vector<const Control*> fields;
     for (const channels::MarkedField& f : relay.fields) fields.push_back(&f.control());
-    EXPECT_EQ(fields, (std::vector<const Control*>{&table.Combo2[i], &table.Check22[i],
-                                                   &table.Check23[i], &table.Check24[i],
-                                                   &table.Check25[i], &table.Check26[i]}));
+    EXPECT_EQ(fields, (std::vector<const Control*>{&table.relayBoxes[i], &table.number5Boxes[i],
+                                                   &table.number4Boxes[i], &table.number3Boxes[i],
+                                                   &table.number2Boxes[i], &table.number1Boxes[i]}));
   }
   EXPECT_EQ(table.stepGroups[24].fields.size(), 12u);  // four levels, eight thresholds
   EXPECT_EQ(table.stepGroups[25].request, WriteRequest::ChannelMask);
   EXPECT_EQ(table.stepGroups[25].fields.size(), 12u);
   EXPECT_EQ(table.stepGroups[26].request, WriteRequest::WndCft);
-  EXPECT_EQ(&table.stepGroups[26].fields[0].control(), &table.Text30);
+  EXPECT_EQ(&table.stepGroups[26].fields[0].control(), &table.windowCoefficient);
 }
 
 // A set is refused as a whole when a field of a group it would send holds no valid
 // value: nothing goes out, no default is written, every mark stays.
 TEST_F(WriteRequestsTest, AMarkedButEmptyCoefficientRefusesTheWholeSet) {
   table.ChgColor(UnchangedColour);
-  table.Text27.typeKey(KeyBackspace);  // marked, empty: its default is fine
+  table.alarmCount.typeKey(KeyBackspace);  // marked, empty: its default is fine
   table.Message[0].typeText(u"火警");
-  table.Text30.typeKey(KeyBackspace);
-  EXPECT_EQ(table.firstUnsendableField(), &table.Text30);
+  table.windowCoefficient.typeKey(KeyBackspace);
+  EXPECT_EQ(table.firstUnsendableField(), &table.windowCoefficient);
   fake.boxes.expect(u"“窗口系数”中没有有效的数值，请修改后再设置！");
   EXPECT_TRUE(table.refuseUnsendableSet());
   EXPECT_EQ(fake.boxes.shown.back().flags, MbExclamation);
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_EQ(table.Text27.text(), u"");
-  EXPECT_EQ(table.Text27.colour(), ChangedColour);
+  EXPECT_EQ(table.alarmCount.text(), u"");
+  EXPECT_EQ(table.alarmCount.colour(), ChangedColour);
   EXPECT_EQ(table.Message[0].colour(), ChangedColour);
-  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+  EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 
-  table.Text30.typeText(u"1.0");
+  table.windowCoefficient.typeText(u"1.0");
   EXPECT_EQ(table.firstUnsendableField(), nullptr);
   EXPECT_FALSE(table.refuseUnsendableSet());
 }
@@ -238,7 +238,7 @@ TEST_F(WriteRequestsTest, AMarkedButEmptyCoefficientRefusesTheWholeSet) {
 TEST_F(WriteRequestsTest, ALonePointInAThresholdOrTheCoefficientIsSentAsZero) {
   table.ChgColor(UnchangedColour);
   table.Text(9).typeText(u".");
-  table.Text30.typeText(u".");
+  table.windowCoefficient.typeText(u".");
   EXPECT_EQ(table.firstUnsendableField(), nullptr);
   EXPECT_FALSE(table.refuseUnsendableSet());
   EXPECT_EQ(channels::MsgVText(table), u"000000000000000000");
@@ -249,10 +249,10 @@ TEST_F(WriteRequestsTest, AGroupThatCannotBeBuiltAtItsTurnSendsNothingAndKeepsIt
   // Should a field lose its value after the set was checked (a late reply emptying it),
   // its request is skipped rather than sent with a guessed value.
   table.ChgColor(UnchangedColour);
-  table.Text30.typeKey(KeyBackspace);
+  table.windowCoefficient.typeKey(KeyBackspace);
   EXPECT_FALSE(table.sendGroup(table.stepGroups[26]));
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_EQ(table.Text30.colour(), ChangedColour);
+  EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ TEST_F(ReplyParity, EveryThresholdAndCoefficientByteAsTheFieldHoldsIt) {
     config::applyReply(decoded, coefficient);
     EXPECT_EQ(decoded.channels[4].thresholdTenths, config::thresholdFromText(table.Threshold[0].text())) << b;
     EXPECT_EQ(decoded.channels[4].thresholdTenths.has_value(), !table.Threshold[0].text().empty()) << b;
-    EXPECT_EQ(decoded.windowCoefficientTenths, config::coefficientFromText(table.Text30.text())) << b;
-    EXPECT_EQ(decoded.windowCoefficientTenths.has_value(), !table.Text30.text().empty()) << b;
+    EXPECT_EQ(decoded.windowCoefficientTenths, config::coefficientFromText(table.windowCoefficient.text())) << b;
+    EXPECT_EQ(decoded.windowCoefficientTenths.has_value(), !table.windowCoefficient.text().empty()) << b;
   }
 }
 
@@ -152,10 +152,10 @@ TEST_F(ReplyParity, EveryCountAndIntervalByteAsTheFieldHoldsIt) {
     channels::UartRec_Alarm(table, alarm);
     Configuration decoded;
     config::applyReply(decoded, alarm);
-    EXPECT_EQ(decoded.alarmCount, config::countFromText(table.Text27.text())) << b;
-    EXPECT_EQ(decoded.alarmCount.has_value(), !table.Text27.text().empty()) << b;
-    EXPECT_EQ(decoded.alarmIntervalMinutes, config::intervalFromText(table.Text28.text())) << b;
-    EXPECT_EQ(decoded.alarmIntervalMinutes.has_value(), !table.Text28.text().empty()) << b;
+    EXPECT_EQ(decoded.alarmCount, config::countFromText(table.alarmCount.text())) << b;
+    EXPECT_EQ(decoded.alarmCount.has_value(), !table.alarmCount.text().empty()) << b;
+    EXPECT_EQ(decoded.alarmIntervalMinutes, config::intervalFromText(table.alarmInterval.text())) << b;
+    EXPECT_EQ(decoded.alarmIntervalMinutes.has_value(), !table.alarmInterval.text().empty()) << b;
   }
 }
 

@@ -86,9 +86,9 @@ void show(channels::ChannelTable& table, const Configuration& c) {
       for (int k = 0; k < channels::NumberCount; ++k) row.Numbers[k]->setValue(s.numbers->test(k));
     if (s.message) row.Message.setText(*s.message);
   }
-  if (c.alarmCount) table.Text27.setText(asciiText(std::to_string(*c.alarmCount)));
-  if (c.alarmIntervalMinutes) table.Text28.setText(asciiText(std::to_string(*c.alarmIntervalMinutes)));
-  if (c.windowCoefficientTenths) table.Text30.setText(config::voltsText(*c.windowCoefficientTenths));
+  if (c.alarmCount) table.alarmCount.setText(asciiText(std::to_string(*c.alarmCount)));
+  if (c.alarmIntervalMinutes) table.alarmInterval.setText(asciiText(std::to_string(*c.alarmIntervalMinutes)));
+  if (c.windowCoefficientTenths) table.windowCoefficient.setText(config::voltsText(*c.windowCoefficientTenths));
   // As the set-all does before its first request; the enable boxes pack on their clicks.
   table.PackLevelBits();
   table.PackRelayBits();
@@ -142,7 +142,7 @@ TEST_F(WriteParity, AlarmNumbersAsTheNumberSetSendsOrRefusesThem) {
     Configuration c;
     c.alarmNumbers[1] = digits;
     fake.port.sent.clear();
-    numbers::SetTelNum(main.tx, fake.boxes, u"2" + asciiText(digits));
+    numbers::SetTelNum(windows.link.transmitter, fake.boxes, u"2" + asciiText(digits));
     const std::optional<FrameBytes> sent =
         fake.port.sent.empty() ? std::nullopt : std::optional(fake.port.sent.back().bytes);
     EXPECT_EQ(config::alarmNumberWriteFrame(c, 1), sent) << digits;

@@ -33,15 +33,15 @@ FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
   maintenance::Maintenance& m = tool.maintenance;
   textFields.push_back(&m.password.Text1);
 
-  buttons = {&table.Command16, &table.Command17, &numbers.Command8, &numbers.Command7,
+  buttons = {&table.queryAllButton, &table.setAllButton, &numbers.queryNumbersButton, &numbers.setNumbersButton,
              &m.password.Command5, &m.password.Command4, &m.version.Command3,
              &m.factoryReset.Command6, &m.relays.Command9, &m.relays.Command14,
              &m.analogInputs.Command15};
   for (int i = 0; i < channels::ChannelCount; ++i) {
-    for (auto* column : {&table.Check6, &table.Check22, &table.Check23, &table.Check24,
-                         &table.Check25, &table.Check26})
+    for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
+                         &table.number2Boxes, &table.number1Boxes})
       checkBoxes.push_back(&(*column)[i]);
-    comboBoxes.push_back(&table.Combo2[i]);
+    comboBoxes.push_back(&table.relayBoxes[i]);
   }
   for (ComboBox& level : table.Combo1) comboBoxes.push_back(&level);
 }
@@ -90,7 +90,7 @@ void FuzzTool::settle() {
   // The longest exchange gives up after three 1600 ms waits; a minute covers them all.
   fake.clock.advance(60000);
   const app::Main& main = tool.windows.main;
-  if (!main.SSTab1.enabled() || !main.Command1.enabled() || !main.Command2.enabled()) std::abort();
+  if (!main.tabs.enabled() || !main.Command1.enabled() || !main.Command2.enabled()) std::abort();
 }
 
 }  // namespace rx::fuzz

@@ -1,12 +1,9 @@
 #pragma once
-// The link wired to a fake port on the virtual clock, with the query-all's timers.
+// The link wired to a fake port on the virtual clock.
 
-#include <memory>
-
-#include "link/receiver.h"
-#include "link/sequence.h"
-#include "link/transmitter.h"
+#include "link/link.h"
 #include "tests/support/fake_serial_port.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/virtual_clock.h"
 
 namespace rx::test {
@@ -14,15 +11,13 @@ namespace rx::test {
 struct LinkFixture {
   VirtualClock clock;
   FakeSerialPort port{clock};
-  std::unique_ptr<Timer> gapTimer = clock.createTimer(link::FrameGapMs, false);
-  std::unique_ptr<Timer> answerTimeout = clock.createTimer(1600, false);
-  std::unique_ptr<Timer> stepTimer = clock.createTimer(5, false);
-  link::Sequence sequence{*answerTimeout, *stepTimer};
-  link::Transmitter tx{port};
-  link::Receiver rx{port, *gapTimer, sequence};
+  FakeClock wallClock{clock};
+  link::Link line{port, clock, wallClock};
+  link::Transmitter& tx = line.transmitter;
+  link::Receiver& rx = line.receiver;
 
   LinkFixture() {
-    tx.FrameHead();
+    tx.writePreamble();
     port.openPort();
     port.calls.clear();
   }

@@ -20,6 +20,13 @@ struct ReceiverTest : LinkFixture, ::testing::Test {
       rx.setHandler(code, [this, code](const Frame& f) { handled.push_back({code, f}); });
     rx.setHandshakeCompletion([this] { ++handshakes; });
   }
+
+  // The handshake's answer, after which Alarm answers are decoded.
+  void completeHandshake() {
+    port.feed(replyFrame(link::Alarm, {}));
+    clock.advance(100);
+    handshakes = 0;
+  }
 };
 
 TEST_F(ReceiverTest, AFrameEndsAfter100MsOfSilence) {
@@ -30,7 +37,7 @@ TEST_F(ReceiverTest, AFrameEndsAfter100MsOfSilence) {
   ASSERT_EQ(handled.size(), 1u);
   EXPECT_EQ(handled[0].first, link::SoftVer);
   EXPECT_EQ(handled[0].second.count, 16);
-  EXPECT_EQ(rx.RxCount, 0);
+  EXPECT_EQ(rx.pendingCount(), 0u);
 }
 
 TEST_F(ReceiverTest, AnOverlongAnswerIsSqueezedIntoTheLastIndex) {
@@ -38,7 +45,7 @@ TEST_F(ReceiverTest, AnOverlongAnswerIsSqueezedIntoTheLastIndex) {
   reply.back() = 0x5A;
   ASSERT_EQ(reply.size(), 150u);
   port.feed(reply);
-  EXPECT_EQ(rx.RxCount, 101);
+  EXPECT_EQ(rx.pendingCount(), 101u);
   clock.advance(100);
   ASSERT_EQ(handled.size(), 1u);
   const Frame& f = handled[0].second;
@@ -60,7 +67,7 @@ TEST_F(ReceiverTest, AStreamWithoutAPauseIsNeverDispatched) {
   port.feedSpaced(0, Bytes(300, 0x1F), 99);
   clock.advanceTo(299 * 99);
   EXPECT_TRUE(handled.empty());
-  EXPECT_EQ(rx.RxCount, 101);
+  EXPECT_EQ(rx.pendingCount(), 101u);
 }
 
 TEST_F(ReceiverTest, WrongPreambleOrOpByteIsDropped) {
@@ -87,60 +94,40 @@ TEST_F(ReceiverTest, UnhandledCodesDoNothing) {
 
 TEST_F(ReceiverTest, TheSameAlarmAnswerCompletesTheHandshakeThenIsDecoded) {
   const Bytes answer = requestFrame({0x03, 0x03});
-  sequence.SeqStep = 100;
   port.feed(answer);
   clock.advance(100);
   EXPECT_EQ(handshakes, 1);
-  EXPECT_TRUE(rx.Linked);
+  EXPECT_TRUE(rx.linked());
   EXPECT_TRUE(handled.empty());
-  EXPECT_EQ(sequence.SeqStep, 100) << "the handshake answer moves no sequence";
 
   port.feed(answer);
   clock.advance(100);
   EXPECT_EQ(handshakes, 1);
   ASSERT_EQ(handled.size(), 1u);
   EXPECT_EQ(handled[0].first, link::Alarm);
-  EXPECT_EQ(sequence.SeqStep, 99);
-  EXPECT_EQ(sequence.SeqRetry, 3);
-  EXPECT_TRUE(stepTimer->enabled());
 }
 
-TEST_F(ReceiverTest, QueryAnswersAdvanceAndOthersNeverTouchTheSequence) {
-  rx.Linked = true;
-  struct Case {
-    std::uint8_t code;
-    bool advances;
-  };
-  const Case cases[] = {{1, false}, {2, false}, {9, false}, {11, false},
-                        {3, true},  {4, true},  {5, true},  {6, true},  {10, true}};
-  for (const Case& c : cases) {
-    sequence.SeqStep = 90;
-    sequence.SeqRetry = 1;
-    answerTimeout->setEnabled(true);
-    stepTimer->setEnabled(false);
-    port.feed(replyFrame(c.code, {0x31, 0x00}));
-    clock.advance(100);
-    EXPECT_EQ(sequence.SeqStep, c.advances ? 89 : 90) << int(c.code);
-    EXPECT_EQ(sequence.SeqRetry, c.advances ? 3 : 1) << int(c.code);
-    EXPECT_EQ(answerTimeout->enabled(), !c.advances) << int(c.code);
-    EXPECT_EQ(stepTimer->enabled(), c.advances) << int(c.code);
-  }
+TEST_F(ReceiverTest, UnlinkingMakesTheNextAlarmAnswerAHandshakeAgain) {
+  port.feed(replyFrame(link::Alarm, {}));
+  clock.advance(100);
+  rx.unlink();
+  port.feed(replyFrame(link::Alarm, {}));
+  clock.advance(100);
+  EXPECT_EQ(handshakes, 2);
+  EXPECT_TRUE(handled.empty());
 }
 
-TEST_F(ReceiverTest, AnAnswerOutsideTheQueryAllMovesNoStep) {
-  rx.Linked = true;
-  for (std::uint8_t step : {0, 4, 7, 12, 15, 73, 101, 174, 200, 255}) {
-    sequence.SeqStep = step;
-    port.feed(replyFrame(link::MsgV, {}));
-    clock.advance(100);
-    EXPECT_EQ(sequence.SeqStep, step);
-    EXPECT_FALSE(stepTimer->enabled());
-  }
-  EXPECT_EQ(handled.size(), 10u) << "each answer is still decoded";
+TEST_F(ReceiverTest, StartingAFrameDropsTheBytesCollectedSoFar) {
+  rx.unlink();
+  port.feed(Bytes{0x00, 0x00, 0x00});
+  rx.startFrame();
+  port.feed(replyFrame(link::Alarm, {}));
+  clock.advance(100);
+  EXPECT_EQ(handshakes, 1);
 }
 
 TEST_F(ReceiverTest, BytesArrivingWhileAHandlerWaitsStartANewFrame) {
-  rx.Linked = true;
+  completeHandshake();
   std::vector<Bytes> seen;
   rx.setHandler(link::PWS, [&](const Frame& f) {
     seen.push_back(Bytes(f.bytes.begin(), f.bytes.begin() + f.count));

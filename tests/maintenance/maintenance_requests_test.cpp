@@ -53,11 +53,10 @@ TEST(MaintenanceRequests, EachButtonSendsItsRequestByteForByte) {
   for (const Request& c : cases) {
     MaintenanceBench b;
     // Leftovers of a longer request must not trail a shorter one.
-    b.main.tx.TxBuf.fill(0xEE);
-    b.main.tx.FrameHead();
+    b.windows.link.transmitter.send(std::vector<std::uint8_t>(23, 0xEE));
     c.send(b);
-    ASSERT_EQ(b.fake.port.sent.size(), 1u) << c.name;
-    EXPECT_EQ(b.fake.port.sent[0].bytes, c.expected) << c.name;
+    ASSERT_EQ(b.fake.port.sent.size(), 2u) << c.name;
+    EXPECT_EQ(b.fake.port.sent[1].bytes, c.expected) << c.name;
   }
 }
 

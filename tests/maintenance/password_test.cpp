@@ -79,7 +79,7 @@ TEST_F(PasswordTest, ASetWithoutTwoCharactersIsRefused) {
     expectBox(0, MbOk | MbExclamation, u"警告！");
     EXPECT_TRUE(fake.port.sent.empty());
     EXPECT_EQ(enabled(), AllEnabled);
-    EXPECT_FALSE(main.Timer4->enabled());
+    EXPECT_FALSE(main.unlockTimer->enabled());
     EXPECT_EQ(field.text(), c.text);
     EXPECT_EQ(field.colour(), UnchangedColour);
   }

@@ -52,7 +52,7 @@ TEST_F(VersionTest, AQueryEmptiesTheFieldAndLocksNothing) {
   EXPECT_EQ(version.Text29.text(), u"");
   EXPECT_EQ(lastSent(), requestFrame({0x0B, 0x03}));
   EXPECT_EQ(enabled(), AllEnabled);
-  EXPECT_FALSE(main.Timer4->enabled());
+  EXPECT_FALSE(main.unlockTimer->enabled());
 
   maintenance.relays.Command13.press();
   EXPECT_EQ(lastSent(), requestFrame({0x08, 0x33, 0x5F})) << "another command goes at once";

@@ -6,7 +6,7 @@ namespace rx::test {
 namespace {
 
 struct NumberQueryTest : NumbersBench, ::testing::Test {
-  void query() { press(numbers.Command8); }
+  void query() { press(numbers.queryNumbersButton); }
 };
 
 TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
@@ -14,25 +14,25 @@ TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
-  EXPECT_FALSE(wait.Timer1->enabled()) << "no self-advancing bar";
+  EXPECT_FALSE(wait.progressTimer->enabled()) << "no self-advancing bar";
 
-  std::vector<int> bars{wait.ProgressBar1.value()};
+  std::vector<int> bars{wait.progressBar.value()};
   for (int step = 1; step < 4; ++step) {
     fake.clock.advance(200);
-    bars.push_back(wait.ProgressBar1.value());
+    bars.push_back(wait.progressBar.value());
   }
   EXPECT_EQ(bars, (std::vector<int>{20, 40, 60, 80}));
   EXPECT_TRUE(wait.visible());
 
   fake.clock.advance(200);
   EXPECT_FALSE(wait.visible()) << "hidden with the fifth query";
-  EXPECT_EQ(wait.ProgressBar1.value(), 0);
+  EXPECT_EQ(wait.progressBar.value(), 0);
   EXPECT_TRUE(locked());
   fake.clock.advance(199);
   EXPECT_TRUE(locked());
   fake.clock.advance(1);
   EXPECT_TRUE(unlocked());
-  EXPECT_EQ(main.sequence.SeqStep, 0);
+  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_FALSE(numbers.Timer2->enabled());
 
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
@@ -74,8 +74,8 @@ TEST_F(NumberQueryTest, TheModulesAnswersFillTheFieldsWheneverTheyCome) {
 TEST_F(NumberQueryTest, TheFrameCannotBeUsedWhileItRuns) {
   query();
   fake.clock.advance(100);
-  numbers.Command8.press();
-  numbers.Command7.press();
+  numbers.queryNumbersButton.press();
+  numbers.setNumbersButton.press();
   numbers.Text2.typeKey('1');
   EXPECT_EQ(fake.port.sent.size(), 1u);
   EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);

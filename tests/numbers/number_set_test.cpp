@@ -6,7 +6,7 @@ namespace rx::test {
 namespace {
 
 struct NumberSetTest : NumbersBench, ::testing::Test {
-  void set() { press(numbers.Command7); }
+  void set() { press(numbers.setNumbersButton); }
   void allMarksAre(Colour colour) {
     for (TextBox* field : fields) EXPECT_EQ(field->colour(), colour);
   }
@@ -32,13 +32,13 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   typeNumber(0, u"13800000001");
   typeNumber(2, u"15900000003");
   set();
-  EXPECT_EQ(wait.ProgressBar1.value(), 20);
+  EXPECT_EQ(wait.progressBar.value(), 20);
   fake.clock.advance(200);
-  EXPECT_EQ(wait.ProgressBar1.value(), 40);
+  EXPECT_EQ(wait.progressBar.value(), 40);
   fake.clock.advance(5);
-  EXPECT_EQ(wait.ProgressBar1.value(), 60);
+  EXPECT_EQ(wait.progressBar.value(), 60);
   fake.clock.advance(200);
-  EXPECT_EQ(wait.ProgressBar1.value(), 80);
+  EXPECT_EQ(wait.progressBar.value(), 80);
   EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
   fake.clock.advance(5);
   EXPECT_FALSE(wait.visible());
@@ -151,9 +151,9 @@ TEST_F(NumberSetTest, AStrayChannelAnswerSkipsNoNumber) {
   set();
   fake.clock.advance(10);
   answer(link::Alarm, {3, 5});
-  EXPECT_EQ(main.sequence.SeqStep, numbers::NumberSet::FirstStep);
+  EXPECT_EQ(main.link.sequence.step, numbers::NumberSet::FirstStep);
   answer(link::MsgV, {0x80});
-  EXPECT_FALSE(main.Timer8->enabled());
+  EXPECT_FALSE(main.link.queryStepTimer->enabled());
   fake.clock.advance(1000);
   ASSERT_EQ(fake.port.sent.size(), 5u);
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));

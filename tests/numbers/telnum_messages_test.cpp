@@ -21,7 +21,7 @@ TEST_F(TelNumMessagesTest, ASetCarriesTheCodeAndElevenAsciiDigits) {
   const Bytes expected{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x02, 0x01, 0x33,
                        0x31, 0x33, 0x38, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38};
   EXPECT_EQ(port.sent[0].bytes, expected);
-  EXPECT_EQ(tx.TxLast, 21);
+  EXPECT_EQ(tx.lastRequest().size(), 22u);
 }
 
 TEST_F(TelNumMessagesTest, TheLengthTestSendsNothingButACodeAndElevenDigits) {

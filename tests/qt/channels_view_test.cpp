@@ -196,9 +196,9 @@ TEST_F(ChannelsViewTest, TheSpaceBarTogglesABoxWithoutMarkingIt) {
   QCheckBox* enabled = named<QCheckBox>(rowName(8, QStringLiteral("通道有效")));
   ASSERT_NE(enabled, nullptr);
   QTest::keyClick(enabled, Qt::Key_Space);
-  EXPECT_EQ(table.Check6[8].value(), 1);
+  EXPECT_EQ(table.enabledBoxes[8].value(), 1);
   EXPECT_EQ(table.EnableBits, 0x100);
-  EXPECT_EQ(table.Check6[8].colour(), UnchangedColour);
+  EXPECT_EQ(table.enabledBoxes[8].colour(), UnchangedColour);
   EXPECT_NE(enabled->palette().color(QPalette::WindowText), Red);
 }
 
@@ -210,19 +210,19 @@ TEST_F(ChannelsViewTest, AMousePressMarksTheBoxWithoutChangingItsValue) {
   QTest::mousePress(number, Qt::LeftButton, {}, number->rect().center());
   QTest::mouseRelease(number, Qt::LeftButton, {}, QPoint(-20, -20));
   EXPECT_FALSE(number->isChecked());
-  EXPECT_EQ(table.Check24[7].value(), 0);
-  EXPECT_EQ(table.Check24[7].colour(), ChangedColour);
+  EXPECT_EQ(table.number3Boxes[7].value(), 0);
+  EXPECT_EQ(table.number3Boxes[7].colour(), ChangedColour);
   EXPECT_EQ(number->palette().color(QPalette::WindowText), Red);
-  EXPECT_EQ(table.Check23[7].colour(), UnchangedColour);
+  EXPECT_EQ(table.number4Boxes[7].colour(), UnchangedColour);
 }
 
 TEST_F(ChannelsViewTest, TheProgramsWritesShowWithoutAMark) {
   table.ChgColor(UnchangedColour);
-  table.Check6[2].setValue(1);
-  table.Combo2[2].setText(u"继电器3");
+  table.enabledBoxes[2].setValue(1);
+  table.relayBoxes[2].setText(u"继电器3");
   table.Combo1[2].setText(u"低");
   table.Message[2].setText(u"门磁");
-  table.Text30.setText(u"1.3");
+  table.windowCoefficient.setText(u"1.3");
   EXPECT_TRUE(named<QCheckBox>(rowName(2, QStringLiteral("通道有效")))->isChecked());
   EXPECT_EQ(described(rowName(2, QStringLiteral("报警继电器")))->currentText(),
             QStringLiteral("继电器3"));
@@ -243,11 +243,11 @@ TEST_F(ChannelsViewTest, AListBoxTakesNoTypingAndAPickMarksIt) {
   ASSERT_NE(relay, nullptr);
   relay->setFocus();
   QTest::keyClicks(relay, "j3");
-  EXPECT_EQ(table.Combo2[0].text(), u"无");
-  EXPECT_EQ(table.Combo2[0].colour(), UnchangedColour);
+  EXPECT_EQ(table.relayBoxes[0].text(), u"无");
+  EXPECT_EQ(table.relayBoxes[0].colour(), UnchangedColour);
   QTest::keyClick(relay, Qt::Key_Down);  // the next entry picked from the keyboard
-  EXPECT_EQ(table.Combo2[0].text(), u"继电器1");
-  EXPECT_EQ(table.Combo2[0].colour(), ChangedColour);
+  EXPECT_EQ(table.relayBoxes[0].text(), u"继电器1");
+  EXPECT_EQ(table.relayBoxes[0].colour(), ChangedColour);
   EXPECT_EQ(relay->palette().color(QPalette::ButtonText), Red);
 }
 

@@ -127,7 +127,7 @@ TEST(NumbersOnTheMainWindow, TheFrameIsOnPage1AndLockedWithTheTab) {
   EXPECT_EQ(edit->accessibleName(), QStringLiteral("号码1"));
   EXPECT_TRUE(edit->isEnabled());
 
-  tool.numbers.Command8.press();
+  tool.numbers.queryNumbersButton.press();
   EXPECT_FALSE(edit->isEnabled()) << "a running sequence locks the tab and the frame in it";
   fake.clock.advance(1000);
   EXPECT_TRUE(edit->isEnabled());

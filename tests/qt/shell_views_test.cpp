@@ -45,9 +45,9 @@ struct ShellViewsTest : ::testing::Test {
 
 TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
   windows.start();
-  windows.form1.StatusBar_change();
+  windows.form1.showPortInStatusBar();
   windows.main.show();
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   const struct {
     QWidget* widget;
     QString name;
@@ -61,7 +61,7 @@ TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
       {in(mainView, "Command1"), "退 出", ""},
       {in(mainView, "Command2"), "设置串口", ""},
       {in(mainView, "Panel1"), "当前通信串口：  COM1", "当前串口"},
-      {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.StatusBar1.panel(2)), "厂家"},
+      {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.statusBar.panel(2)), "厂家"},
       {in(mainView, "Panel3"), "", "时钟"},
       {in(mainView, "Image1"), "短信模块", "短信模块"},  // the tool tip describes it
       {in(mainView, "Image4"), "测控模块", "测控模块"},
@@ -85,11 +85,11 @@ TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
   EXPECT_FALSE(mainView.isVisible());
   EXPECT_FALSE(waitView.isVisible());
 
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   ASSERT_TRUE(waitView.isVisible());
   EXPECT_EQ(waitView.windowHandle()->transientParent(), form1View.windowHandle());
   EXPECT_LE((waitView.frameGeometry().center() - form1View.frameGeometry().center()).manhattanLength(), 4);
-  windows.form1.WaitHide();
+  windows.form1.hideProgressDialog();
   EXPECT_FALSE(waitView.isVisible());
 
   fake.connect(windows);
@@ -99,7 +99,7 @@ TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
 
 TEST_F(ShellViewsTest, TheProgressDialogCannotBeClosed) {
   windows.start();
-  windows.form1.WaitShow();
+  windows.form1.showProgressDialog();
   EXPECT_FALSE(waitView.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(waitView.close());
   QTest::keyClick(&waitView, Qt::Key_Escape);

@@ -20,6 +20,7 @@ class FakeClock : public Clock {
  public:
   explicit FakeClock(VirtualClock& clock) : clock_(clock) {}
   Text nowText() override { return asciiText("t=" + std::to_string(clock_.now())); }
+  std::chrono::milliseconds elapsed() override { return std::chrono::milliseconds(clock_.now()); }
 
  private:
   VirtualClock& clock_;

@@ -28,10 +28,10 @@ struct LinkedShell {
 
   // The tab, the exit and the re-select button are all disabled.
   bool locked() const {
-    return !main.SSTab1.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
+    return !main.tabs.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
   }
   bool unlocked() const {
-    return main.SSTab1.enabled() && main.Command1.enabled() && main.Command2.enabled();
+    return main.tabs.enabled() && main.Command1.enabled() && main.Command2.enabled();
   }
 
   // When the last button was pressed.

@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
 
   tool.windows.form1.Command1.press();
   wait(1000);
-  tool.channels.Command16.press();  // query-all: the progress dialog shows while it runs
+  tool.channels.queryAllButton.press();  // query-all: the progress dialog shows while it runs
   wait(1200);
   ok = save(views.wait(), out, "progress-dialog") && ok;
   wait(6000);
   tool.maintenance.version.Command3.press();  // locks nothing, so the number query can follow
-  tool.numbers.Command8.press();
+  tool.numbers.queryNumbersButton.press();
   wait(1500);
   tool.maintenance.password.Command5.press();
   wait(400);

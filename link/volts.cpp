@@ -1,11 +1,11 @@
-#include "channels/volts.h"
+#include "link/volts.h"
 
 #include <cmath>
 #include <string>
 
-namespace rx::channels {
+namespace rx::link {
 
-Text VoltsFromByte(std::uint8_t b) {
+Text voltsFromByte(std::uint8_t b) {
   // Exact in single precision for every byte, and so are its tenths: no rounding
   // error can move a half.
   const float volts = static_cast<float>(b) * 10.0f / 256.0f;
@@ -13,4 +13,4 @@ Text VoltsFromByte(std::uint8_t b) {
   return asciiText(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
-}  // namespace rx::channels
+}  // namespace rx::link

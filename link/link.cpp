@@ -1,0 +1,14 @@
+#include "link/link.h"
+
+namespace rx::link {
+
+Link::Link(SerialPort& port, TimerFactory& timers, Clock& clock)
+    : port(port),
+      frameGapTimer(timers.createTimer(FrameGapMs, false)),
+      answerTimeout(timers.createTimer(AnswerTimeoutMs, false)),
+      queryStepTimer(timers.createTimer(QueryStepMs, false)),
+      sequence(*answerTimeout, *queryStepTimer),
+      transmitter(port, clock, observers),
+      receiver(port, *frameGapTimer, clock, observers) {}
+
+}  // namespace rx::link

@@ -1,0 +1,37 @@
+#pragma once
+// The link to the module as one object, handed to whatever talks to it: the sender,
+// the receiver with its frame gap and dispatch, the handshake's completion, the step
+// counter of the multi-step exchanges, and the observers of every frame.
+
+#include <memory>
+
+#include "link/frame_report.h"
+#include "link/receiver.h"
+#include "link/sequence.h"
+#include "link/transmitter.h"
+#include "platform/serial_port.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+
+namespace rx::link {
+
+inline constexpr int AnswerTimeoutMs = 1600;
+inline constexpr int QueryStepMs = 5;
+
+class Link {
+ public:
+  Link(SerialPort& port, TimerFactory& timers, Clock& clock);
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+
+  SerialPort& port;
+  FrameObservers observers;
+  std::unique_ptr<Timer> frameGapTimer;  // ends a received frame, 100 ms
+  std::unique_ptr<Timer> answerTimeout;  // query-all answer time-out, 1600 ms
+  std::unique_ptr<Timer> queryStepTimer;  // query-all step, 5 ms
+  Sequence sequence;
+  Transmitter transmitter;
+  Receiver receiver;
+};
+
+}  // namespace rx::link
