@@ -1,22 +1,15 @@
 #pragma once
-// The shell, the clock and the end of the program on Qt.
+// The shell and the end of the program on Qt; the clock is in qt_clock.h.
 
 #include "platform/serial_port.h"
 #include "platform/services.h"
+#include "qt/qt_clock.h"
 
 namespace rx::qt {
 
 class QtShell : public Shell {
  public:
   void openUrl(const std::string& url) override;
-};
-
-// The date and time as the system's general date format shows them: the locale's
-// short date, then the time with seconds.
-class QtClock : public Clock {
- public:
-  Text nowText() override;
-  std::chrono::milliseconds elapsed() override;
 };
 
 // Releases the port and leaves the event loop without asking any window again.

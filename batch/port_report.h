@@ -1,0 +1,37 @@
+#pragma once
+// What a run did on one port: its outcome, how long it took, what differed and why it
+// failed.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/configuration.h"
+#include "config/difference.h"
+
+namespace rx::batch {
+
+enum class Outcome { Running, Succeeded, Failed, Stopped };
+
+struct PortReport {
+  std::string port;
+  Outcome outcome = Outcome::Running;
+  std::chrono::milliseconds duration{};
+  std::string error;  // why it failed or stopped; empty otherwise
+  // Fields that differ: the file's value first, the module's second.
+  std::vector<config::FieldDifference> differences;
+  // What a read found.
+  std::optional<config::Configuration> configuration;
+  // What a version or analog read found, as the window shows it.
+  std::string reading;
+  // Write requests sent, and how many the write was to send.
+  int writesSent = 0;
+  int writesPlanned = 0;
+  // Some but not every write request reached the line.
+  bool partWritten() const { return writesSent > 0 && writesSent < writesPlanned; }
+};
+
+const char* outcomeName(Outcome outcome);
+
+}  // namespace rx::batch

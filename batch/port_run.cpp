@@ -1,0 +1,273 @@
+#include "batch/port_run.h"
+
+#include <algorithm>
+
+#include "batch/tool_configuration.h"
+#include "config/difference.h"
+
+namespace rx::batch {
+namespace {
+
+constexpr int PollMs = 20;
+// After a sequence gives the controls back, an answer may still be on its way: the
+// line counts as quiet once nothing has arrived for longer than a frame gap.
+constexpr std::chrono::milliseconds SettleTime{link::FrameGapMs + 50};
+
+std::size_t markedNumbers(Tool& tool) {
+  const numbers::NumberFields fields = tool.numbers.fields();
+  return static_cast<std::size_t>(
+      std::count_if(fields.begin(), fields.end(), [](const TextBox* f) { return f->colour() == ChangedColour; }));
+}
+
+std::size_t markedGroups(channels::ChannelTable& table) {
+  return (table.alarmGroup.marked() ? 1 : 0) +
+         static_cast<std::size_t>(std::count_if(table.stepGroups.begin(), table.stepGroups.end(),
+                                                [](const channels::WriteGroup& g) { return g.marked(); }));
+}
+
+}  // namespace
+
+const char* outcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Running:
+      return "running";
+    case Outcome::Succeeded:
+      return "ok";
+    case Outcome::Failed:
+      return "failed";
+    case Outcome::Stopped:
+      return "stopped";
+  }
+  return "";
+}
+
+PortRun::PortRun(std::string listedName, std::string shownName, const Request& request, PortServices services)
+    : portName_(std::move(listedName)),
+      request_(request),
+      timers_(services.timers),
+      platform_{timers_, services.port, boxes_, services.shell, services.clock, services.program, services.ports},
+      pollTimer_(timers_.createTimer(PollMs, false)),
+      answerTimeout_(timers_.createTimer(link::AnswerTimeoutMs, false)) {
+  report_.port = std::move(shownName);
+  pollTimer_->tick.connect([this] { poll(); });
+  answerTimeout_->tick.connect([this] { fail("no answer from the module"); });
+  toldConnection_ = boxes_.told.connect([this](const Text& prompt) {
+    if (prompt == FactoryResetPrompt) return;
+    if (prompt == PowerCyclePrompt)
+      notes_.push_back(prompt);
+    else
+      fail(utf8(prompt));
+  });
+  sentConnection_ = tool_.windows.link.observers.sent.connect([this](const link::SentFrame&) {
+    if (writing_) ++report_.writesSent;
+  });
+  failedConnection_ = services.port.failed.connect([this](const Text& reason) { fail("the line failed: " + utf8(reason)); });
+}
+
+void PortRun::start() {
+  startedAt_ = platform_.clock.elapsed();
+  steps_ = stepsFor(request_);
+  current_ = 0;
+  tool_.windows.form1.preferredPort = portName_;
+  tool_.start();
+  pollTimer_->setEnabled(true);
+  begin();
+}
+
+std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
+  channels::ChannelTable& table = tool_.channels;
+  numbers::Numbers& numbers = tool_.numbers;
+  maintenance::Maintenance& maintenance = tool_.maintenance;
+  std::vector<Step> steps{connect()};
+  const auto readAll = [&](const std::string& what) {
+    steps.push_back(sequence(what + " channels", table.queryAllButton));
+    steps.push_back(sequence(what + " numbers", numbers.queryNumbersButton));
+  };
+  switch (request.command) {
+    case Command::Read:
+      readAll("reading");
+      break;
+    case Command::Diff:
+      readAll("comparing");
+      break;
+    case Command::Write:
+      steps.push_back(write());
+      steps.push_back(sequence("writing numbers", numbers.setNumbersButton));
+      steps.back().writes = true;
+      if (request.verify) readAll("checking");
+      break;
+    case Command::Version:
+      steps.push_back(answer("version", maintenance.version.Command3,
+                             [&maintenance] { return !maintenance.version.Text29.text().empty(); }));
+      break;
+    case Command::Analog:
+      steps.push_back(answer("analog inputs", maintenance.analogInputs.Command15, [&maintenance] {
+        return maintenance.analogInputs.Label13.caption() != maintenance::NoReading;
+      }));
+      break;
+    case Command::Relay:
+      steps.push_back(relay());
+      break;
+    case Command::Reset:
+      steps.push_back(reset());
+      break;
+  }
+  return steps;
+}
+
+PortRun::Step PortRun::connect() {
+  app::Form1& form1 = tool_.windows.form1;
+  return {"handshake",
+          [&form1, this] {
+            form1.Combo1.setText(asciiText(portName_));
+            form1.Command1.press();
+          },
+          [this] { return tool_.windows.main.visible(); }};
+}
+
+PortRun::Step PortRun::sequence(std::string caption, Button& button) {
+  return {std::move(caption), [&button] { button.press(); },
+          [this] {
+            if (!tool_.windows.main.tabs.enabled() || !lineQuiet()) {
+              quietSince_ = std::chrono::milliseconds(-1);
+              return false;
+            }
+            const std::chrono::milliseconds now = platform_.clock.elapsed();
+            if (quietSince_.count() < 0) quietSince_ = now;
+            return now - quietSince_ >= SettleTime;
+          }};
+}
+
+PortRun::Step PortRun::write() {
+  Step step = sequence("writing channels", tool_.channels.setAllButton);
+  step.begin = [this, press = step.begin] {
+    showConfiguration(tool_, request_.file);
+    report_.writesPlanned = static_cast<int>(markedGroups(tool_.channels) + markedNumbers(tool_));
+    press();
+  };
+  step.writes = true;
+  return step;
+}
+
+PortRun::Step PortRun::answer(std::string caption, Button& button, std::function<bool()> answered) {
+  return {std::move(caption),
+          [this, &button] {
+            button.press();
+            answerTimeout_->setEnabled(true);
+          },
+          [this, answered = std::move(answered)] {
+            if (!answered()) return false;
+            answerTimeout_->setEnabled(false);
+            return true;
+          }};
+}
+
+PortRun::Step PortRun::relay() {
+  maintenance::Relays& relays = tool_.maintenance.relays;
+  Button* const buttons[] = {&relays.Command9, &relays.Command10, &relays.Command11,
+                             &relays.Command12, &relays.Command13, &relays.Command14};
+  Button& button = *buttons[(request_.relay - 1) * 2 + (request_.relayOn ? 0 : 1)];
+  Step step = sequence("relay", button);
+  step.done = [this] { return tool_.windows.main.tabs.enabled(); };
+  return step;
+}
+
+PortRun::Step PortRun::reset() {
+  return {"factory reset", [this] { tool_.maintenance.factoryReset.Command6.press(); },
+          [this] { return !notes_.empty(); }};
+}
+
+bool PortRun::lineQuiet() const {
+  const link::Link& link = tool_.windows.link;
+  return link.receiver.pendingCount() == 0 && !link.frameGapTimer->enabled();
+}
+
+void PortRun::poll() {
+  if (finished() || !steps_[current_].done()) return;
+  next();
+}
+
+void PortRun::next() {
+  if (current_ + 1 == steps_.size()) {
+    conclude();
+    return;
+  }
+  ++current_;
+  begin();
+}
+
+void PortRun::begin() {
+  quietSince_ = std::chrono::milliseconds(-1);
+  writing_ = steps_[current_].writes;
+  stepped();
+  steps_[current_].begin();
+}
+
+void PortRun::conclude() {
+  writing_ = false;
+  switch (request_.command) {
+    case Command::Read:
+      report_.configuration = shownConfiguration(tool_);
+      break;
+    case Command::Write:
+    case Command::Diff:
+      if (request_.command == Command::Write && !request_.verify) break;
+      report_.differences = config::difference(request_.file, knownIn(request_.file, shownConfiguration(tool_)));
+      if (!report_.differences.empty()) {
+        fail(request_.command == Command::Write ? "fields did not take" : "the module differs from the file");
+        return;
+      }
+      break;
+    case Command::Version:
+      report_.reading = utf8(tool_.maintenance.version.Text29.text());
+      break;
+    case Command::Analog: {
+      std::string readings;
+      for (const Label* reading : tool_.maintenance.analogInputs.readings())
+        readings += (readings.empty() ? "" : " ") + utf8(reading->caption());
+      report_.reading = readings;
+      break;
+    }
+    case Command::Relay:
+      break;
+    case Command::Reset:
+      report_.reading = utf8(notes_.front());
+      break;
+  }
+  end(Outcome::Succeeded);
+}
+
+void PortRun::fail(const std::string& error) {
+  if (finished()) return;
+  report_.error = error;
+  if (writing_ || report_.partWritten())
+    report_.error += "; " + std::to_string(report_.writesSent) + " of " + std::to_string(report_.writesPlanned) +
+                     " write requests sent";
+  end(Outcome::Failed);
+}
+
+void PortRun::stop(const std::string& why) {
+  if (finished()) return;
+  report_.error = why;
+  end(Outcome::Stopped);
+}
+
+void PortRun::end(Outcome outcome) {
+  writing_ = false;
+  timers_.stopAll();
+  platform_.port.closePort();
+  report_.duration = platform_.clock.elapsed() - startedAt_;
+  endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
+  report_.outcome = outcome;
+  ended();
+}
+
+std::string PortRun::stepCaption() const { return current_ < steps_.size() ? steps_[current_].caption : ""; }
+
+int PortRun::percent() const {
+  if (finished()) return endPercent_;
+  const int within = std::min<int>(tool_.windows.wait.progress(), 100);
+  return static_cast<int>((current_ * 100 + static_cast<std::size_t>(within)) / steps_.size());
+}
+
+}  // namespace rx::batch

@@ -1,0 +1,123 @@
+#include "qt/cli/cli_command_line.h"
+
+#include <QCommandLineParser>
+
+namespace rx::qt {
+namespace {
+
+const QString Synopsis = QStringLiteral(
+    "Usage: rx58l0103-cli [options] COMMAND ...\n"
+    "  ports                                 list every port: name, device, adapter, serial number\n"
+    "  read    PORT... [-o FILE|DIR]         read configuration and numbers into the file format\n"
+    "  write   FILE PORT... [--no-verify]    write, then read back and compare\n"
+    "  diff    FILE PORT...                  show differences, write nothing\n"
+    "  version PORT...                       firmware version\n"
+    "  analog  PORT...                       the four analog inputs, in volts\n"
+    "  relay   PORT N on|off                 switch relay N (1..3)\n"
+    "  reset   PORT... --yes                 restore factory settings\n"
+    "PORT is a name from the port list (COM3) or a device path (/dev/ttyUSB0); every port\n"
+    "named runs at the same time. The module must already be in normal mode: there is no\n"
+    "confirmation as in the window.\n"
+    "Exit status: 0 when every port succeeded, 1 when any failed, 2 for wrong usage.\n");
+
+QString usage(const QCommandLineParser& parser) {
+  QString help = parser.helpText();
+  const int options = help.indexOf(QStringLiteral("Options:"));
+  return Synopsis + QLatin1Char('\n') + (options >= 0 ? help.mid(options) : help);
+}
+
+CliCommandLine wrong(const QString& why, const QCommandLineParser& parser) {
+  return {std::nullopt, why + QStringLiteral("\n\n") + usage(parser), 2};
+}
+
+struct CommandShape {
+  const char* name;
+  batch::Command command;
+  bool takesFile;
+};
+
+constexpr CommandShape Commands[] = {
+    {"read", batch::Command::Read, false},       {"write", batch::Command::Write, true},
+    {"diff", batch::Command::Diff, true},        {"version", batch::Command::Version, false},
+    {"analog", batch::Command::Analog, false},   {"relay", batch::Command::Relay, false},
+    {"reset", batch::Command::Reset, false},
+};
+
+}  // namespace
+
+CliCommandLine parseCliCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Print the version and exit."));
+  const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                  QStringLiteral("read: write to FILE, or one file a port into DIR."),
+                                  QStringLiteral("FILE|DIR"));
+  const QCommandLineOption noVerify(QStringLiteral("no-verify"), QStringLiteral("write: do not read back and compare."));
+  const QCommandLineOption json(QStringLiteral("json"),
+                                QStringLiteral("Print one JSON object a port: port, result, duration, differences, error."));
+  const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("reset: confirm restoring factory settings."));
+  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes}) parser.addOption(option);
+
+  if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
+  if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
+  if (parser.isSet(version)) return {std::nullopt, QStringLiteral("rx58l0103-cli " RX_VERSION "\n"), 0};
+
+  QStringList words = parser.positionalArguments();
+  if (words.isEmpty()) return wrong(QStringLiteral("No command given."), parser);
+  const QString name = words.takeFirst();
+  CliOptions run;
+  run.json = parser.isSet(json);
+  const auto only = [&](const QCommandLineOption& option, bool allowed) {
+    return allowed || !parser.isSet(option);
+  };
+
+  if (name == QLatin1String("ports")) {
+    if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
+    if (!only(output, false) || !only(noVerify, false) || !only(yes, false))
+      return wrong(QStringLiteral("'ports' takes only --json."), parser);
+    run.listPorts = true;
+    return {run, {}, 0};
+  }
+  const CommandShape* shape = nullptr;
+  for (const CommandShape& candidate : Commands)
+    if (name == QLatin1String(candidate.name)) shape = &candidate;
+  if (shape == nullptr) return wrong(QStringLiteral("Unknown command '%1'.").arg(name), parser);
+  run.request.command = shape->command;
+  const QString command = QLatin1String(shape->name);
+
+  if (!only(output, shape->command == batch::Command::Read))
+    return wrong(QStringLiteral("-o is for 'read' only."), parser);
+  if (!only(noVerify, shape->command == batch::Command::Write))
+    return wrong(QStringLiteral("--no-verify is for 'write' only."), parser);
+  if (!only(yes, shape->command == batch::Command::Reset))
+    return wrong(QStringLiteral("--yes is for 'reset' only."), parser);
+
+  if (shape->takesFile) {
+    if (words.isEmpty()) return wrong(QStringLiteral("'%1' needs a FILE.").arg(command), parser);
+    run.file = words.takeFirst();
+  }
+  if (shape->command == batch::Command::Relay) {
+    if (words.size() != 3) return wrong(QStringLiteral("'relay' takes PORT N on|off."), parser);
+    bool number = false;
+    run.request.relay = words[1].toInt(&number);
+    if (!number || run.request.relay < 1 || run.request.relay > 3)
+      return wrong(QStringLiteral("The relay is 1, 2 or 3, not '%1'.").arg(words[1]), parser);
+    if (words[2] != QLatin1String("on") && words[2] != QLatin1String("off"))
+      return wrong(QStringLiteral("The relay goes 'on' or 'off', not '%1'.").arg(words[2]), parser);
+    run.request.relayOn = words[2] == QLatin1String("on");
+    words = words.mid(0, 1);
+  }
+  if (words.isEmpty()) return wrong(QStringLiteral("'%1' needs at least one PORT.").arg(command), parser);
+  if (words.removeDuplicates() > 0) return wrong(QStringLiteral("A port is named twice."), parser);
+  if (shape->command == batch::Command::Reset && !parser.isSet(yes))
+    return wrong(QStringLiteral("'reset' wipes the module's settings: confirm with --yes."), parser);
+  run.request.verify = !parser.isSet(noVerify);
+  run.output = parser.value(output);
+  run.ports = words;
+  if (shape->command == batch::Command::Read && run.output.isEmpty() && (run.ports.size() > 1 || run.json))
+    return wrong(QStringLiteral("'read' of several ports, or with --json, needs -o DIR."), parser);
+  return {run, {}, 0};
+}
+
+}  // namespace rx::qt

@@ -1,0 +1,120 @@
+// The batch program: one command on every port named, all at once, headless.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/port_list.h"
+#include "batch/port_run.h"
+#include "batch/report_output.h"
+#include "config/configuration_file.h"
+#include "qt/cli/cli_command_line.h"
+#include "qt/cli/headless_services.h"
+#include "qt/cli/interrupt.h"
+#include "qt/cli/port_lookup.h"
+#include "qt/cli/progress_display.h"
+#include "qt/cli/read_files.h"
+
+namespace {
+
+using namespace rx;
+
+int refuse(const std::string& message) {
+  std::fprintf(stderr, "rx58l0103-cli: %s\n", message.c_str());
+  return 2;
+}
+
+std::vector<PortEntry> listedPorts() {
+  qt::QtPortCatalogue catalogue;
+  std::vector<PortEntry> entries = app::EnumSerialPorts(catalogue);
+  std::erase_if(entries, [](const PortEntry& entry) { return entry.name.empty(); });
+  return entries;
+}
+
+int printOutcome(const std::vector<batch::PortReport>& reports, std::FILE* out, bool json, bool linesShown) {
+  bool allSucceeded = true;
+  for (const batch::PortReport& report : reports) {
+    allSucceeded = allSucceeded && report.outcome == batch::Outcome::Succeeded;
+    if (json)
+      std::fprintf(out, "%s\n", batch::reportJson(report).dump().c_str());
+    else if (!linesShown)
+      std::fputs(batch::outcomeLines(report).c_str(), out);
+  }
+  if (!json) std::fputs(("\n" + batch::summaryTable(reports)).c_str(), out);
+  return allSucceeded ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const qt::CliCommandLine commandLine = qt::parseCliCommandLine(arguments);
+  if (!commandLine.run) {
+    std::fputs(commandLine.output.toLocal8Bit().constData(), commandLine.exitCode == 0 ? stdout : stderr);
+    return commandLine.exitCode;
+  }
+  const qt::CliOptions& options = *commandLine.run;
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
+
+  const std::vector<PortEntry> entries = listedPorts();
+  if (options.listPorts) {
+    std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
+    return 0;
+  }
+
+  // Everything the command line names is checked before any port opens.
+  batch::Request request = options.request;
+  if (!options.file.isEmpty()) {
+    auto loaded = config::loadConfigurationFile(options.file.toStdString());
+    if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(utf8(problem->message()));
+    request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
+  }
+  std::vector<PortEntry> chosen;
+  for (const QString& port : options.ports) {
+    const std::optional<PortEntry> entry = qt::findPort(entries, port.toStdString());
+    if (!entry) return refuse("unknown port " + port.toStdString() + " (see: rx58l0103-cli ports)");
+    chosen.push_back(*entry);
+  }
+  const std::optional<qt::ReadTargets> targets =
+      request.command == batch::Command::Read ? qt::readTargets(options.output, options.ports) : qt::ReadTargets{};
+  if (!targets) return refuse("cannot write into " + options.output.toStdString());
+
+  qt::QtTimerFactory timers;
+  qt::QtClock clock;
+  qt::NoShell shell;
+  qt::NoProgramEnd program;
+  std::vector<std::unique_ptr<qt::HeadlessPort>> lines;
+  std::vector<std::unique_ptr<batch::PortRun>> runs;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    lines.push_back(std::make_unique<qt::HeadlessPort>());
+    qt::HeadlessPort& line = *lines.back();
+    runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
+                                                    request,
+                                                    batch::PortServices{timers, line.port, shell, clock, program, line.ports}));
+  }
+  std::size_t running = runs.size();
+  std::vector<ScopedConnection> endings;
+  for (const auto& run : runs)
+    endings.emplace_back(run->ended.connect([&running] {
+      if (--running == 0) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }));
+  const qt::Interrupt interrupt([&runs] {
+    for (const auto& run : runs) run->stop("stopped by Ctrl+C");
+  });
+  // A configuration read to the standard output keeps it for itself.
+  std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
+  const bool terminal = ::isatty(::fileno(out)) == 1;
+  const qt::ProgressDisplay progress(runs, out, terminal, options.json);
+
+  for (const auto& run : runs) run->start();
+  QCoreApplication::exec();
+
+  std::vector<batch::PortReport> reports;
+  for (const auto& run : runs) reports.push_back(run->report());
+  if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
+  return printOutcome(reports, out, options.json, !terminal && !options.json);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// PORT on the command line, a name from the port list (COM3) or a device path
+// (/dev/ttyUSB0), found in the port list.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/port_catalogue.h"
+
+namespace rx::qt {
+
+// The entry whose name is port, or whose device is the same file as port.
+std::optional<PortEntry> findPort(const std::vector<PortEntry>& entries, const std::string& port);
+
+// The list as "ports" prints it: name, device, adapter description and serial number.
+std::string portTable(const std::vector<PortEntry>& entries);
+std::string portJson(const std::vector<PortEntry>& entries);
+
+}  // namespace rx::qt

@@ -1,0 +1,232 @@
+// The batch program as a production line runs it: the built binary against several
+// simulated modules at once, each on a pseudo-terminal of its own.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "config/configuration_file.h"
+#include "sim/factory_defaults.h"
+#include "sim/simulator.h"
+#include "tests/e2e/tool_on_line.h"
+
+namespace rx::e2e {
+namespace {
+
+const QString Example = QStringLiteral(RX_SOURCE_DIR "/docs/example-configuration.json");
+
+struct CliResult {
+  int exitCode = -1;
+  QString out;
+  QString err;
+  std::map<std::string, nlohmann::json> ports;  // --json objects by port
+  qint64 elapsedMs = 0;
+};
+
+class CliOnLines : public ::testing::Test {
+ protected:
+  ~CliOnLines() override {
+    for (auto& [number, module] : modules) module->stop();
+  }
+
+  sim::Simulator& plugIn(int number, const sim::FaultOptions& faults = {},
+                         const sim::ModuleState& state = sim::factoryDefaults()) {
+    sim::SimOptions options;
+    options.portNumber = number;
+    options.faults = faults;
+    options.initialState = state;
+    options.logPath = logOf(number).string();
+    auto& module = modules[number] = std::make_unique<sim::Simulator>(options);
+    module->start();
+    return *module;
+  }
+  std::filesystem::path logOf(int number) const {
+    return std::filesystem::path(portMap.dir.path().toStdString()) / ("module" + std::to_string(number) + ".log");
+  }
+  QString pathInTemp(const QString& name) const { return portMap.dir.filePath(name); }
+  QString fileWith(const QString& name, const QByteArray& content) const {
+    QFile file(pathInTemp(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+  }
+
+  // Runs the program to its end; whileRunning may act on it meanwhile.
+  CliResult run(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {}) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(RX_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    if (whileRunning) whileRunning(process);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    CliResult result;
+    result.elapsedMs = clock.elapsed();
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    if (arguments.contains(QStringLiteral("--json")))
+      for (const QString& line : result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const nlohmann::json object = nlohmann::json::parse(line.toStdString());
+        result.ports[object.at("port").get<std::string>()] = object;
+      }
+    return result;
+  }
+
+  PortMapInTemp portMap;
+  std::map<int, std::unique_ptr<sim::Simulator>> modules;
+};
+
+std::string errorOf(const nlohmann::json& port) { return port.at("error").is_null() ? "" : port.at("error").get<std::string>(); }
+
+TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
+  plugIn(1);
+  plugIn(2, {.silent = true});
+  plugIn(3, {.closeAfter = 6});
+  plugIn(4, {.ignoredWrites = {link::AlarmMsg}});
+
+  const CliResult written =
+      run({"write", Example, "COM1", "COM2", "COM3", "COM4", "--json"});
+  ASSERT_EQ(written.exitCode, 1) << written.err.toStdString();
+  ASSERT_EQ(written.ports.size(), 4u) << written.out.toStdString();
+
+  const nlohmann::json& good = written.ports.at("COM1");
+  EXPECT_EQ(good.at("result"), "ok") << good.dump();
+  EXPECT_TRUE(good.at("differences").empty());
+
+  const nlohmann::json& silent = written.ports.at("COM2");
+  EXPECT_EQ(silent.at("result"), "failed");
+  EXPECT_EQ(errorOf(silent), "请确认连接的端口是否正确，模块是否进入正常工作模式？");
+
+  const nlohmann::json& dropped = written.ports.at("COM3");
+  EXPECT_EQ(dropped.at("result"), "failed");
+  EXPECT_NE(errorOf(dropped).find("the line failed"), std::string::npos) << dropped.dump();
+  EXPECT_TRUE(dropped.at("partWritten").get<bool>()) << dropped.dump();
+
+  // The messages did not take: each is named with the file's and the module's value.
+  const nlohmann::json& forgetful = written.ports.at("COM4");
+  EXPECT_EQ(forgetful.at("result"), "failed");
+  ASSERT_FALSE(forgetful.at("differences").empty());
+  for (const nlohmann::json& d : forgetful.at("differences")) {
+    EXPECT_NE(d.at("field").get<std::string>().find("报警信息"), std::string::npos) << d.dump();
+    EXPECT_NE(d.at("file"), d.at("module"));
+  }
+  const auto& ai1 = std::find_if(forgetful.at("differences").begin(), forgetful.at("differences").end(),
+                                 [](const nlohmann::json& d) { return d.at("field") == "DI2 报警信息"; });
+  ASSERT_NE(ai1, forgetful.at("differences").end());
+  EXPECT_EQ(ai1->at("file"), "“”");
+  EXPECT_EQ(ai1->at("module"), "“DI2报警”");
+
+  // At once: the whole run takes about as long as its longest port, the silent one.
+  EXPECT_LT(written.elapsedMs, (silent.at("duration").get<double>() + good.at("duration").get<double>()) * 1000);
+
+  // What the good module now holds is the file.
+  const CliResult compared = run({"diff", Example, "COM1", "COM4"});
+  EXPECT_EQ(compared.exitCode, 1) << compared.out.toStdString();
+  EXPECT_NE(compared.out.indexOf(QRegularExpression(QStringLiteral("COM1 +ok"))), -1) << compared.out.toStdString();
+  EXPECT_NE(compared.out.indexOf(QStringLiteral("DI2 报警信息: file “”, module “DI2报警”")), -1)
+      << compared.out.toStdString();
+}
+
+TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
+  sim::ModuleState other = sim::factoryDefaults();
+  other.alarmCount = 7;
+  other.phoneNumbers[1] = "18612345678";
+  other.channels[2].relay = 3;
+  plugIn(1);
+  plugIn(2, {}, other);
+
+  const QString folder = pathInTemp(QStringLiteral("readings"));
+  const CliResult read = run({"read", "COM1", "COM2", "-o", folder});
+  ASSERT_EQ(read.exitCode, 0) << read.out.toStdString() << read.err.toStdString();
+  EXPECT_NE(read.out.indexOf(QRegularExpression(QStringLiteral("COM2 +ok"))), -1) << read.out.toStdString();
+
+  const auto load = [&](const char* name) {
+    auto loaded = config::loadConfigurationFile((folder + "/" + name).toStdString());
+    EXPECT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << name;
+    return std::get<config::ConfigurationDocument>(loaded).configuration;
+  };
+  const config::Configuration first = load("COM1.json");
+  const config::Configuration second = load("COM2.json");
+  EXPECT_EQ(first.alarmCount, 3);
+  EXPECT_EQ(second.alarmCount, 7);
+  EXPECT_EQ(first.alarmNumbers[1], "13500000000");
+  EXPECT_EQ(second.alarmNumbers[1], "18612345678");
+  EXPECT_EQ(second.channels[2].relay, 3);
+  EXPECT_EQ(first.channels[4].thresholdTenths, 80);
+  EXPECT_EQ(first.channels[0].message, u"DI1报警");
+}
+
+TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
+  plugIn(1);
+  plugIn(2);
+  const CliResult version = run({"version", "COM1", "COM2", "--json"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.ports.at("COM2").at("reading"), "V1.0.3");
+
+  const CliResult analog = run({"analog", "COM1", "--json"});
+  EXPECT_EQ(analog.ports.at("COM1").at("reading"), "2.0 3.0 5.0 8.0");
+
+  const CliResult relay = run({"relay", "COM2", "2", "on"});
+  EXPECT_EQ(relay.exitCode, 0) << relay.out.toStdString();
+  EXPECT_TRUE(modules.at(2)->state().relayOutputs[1]);
+  EXPECT_FALSE(modules.at(1)->state().relayOutputs[1]);
+}
+
+TEST_F(CliOnLines, CtrlCStopsEveryPortBetweenRequestsAndNamesThePartWritten) {
+  plugIn(1);
+  plugIn(2);
+  const CliResult stopped = run({"write", Example, "COM1", "COM2"}, [](QProcess& process) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return process.peek(1 << 16).contains("writing channels"); }, 10000));
+    QTest::qWait(800);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  });
+  EXPECT_EQ(stopped.exitCode, 1) << stopped.out.toStdString() << stopped.err.toStdString();
+  EXPECT_EQ(stopped.out.count(QStringLiteral("stopped by Ctrl+C (left part-written)")), 2) << stopped.out.toStdString();
+}
+
+// Each is refused before any port opens: the module on COM1 sees nothing.
+TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
+  plugIn(1);
+  const QString broken = fileWith(QStringLiteral("broken.json"), "{\n  \"format\": \"rx58l0103-configuration\",\n  \"version\": 1,\n  \"alarm\": { \"count\": 16 }\n}\n");
+  const QString notJson = fileWith(QStringLiteral("text.json"), "count = 3\n");
+  const struct {
+    QStringList arguments;
+    const char* told;
+  } cases[] = {
+      {{}, "No command given."},
+      {{"frobnicate", "COM1"}, "Unknown command 'frobnicate'."},
+      {{"read"}, "'read' needs at least one PORT."},
+      {{"read", "COM1", "COM1", "-o", "x"}, "A port is named twice."},
+      {{"read", "COM1", "--no-verify"}, "--no-verify is for 'write' only."},
+      {{"read", "COM1", "COM2"}, "needs -o DIR"},
+      {{"write"}, "'write' needs a FILE."},
+      {{"relay", "COM1", "4", "on"}, "The relay is 1, 2 or 3, not '4'."},
+      {{"relay", "COM1", "1", "up"}, "The relay goes 'on' or 'off', not 'up'."},
+      {{"reset", "COM1"}, "confirm with --yes"},
+      {{"version", "COM1", "--frob"}, "Unknown option 'frob'."},
+      {{"version", "COM9"}, "unknown port COM9"},
+      {{"write", pathInTemp("missing.json"), "COM1"}, "missing.json"},
+      {{"write", broken, "COM1"}, "第 4 行，“alarm.count”：应为 1 到 15 的整数"},
+      {{"diff", notJson, "COM1"}, "text.json"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+    EXPECT_NE(result.err.indexOf(QString::fromUtf8(c.told)), -1)
+        << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
+  }
+  EXPECT_EQ(std::filesystem::file_size(logOf(1)), 0u);
+}
+
+}  // namespace
+}  // namespace rx::e2e
