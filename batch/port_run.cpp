@@ -91,6 +91,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
       readAll("comparing");
       break;
     case Command::Write:
+      if (!coversChannelTable(request.file)) steps.push_back(sequence("reading channels", table.queryAllButton));
       steps.push_back(write());
       steps.push_back(sequence("writing numbers", numbers.setNumbersButton));
       steps.back().writes = true;

@@ -92,6 +92,15 @@ Configuration shownConfiguration(Tool& tool) {
   return configuration;
 }
 
+bool coversChannelTable(const Configuration& configuration) {
+  for (int i = 0; i < ChannelCount; ++i) {
+    const ChannelSettings& c = configuration.channels[i];
+    const bool levelOrThreshold = config::isDigitalInput(i) ? c.level.has_value() : c.thresholdTenths.has_value();
+    if (!c.enabled || !levelOrThreshold || !c.relay || !c.numbers || !c.message) return false;
+  }
+  return configuration.alarmCount && configuration.alarmIntervalMinutes && configuration.windowCoefficientTenths;
+}
+
 Configuration knownIn(const Configuration& pattern, Configuration configuration) {
   for (int i = 0; i < ChannelCount; ++i) {
     const ChannelSettings& known = pattern.channels[i];

@@ -16,6 +16,11 @@ void showConfiguration(Tool& tool, const config::Configuration& configuration);
 // unknown.
 config::Configuration shownConfiguration(Tool& tool);
 
+// Whether every field of the channel table is known. A set writes a field with the
+// others of its request, so a file that leaves one out is written over what the module
+// holds, read first.
+bool coversChannelTable(const config::Configuration& configuration);
+
 // The configuration with only the fields that are known in pattern.
 config::Configuration knownIn(const config::Configuration& pattern, config::Configuration configuration);
 

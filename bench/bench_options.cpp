@@ -26,11 +26,13 @@ std::optional<BenchOptions> parseBenchOptions(const std::vector<std::string_view
       options.detail = true;
       continue;
     }
-    if (flag != "--runs" && flag != "--latency") throw std::invalid_argument("unknown argument " + std::string(flag));
+    if (flag != "--runs" && flag != "--latency" && flag != "--modules") throw std::invalid_argument("unknown argument " + std::string(flag));
     if (i + 1 == args.size()) throw std::invalid_argument(std::string(flag) + " needs a value");
     const std::string_view value = args[++i];
     if (flag == "--runs")
       options.runs = number(flag, value, 1);
+    else if (flag == "--modules")
+      options.modules = number(flag, value, 1);
     else
       options.latencyMs = number(flag, value, 0);
   }

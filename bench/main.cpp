@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/bench_options.h"
+#include "bench/many_modules.h"
 #include "bench/module_states.h"
 #include "bench/peak_memory.h"
 #include "bench/report.h"
@@ -43,6 +44,7 @@ class Scratch {
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
 
+  const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path moduleLog(int run) const { return dir_ / ("module-" + std::to_string(run) + ".log"); }
 
  private:
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
         options->runs, options->latencyMs, qgetenv("QT_QPA_PLATFORM").constData(), loadBefore.c_str(),
         loadAverage().c_str());
     printFigures(stdout, figures, options->detail);
+    printBatch(stdout, measureBatch(RX_CLI_PATH, scratch.dir(), options->modules, options->runs,
+                                    std::chrono::milliseconds(options->latencyMs)));
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rx58l0103-bench: %s\n", e.what());

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/configuration_file.h"
+#include "link/frame.h"
 #include "sim/factory_defaults.h"
 #include "sim/simulator.h"
 #include "tests/e2e/tool_on_line.h"
@@ -91,7 +92,7 @@ std::string errorOf(const nlohmann::json& port) { return port.at("error").is_nul
 TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   plugIn(1);
   plugIn(2, {.silent = true});
-  plugIn(3, {.closeAfter = 6});
+  plugIn(3, {.closeAfter = 32});  // the handshake, the 27 reads of the example's first read, 4 writes
   plugIn(4, {.ignoredWrites = {link::AlarmMsg}});
 
   const CliResult written =
