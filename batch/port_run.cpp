@@ -47,7 +47,8 @@ PortRun::PortRun(std::string listedName, std::string shownName, const Request& r
       timers_(services.timers),
       platform_{timers_, services.port, boxes_, services.shell, services.clock, services.program, services.ports},
       pollTimer_(timers_.createTimer(PollMs, false)),
-      answerTimeout_(timers_.createTimer(link::AnswerTimeoutMs, false)) {
+      // A single request is sent once: it gets as long as the handshake.
+      answerTimeout_(timers_.createTimer(app::HandshakeTimeoutMs, false)) {
   report_.port = std::move(shownName);
   pollTimer_->tick.connect([this] { poll(); });
   answerTimeout_->tick.connect([this] { fail("no answer from the module"); });

@@ -2,9 +2,13 @@
 // The platform of one port without a display: Qt timers, the clock, its own serial port
 // and port list; no browser, and nothing a window's exit could end.
 
+#include <vector>
+
+#include "app/port_list.h"
+#include "platform/port_catalogue.h"
 #include "platform/services.h"
+#include "qt/device_access.h"
 #include "qt/qt_clock.h"
-#include "qt/qt_port_catalogue.h"
 #include "qt/qt_serial_port.h"
 #include "qt/qt_timer.h"
 
@@ -21,8 +25,27 @@ class NoProgramEnd : public Program {
   void end() override {}
 };
 
+// The port list as the program found it once at its start: asking the system again for
+// every port would cost each one the whole enumeration.
+class ListedPorts : public PortCatalogue {
+ public:
+  explicit ListedPorts(std::vector<PortEntry> entries) : entries_(std::move(entries)) {}
+  std::vector<PortEntry> enumerate() override { return entries_; }
+  DeviceAccess accessOf(const std::string& device) const override { return deviceAccess(device); }
+  // The device behind a name of the list.
+  std::string deviceOf(int number) const {
+    for (const PortEntry& entry : entries_)
+      if (app::PortNumber(entry.name) == number) return entry.device;
+    return {};
+  }
+
+ private:
+  std::vector<PortEntry> entries_;
+};
+
 struct HeadlessPort {
-  QtPortCatalogue ports;
+  explicit HeadlessPort(const std::vector<PortEntry>& entries) : ports(entries) {}
+  ListedPorts ports;
   QtSerialPort port{[this](int number) { return ports.deviceOf(number); }};
 };
 

@@ -16,6 +16,7 @@
 #include "qt/cli/port_lookup.h"
 #include "qt/cli/progress_display.h"
 #include "qt/cli/read_files.h"
+#include "qt/qt_port_catalogue.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<qt::HeadlessPort>> lines;
   std::vector<std::unique_ptr<batch::PortRun>> runs;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    lines.push_back(std::make_unique<qt::HeadlessPort>());
+    lines.push_back(std::make_unique<qt::HeadlessPort>(entries));
     qt::HeadlessPort& line = *lines.back();
     runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,

@@ -121,11 +121,11 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
     EXPECT_NE(d.at("field").get<std::string>().find("报警信息"), std::string::npos) << d.dump();
     EXPECT_NE(d.at("file"), d.at("module"));
   }
-  const auto& ai1 = std::find_if(forgetful.at("differences").begin(), forgetful.at("differences").end(),
+  const auto di2 = std::find_if(forgetful.at("differences").begin(), forgetful.at("differences").end(),
                                  [](const nlohmann::json& d) { return d.at("field") == "DI2 报警信息"; });
-  ASSERT_NE(ai1, forgetful.at("differences").end());
-  EXPECT_EQ(ai1->at("file"), "“”");
-  EXPECT_EQ(ai1->at("module"), "“DI2报警”");
+  ASSERT_NE(di2, forgetful.at("differences").end());
+  EXPECT_EQ(di2->at("file"), "“”");
+  EXPECT_EQ(di2->at("module"), "“DI2报警”");
 
   // At once: the whole run takes about as long as its longest port, the silent one.
   EXPECT_LT(written.elapsedMs, (silent.at("duration").get<double>() + good.at("duration").get<double>()) * 1000);
