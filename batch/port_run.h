@@ -51,6 +51,7 @@ class PortRun {
   void stop(const std::string& why);
 
   const PortReport& report() const { return report_; }
+  link::FrameObservers& frames() { return tool_.windows.link.observers; }
   bool finished() const { return report_.outcome != Outcome::Running; }
   // What the run is doing, and how far the whole run has come, 0..100.
   std::string stepCaption() const;

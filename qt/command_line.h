@@ -6,17 +6,16 @@
 #include <QStringList>
 #include <optional>
 
+#include "qt/parsed_command_line.h"
+
 namespace rx::qt {
 
 struct ToolOptions {
   QString port;  // chosen in the port window when listed
 };
 
-struct CommandLine {
-  std::optional<ToolOptions> run;  // set when the windows are to start
-  QString output;                  // printed before ending: to stdout when exitCode is 0, else stderr
-  int exitCode = 0;                // 2 for a command line the tool does not take
-};
+// run is set when the windows are to start.
+using CommandLine = ParsedCommandLine<ToolOptions>;
 
 // `arguments` starts with the program's name, as argv does.
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -57,7 +57,9 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QCommandLineOption json(QStringLiteral("json"),
                                 QStringLiteral("Print one JSON object a port: port, result, duration, differences, error."));
   const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("reset: confirm restoring factory settings."));
-  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes}) parser.addOption(option);
+  const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Write every frame sent and received, with times, one line each."),
+                                 QStringLiteral("FILE"));
+  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace}) parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
   if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
@@ -74,7 +76,7 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
 
   if (name == QLatin1String("ports")) {
     if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
-    if (!only(output, false) || !only(noVerify, false) || !only(yes, false))
+    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false))
       return wrong(QStringLiteral("'ports' takes only --json."), parser);
     run.listPorts = true;
     return {run, {}, 0};
@@ -114,6 +116,7 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
     return wrong(QStringLiteral("'reset' wipes the module's settings: confirm with --yes."), parser);
   run.request.verify = !parser.isSet(noVerify);
   run.output = parser.value(output);
+  run.trace = parser.value(trace);
   run.ports = words;
   if (shape->command == batch::Command::Read && run.output.isEmpty() && (run.ports.size() > 1 || run.json))
     return wrong(QStringLiteral("'read' of several ports, or with --json, needs -o DIR."), parser);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "qt/parsed_command_line.h"
+
 #include "batch/port_run.h"
 
 namespace rx::qt {
@@ -16,13 +18,10 @@ struct CliOptions {
   QString output;  // read: -o FILE|DIR
   QStringList ports;
   bool json = false;
+  QString trace;  // every frame into this file
 };
 
-struct CliCommandLine {
-  std::optional<CliOptions> run;  // set when there is work to do
-  QString output;                 // printed before ending: to stdout when exitCode is 0, else stderr
-  int exitCode = 0;               // 2 for a command line the program does not take
-};
+using CliCommandLine = ParsedCommandLine<CliOptions>;
 
 // `arguments` starts with the program's name, as argv does.
 CliCommandLine parseCliCommandLine(const QStringList& arguments);

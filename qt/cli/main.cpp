@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/port_list.h"
+#include "batch/frame_trace.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
 #include "config/configuration_file.h"
@@ -96,6 +97,15 @@ int main(int argc, char** argv) {
     runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
                                                     batch::PortServices{timers, line.port, shell, clock, program, line.ports}));
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
+  std::optional<batch::FrameTrace> trace;
+  if (!options.trace.isEmpty()) {
+    traceFile.reset(std::fopen(options.trace.toLocal8Bit().constData(), "w"));
+    if (!traceFile) return refuse("cannot write the trace into " + options.trace.toStdString());
+    trace.emplace([file = traceFile.get()](const std::string& line) { std::fprintf(file, "%s\n", line.c_str()); },
+                  clock.elapsed());
+    for (const auto& run : runs) trace->follow(run->report().port, run->frames());
   }
   std::size_t running = runs.size();
   std::vector<ScopedConnection> endings;

@@ -11,7 +11,8 @@ namespace rx::qt {
 std::optional<ReadTargets> readTargets(const QString& output, const QStringList& ports) {
   if (output.isEmpty()) return ReadTargets{};
   const QFileInfo place(output);
-  if (ports.size() > 1 || place.isDir()) {
+  const bool folder = ports.size() > 1 || place.isDir() || output.endsWith(QLatin1Char('/'));
+  if (folder) {
     if (!QDir().mkpath(output)) return std::nullopt;
     return ReadTargets{{}, output};
   }

@@ -17,8 +17,9 @@ struct ReadTargets {
   bool toStdout() const { return file.isEmpty() && directory.isEmpty(); }
 };
 
-// output is -o: empty for the standard output. A folder is made when several ports go
-// into it; nothing when the place cannot take the files.
+// output is -o: empty for the standard output. A folder (several ports, an existing
+// folder, or a name ending in "/") is made when missing; nothing when the place cannot
+// take the files.
 std::optional<ReadTargets> readTargets(const QString& output, const QStringList& ports);
 
 // Writes each port's configuration; a port whose file cannot be written fails with the

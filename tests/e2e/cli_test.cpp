@@ -95,8 +95,8 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   plugIn(3, {.closeAfter = 32});  // the handshake, the 27 reads of the example's first read, 4 writes
   plugIn(4, {.ignoredWrites = {link::AlarmMsg}});
 
-  const CliResult written =
-      run({"write", Example, "COM1", "COM2", "COM3", "COM4", "--json"});
+  const QString trace = pathInTemp(QStringLiteral("trace.txt"));
+  const CliResult written = run({"write", Example, "COM1", "COM2", "COM3", "COM4", "--json", "--trace", trace});
   ASSERT_EQ(written.exitCode, 1) << written.err.toStdString();
   ASSERT_EQ(written.ports.size(), 4u) << written.out.toStdString();
 
@@ -129,6 +129,13 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
 
   // At once: the whole run takes about as long as its longest port, the silent one.
   EXPECT_LT(written.elapsedMs, (silent.at("duration").get<double>() + good.at("duration").get<double>()) * 1000);
+
+  QFile traced(trace);
+  ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+  const QString lines = QString::fromUtf8(traced.readAll());
+  EXPECT_NE(lines.indexOf(QRegularExpression(QStringLiteral("^\\d+ COM2 tx 1F 2F 3F 4F 5F 6F 7F 8F"), QRegularExpression::MultilineOption)), -1);
+  EXPECT_NE(lines.indexOf(QRegularExpression(QStringLiteral("^\\d+ COM4 rx 1F"), QRegularExpression::MultilineOption)), -1);
+  EXPECT_EQ(lines.indexOf(QStringLiteral("COM2 rx")), -1) << "the silent module answered";
 
   // What the good module now holds is the file.
   const CliResult compared = run({"diff", Example, "COM1", "COM4"});
