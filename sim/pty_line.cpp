@@ -30,8 +30,9 @@ void configureSerial(int fd) {
 }  // namespace
 
 PtyLine::PtyLine() {
-  // Non-blocking: a reply nobody reads must not stall the event loop.
-  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+  // Non-blocking: a reply nobody reads must not stall the event loop. Close-on-exec: a
+  // program started meanwhile that kept the line open would keep it from hanging up.
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (master_ < 0) fail("posix_openpt");
   try {
     if (grantpt(master_) != 0) fail("grantpt");
@@ -39,7 +40,7 @@ PtyLine::PtyLine() {
     char name[128];
     if (ptsname_r(master_, name, sizeof name) != 0) fail("ptsname_r");
     slavePath_ = name;
-    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave_ < 0) fail("open pty slave");
     configureSerial(slave_);
   } catch (...) {

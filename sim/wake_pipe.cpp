@@ -10,7 +10,7 @@ namespace rx::sim {
 
 WakePipe::WakePipe() {
   int fds[2];
-  if (::pipe(fds) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  if (::pipe2(fds, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   read_ = fds[0];
   write_ = fds[1];
   // A full pipe already means "wake up": never block the poker.

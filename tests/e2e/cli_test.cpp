@@ -6,9 +6,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QProcess>
-#include <QTest>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,7 +19,6 @@
 #include "link/frame.h"
 #include "sim/factory_defaults.h"
 #include "sim/simulator.h"
-#include "tests/e2e/tool_on_line.h"
 
 namespace rx::e2e {
 namespace {
@@ -31,6 +31,13 @@ struct CliResult {
   QString err;
   std::map<std::string, nlohmann::json> ports;  // --json objects by port
   qint64 elapsedMs = 0;
+};
+
+// The port map comes from the environment, which the program inherits.
+struct PortMap {
+  QTemporaryDir dir;
+  PortMap() { qputenv("RX58_PORT_DIR", dir.path().toLocal8Bit()); }
+  ~PortMap() { qunsetenv("RX58_PORT_DIR"); }
 };
 
 class CliOnLines : public ::testing::Test {
@@ -83,7 +90,7 @@ class CliOnLines : public ::testing::Test {
     return result;
   }
 
-  PortMapInTemp portMap;
+  PortMap portMap;
   std::map<int, std::unique_ptr<sim::Simulator>> modules;
 };
 
@@ -194,8 +201,11 @@ TEST_F(CliOnLines, CtrlCStopsEveryPortBetweenRequestsAndNamesThePartWritten) {
   plugIn(1);
   plugIn(2);
   const CliResult stopped = run({"write", Example, "COM1", "COM2"}, [](QProcess& process) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return process.peek(1 << 16).contains("writing channels"); }, 10000));
-    QTest::qWait(800);
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.peek(1 << 16).contains("writing channels") && waited.elapsed() < 20000) process.waitForReadyRead(100);
+    ASSERT_TRUE(process.peek(1 << 16).contains("writing channels")) << process.peek(1 << 16).toStdString();
+    QThread::msleep(800);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
   });
   EXPECT_EQ(stopped.exitCode, 1) << stopped.out.toStdString() << stopped.err.toStdString();
