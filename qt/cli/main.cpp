@@ -28,8 +28,12 @@ int refuse(const std::string& message) {
   return 2;
 }
 
-std::vector<PortEntry> listedPorts() {
-  qt::QtPortCatalogue catalogue;
+// The system asks every adapter for its description again for each port: only the list
+// of ports shows them, and a run need not wait for them.
+std::vector<PortEntry> listedPorts(bool withAdapters) {
+  qt::QtPortCatalogue catalogue(qt::QtPortCatalogue::systemHardware, qt::QtPortCatalogue::defaultMapDirectory(),
+                                withAdapters ? qt::QtPortCatalogue::AdapterLookup(qt::QtPortCatalogue::systemAdapter)
+                                             : [](PortEntry&) {});
   std::vector<PortEntry> entries = app::EnumSerialPorts(catalogue);
   std::erase_if(entries, [](const PortEntry& entry) { return entry.name.empty(); });
   return entries;
@@ -62,7 +66,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
 
-  const std::vector<PortEntry> entries = listedPorts();
+  const std::vector<PortEntry> entries = listedPorts(options.listPorts);
   if (options.listPorts) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
