@@ -6,10 +6,13 @@
 #include <QStringList>
 #include <optional>
 
+#include "qt/translation.h"
+
 namespace rx::qt {
 
 struct ToolOptions {
-  QString port;  // chosen in the port window when listed
+  QString port;                      // chosen in the port window when listed
+  std::optional<Language> language;  // for this start only
 };
 
 struct CommandLine {
