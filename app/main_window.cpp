@@ -3,6 +3,7 @@
 #include "app/maker_pages.h"
 #include "app/port_window.h"
 #include "app/wait.h"
+#include "platform/texts.h"
 
 namespace rx::app {
 
@@ -52,7 +53,7 @@ Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
 }
 
 void Main::onLoad() {
-  setCaption(u"RX58L0103 短信报警模块设置软件");
+  setCaption(RX_TR("rx", "RX58L0103 短信报警模块设置软件"));
   link.transmitter.writePreamble();
   link.receiver.unlink();
   form1.show();
@@ -64,11 +65,11 @@ void Main::exitClicked() {
 }
 
 bool Main::confirmExit() {
-  return msgBox(platform.boxes, u"确认退出", MbOkCancel | MbQuestion, u"确认退出") == IdOk;
+  return msgBox(platform.boxes, RX_TR("rx", "确认退出"), MbOkCancel | MbQuestion, RX_TR("rx", "确认退出")) == IdOk;
 }
 
 void Main::reselectClicked() {
-  if (msgBox(platform.boxes, u"是否需要重新设置通信串口？", MbYesNo | MbExclamation, u"警告！") ==
+  if (msgBox(platform.boxes, RX_TR("rx", "是否需要重新设置通信串口？"), MbYesNo | MbExclamation, RX_TR("rx", "警告！")) ==
       IdNo)
     return;
   link.receiver.unlink();

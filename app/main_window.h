@@ -9,6 +9,7 @@
 #include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
 #include "platform/window.h"
 
 namespace rx::app {
@@ -27,18 +28,18 @@ class Main : public Window {
   Form1& form1;
 
   Container tabs;
-  static constexpr std::array<const char16_t*, 3> PageCaptions{u"出厂设置及密码", u"报警通道设置",
-                                                                u"调试功能"};
-  Label factoryPageHeading{nullptr, u"短信报警模块出厂设置及密码设置界面"};
-  Label debugPageHeading{nullptr, u"短信报警模块调试界面"};
-  Button Command1{nullptr, u"退 出"};
-  Button Command2{nullptr, u"设置串口"};
+  static constexpr std::array<const char16_t*, 3> PageCaptions{RX_TR("rx", "出厂设置及密码"), RX_TR("rx", "报警通道设置"),
+                                                                RX_TR("rx", "调试功能")};
+  Label factoryPageHeading{nullptr, RX_TR("rx", "短信报警模块出厂设置及密码设置界面")};
+  Label debugPageHeading{nullptr, RX_TR("rx", "短信报警模块调试界面")};
+  Button Command1{nullptr, RX_TR("rx", "退 出")};
+  Button Command2{nullptr, RX_TR("rx", "设置串口")};
   StatusBar statusBar{3};
   Picture smsModuleLink, gprsModuleLink, radioModuleLink, controlModuleLink;
-  Label smsModuleCaption{nullptr, u"短信模块"};
-  Label gprsModuleCaption{nullptr, u"GPRS模块"};
-  Label radioModuleCaption{nullptr, u"无线数传模块"};
-  Label controlModuleCaption{nullptr, u"测控模块"};
+  Label smsModuleCaption{nullptr, RX_TR("rx", "短信模块")};
+  Label gprsModuleCaption{nullptr, RX_TR("rx", "GPRS模块")};
+  Label radioModuleCaption{nullptr, RX_TR("rx", "无线数传模块")};
+  Label controlModuleCaption{nullptr, RX_TR("rx", "测控模块")};
 
   std::unique_ptr<Timer> unlockTimer;  // re-enable after a single request, 200 ms
   std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running

@@ -1,4 +1,5 @@
 #include "app/port_list.h"
+#include "platform/texts.h"
 
 namespace rx::app {
 namespace {
@@ -23,10 +24,11 @@ std::vector<PortEntry> EnumSerialPorts(PortCatalogue& catalogue) {
 
 Text PortTip(const PortEntry& entry) {
   Text tip = fromUtf8(entry.device);
-  const std::pair<const char16_t*, const std::string*> lines[] = {
-      {u"描述：", &entry.description}, {u"制造商：", &entry.manufacturer}, {u"序列号：", &entry.serialNumber}};
-  for (const auto& [label, value] : lines)
-    if (!value->empty()) tip += u"\n" + Text(label) + fromUtf8(*value);
+  const std::pair<const char16_t*, const std::string*> lines[] = {{RX_TR("rx", "描述：%1"), &entry.description},
+                                                                  {RX_TR("rx", "制造商：%1"), &entry.manufacturer},
+                                                                  {RX_TR("rx", "序列号：%1"), &entry.serialNumber}};
+  for (const auto& [line, value] : lines)
+    if (!value->empty()) tip += u"\n" + fillIn(line, {fromUtf8(*value)});
   return tip;
 }
 

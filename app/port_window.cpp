@@ -8,6 +8,7 @@
 #include "app/port_preselection.h"
 #include "app/wait.h"
 #include "link/requests.h"
+#include "platform/texts.h"
 
 namespace rx::app {
 
@@ -37,7 +38,7 @@ Form1::Form1(Platform& platform, link::Link& link, Main& main, Wait& wait)
 }
 
 void Form1::onLoad() {
-  setCaption(u"RX58L0103 串口设置");
+  setCaption(RX_TR("rx", "RX58L0103 串口设置"));
   refreshPortList();
 }
 
@@ -80,24 +81,24 @@ void Form1::connectClicked() {
     case 0:
       break;
     case ErrPortInUse:
-      msgBox(platform_.boxes, u"串口已经打开，请关闭其它程序重试", MbExclamation, u"端口错误");
+      msgBox(platform_.boxes, RX_TR("rx", "串口已经打开，请关闭其它程序重试"), MbExclamation, RX_TR("rx", "端口错误"));
       return;
     case ErrNoSuchPort:
-      msgBox(platform_.boxes, u"本机没有这个串口，请选择其它串口重试", MbExclamation, u"端口错误");
+      msgBox(platform_.boxes, RX_TR("rx", "本机没有这个串口，请选择其它串口重试"), MbExclamation, RX_TR("rx", "端口错误"));
       return;
     case ErrPermission:
       // A platform where device rights keep a user out: silence here would leave a new
       // user stuck, so name the device and the remedy.
       msgBox(platform_.boxes, permissionMessage(selectedDevice(), platform_.ports.accessOf(selectedDevice())),
-             MbExclamation, u"端口错误");
+             MbExclamation, RX_TR("rx", "端口错误"));
       return;
     default:
       msgBox(platform_.boxes, openFailureMessage(selectedDevice(), port.openFailure()), MbExclamation,
-             u"端口错误");
+             RX_TR("rx", "端口错误"));
       return;
   }
   const int answer =
-      msgBox(platform_.boxes, u"短信报警模块进入正常模式后，点“确定”按钮", MbOkCancel, Text{});
+      msgBox(platform_.boxes, RX_TR("rx", "短信报警模块进入正常模式后，点“确定”按钮"), MbOkCancel, Text{});
   if (answer == IdOk) {
     showProgressDialog();
     handshakeResend->setEnabled(true);
@@ -116,15 +117,15 @@ std::string Form1::selectedDevice() const {
 void Form1::timeout() {
   hideProgressDialog();
   handshakeResend->setEnabled(false);
-  msgBox(platform_.boxes, u"请确认连接的端口是否正确，模块是否进入正常工作模式？");
+  msgBox(platform_.boxes, RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？"));
 }
 
 bool Form1::confirmExit() {
-  return msgBox(platform_.boxes, u"确认退出", MbOkCancel | MbQuestion, u"确认退出") == IdOk;
+  return msgBox(platform_.boxes, RX_TR("rx", "确认退出"), MbOkCancel | MbQuestion, RX_TR("rx", "确认退出")) == IdOk;
 }
 
 void Form1::showPortInStatusBar() {
-  main_.statusBar.setPanel(1, u"当前通信串口：  " + Combo1.text());
+  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1"), {Combo1.text()}));
 }
 
 void Form1::showProgressDialog() {

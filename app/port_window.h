@@ -8,6 +8,7 @@
 #include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
 #include "platform/window.h"
 
 namespace rx::app {
@@ -23,9 +24,9 @@ class Form1 : public Window {
   Form1(Platform& platform, link::Link& link, Main& main, Wait& wait);
 
   ComboBox Combo1;
-  Button Command1{nullptr, u"连 接"};
-  Button Command2{nullptr, u"退 出"};
-  Label Label1{nullptr, u"串口号："};
+  Button Command1{nullptr, RX_TR("rx", "连 接")};
+  Button Command2{nullptr, RX_TR("rx", "退 出")};
+  Label Label1{nullptr, RX_TR("rx", "串口号：")};
   std::unique_ptr<Timer> handshakeTimeout;
   std::unique_ptr<Timer> handshakeResend;
 

@@ -1,4 +1,5 @@
 #include "app/wait.h"
+#include "platform/texts.h"
 
 namespace rx::app {
 
@@ -6,7 +7,7 @@ Wait::Wait(TimerFactory& timers, const link::Receiver& receiver)
     : progressTimer(timers.createTimer(500, false)),
       captionTimer(timers.createTimer(300, true)),
       receiver_(receiver) {
-  setCaption(u"请等待");
+  setCaption(RX_TR("rx", "请等待"));
   progressTimer->tick.connect([this] { progressTick(); });
   captionTimer->tick.connect([this] { captionTick(); });
 }
@@ -48,7 +49,7 @@ void Wait::progressTick() {
 
 void Wait::captionTick() {
   if (captionStep_ < 7) {
-    animatedCaption.setCaption(u"请等待" + Text(captionStep_, u'>'));
+    animatedCaption.setCaption(fillIn(RX_TR("rx", "请等待%1"), {Text(captionStep_, u'>')}));
     ++captionStep_;
   } else {
     captionStep_ = 0;  // the last text stays for a second tick

@@ -1,4 +1,5 @@
 #include "channels/channel_rows.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 
@@ -20,9 +21,9 @@ std::optional<int> channelOfCode(std::uint8_t code) {
 }
 
 Text rowFieldName(int channel, std::u16string_view heading) {
-  return Text(ChannelRows.at(channel).caption) + u" " + Text(heading);
+  return fillIn(u"%1 %2", {ChannelRows.at(channel).caption, Text(heading)});
 }
 
-Text numberCaption(int number) { return u"号码" + Text(1, static_cast<char16_t>(u'0' + number)); }
+Text numberCaption(int number) { return fillIn(RX_TR("rx", "号码%1"), {Text(1, static_cast<char16_t>(u'0' + number))}); }
 
 }  // namespace rx::channels

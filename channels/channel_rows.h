@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 
@@ -31,14 +32,14 @@ inline constexpr std::array<ChannelRow, ChannelCount> ChannelRows{{
     {u"DI2", ChannelKind::DigitalInput, 2},
     {u"DI3", ChannelKind::DigitalInput, 3},
     {u"DI4", ChannelKind::DigitalInput, 4},
-    {u"AI1高", ChannelKind::AnalogHigh, 5},
-    {u"AI2高", ChannelKind::AnalogHigh, 7},
-    {u"AI3高", ChannelKind::AnalogHigh, 9},
-    {u"AI4高", ChannelKind::AnalogHigh, 11},
-    {u"AI1低", ChannelKind::AnalogLow, 6},
-    {u"AI2低", ChannelKind::AnalogLow, 8},
-    {u"AI3低", ChannelKind::AnalogLow, 10},
-    {u"AI4低", ChannelKind::AnalogLow, 12},
+    {RX_TR("rx", "AI1高"), ChannelKind::AnalogHigh, 5},
+    {RX_TR("rx", "AI2高"), ChannelKind::AnalogHigh, 7},
+    {RX_TR("rx", "AI3高"), ChannelKind::AnalogHigh, 9},
+    {RX_TR("rx", "AI4高"), ChannelKind::AnalogHigh, 11},
+    {RX_TR("rx", "AI1低"), ChannelKind::AnalogLow, 6},
+    {RX_TR("rx", "AI2低"), ChannelKind::AnalogLow, 8},
+    {RX_TR("rx", "AI3低"), ChannelKind::AnalogLow, 10},
+    {RX_TR("rx", "AI4低"), ChannelKind::AnalogLow, 12},
 }};
 
 // Channel indexes from the top row down: each analog input's high row sits directly
@@ -51,11 +52,11 @@ Text ChannelCode(int index);
 std::optional<int> channelOfCode(std::uint8_t code);
 
 // Column headings, left to right.
-inline constexpr const char16_t* EnabledHeading = u"通道有效";
-inline constexpr const char16_t* LevelHeading = u"报警电平";
-inline constexpr const char16_t* RelayHeading = u"报警继电器";
-inline constexpr const char16_t* NumbersHeading = u"报警号码";
-inline constexpr const char16_t* MessageHeading = u"报警信息";
+inline constexpr const char16_t* EnabledHeading = RX_TR("rx", "通道有效");
+inline constexpr const char16_t* LevelHeading = RX_TR("rx", "报警电平");
+inline constexpr const char16_t* RelayHeading = RX_TR("rx", "报警继电器");
+inline constexpr const char16_t* NumbersHeading = RX_TR("rx", "报警号码");
+inline constexpr const char16_t* MessageHeading = RX_TR("rx", "报警信息");
 inline constexpr std::array<const char16_t*, 5> ColumnHeadings{
     EnabledHeading, LevelHeading, RelayHeading, NumbersHeading, MessageHeading};
 
@@ -65,11 +66,11 @@ Text rowFieldName(int channel, std::u16string_view heading);
 // "号码1".."号码5".
 Text numberCaption(int number);
 
-inline constexpr const char16_t* LevelHigh = u"高";
-inline constexpr const char16_t* LevelLow = u"低";
+inline constexpr const char16_t* LevelHigh = RX_TR("rx", "高");
+inline constexpr const char16_t* LevelLow = RX_TR("rx", "低");
 inline constexpr std::array<const char16_t*, 2> LevelChoices{LevelHigh, LevelLow};
-inline constexpr const char16_t* NoRelay = u"无";
-inline constexpr std::array<const char16_t*, 4> RelayChoices{NoRelay, u"继电器1", u"继电器2",
-                                                             u"继电器3"};
+inline constexpr const char16_t* NoRelay = RX_TR("rx", "无");
+inline constexpr std::array<const char16_t*, 4> RelayChoices{NoRelay, RX_TR("rx", "继电器1"), RX_TR("rx", "继电器2"),
+                                                             RX_TR("rx", "继电器3")};
 
 }  // namespace rx::channels

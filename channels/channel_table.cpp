@@ -6,6 +6,7 @@
 
 #include "channels/field_rules.h"
 #include "channels/row_editing.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -23,7 +24,7 @@ std::array<T, N> makeControls(Make make) {
 
 ChannelTable::ChannelTable(app::Windows& windows)
     : windows(windows),
-      channelFrame(&windows.main.tabs, u"报警通道信息"),
+      channelFrame(&windows.main.tabs, RX_TR("rx", "报警通道信息")),
       headings(makeControls<Label, 5>([this](int k) { return Label(&channelFrame, ColumnHeadings[k]); })),
       enabledBoxes(makeControls<CheckBox, ChannelCount>(
           [this](int i) { return CheckBox(&channelFrame, ChannelRows[i].caption); })),
@@ -43,19 +44,19 @@ ChannelTable::ChannelTable(app::Windows& windows)
       number1Boxes(makeControls<CheckBox, ChannelCount>(
           [this](int) { return CheckBox(&channelFrame, numberCaption(1)); })),
       Message(makeControls<TextBox, ChannelCount>([this](int) { return TextBox(&channelFrame); })),
-      countLabel(&channelFrame, u"报警次数"),
+      countLabel(&channelFrame, RX_TR("rx", "报警次数")),
       alarmCount(&channelFrame),
-      intervalLabel(&channelFrame, u"报警时间间隔"),
+      intervalLabel(&channelFrame, RX_TR("rx", "报警时间间隔")),
       alarmInterval(&channelFrame),
       minutesUnit(&channelFrame, u"min"),
-      coefficientLabel(&channelFrame, u"窗口系数"),
+      coefficientLabel(&channelFrame, RX_TR("rx", "窗口系数")),
       windowCoefficient(&channelFrame),
       voltsUnit(&channelFrame, u"V"),
-      queryAllButton(&channelFrame, u"查  询"),
-      setAllButton(&channelFrame, u"设  置"),
+      queryAllButton(&channelFrame, RX_TR("rx", "查  询")),
+      setAllButton(&channelFrame, RX_TR("rx", "设  置")),
       alarmGroup(makeAlarmGroup(*this)),
       stepGroups(makeStepGroups(*this)) {
-  setAllButton.setToolTip(u"重新设置所有参数！");
+  setAllButton.setToolTip(RX_TR("rx", "重新设置所有参数！"));
   for (TextBox& field : Threshold) field.setCentred(true);
   for (TextBox& field : Message) field.setCentred(true);
   for (TextBox* field : {&alarmCount, &alarmInterval, &windowCoefficient}) field->setCentred(true);

@@ -1,4 +1,5 @@
 #include "channels/key_rules.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -10,11 +11,11 @@ bool anyKey(int) { return true; }
 
 }  // namespace
 
-const KeyRule ThresholdKeys{decimalKey, u"请输入数字或“.”！"};
+const KeyRule ThresholdKeys{decimalKey, RX_TR("rx", "请输入数字或“.”！")};
 const KeyRule MessageKeys{anyKey, nullptr};
-const KeyRule CountKeys{digitOrBackspace, u"请输入1~15！"};
-const KeyRule IntervalKeys{digitOrBackspace, u"请输入1~255数据”！"};
-const KeyRule CoefficientKeys{decimalKey, u"请输入数字符！"};
+const KeyRule CountKeys{digitOrBackspace, RX_TR("rx", "请输入1~15！")};
+const KeyRule IntervalKeys{digitOrBackspace, RX_TR("rx", "请输入1~255数据”！")};
+const KeyRule CoefficientKeys{decimalKey, RX_TR("rx", "请输入数字符！")};
 
 void applyKeyRule(const KeyRule& rule, int& code, TextBox& field, MessageBox& boxes) {
   if (!rule.letsThrough(code)) {

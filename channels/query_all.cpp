@@ -2,6 +2,7 @@
 
 #include "channels/channel_table.h"
 #include "link/requests.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -127,7 +128,7 @@ void QueryAll::answerTimedOut() {
   link_.answerTimeout->setEnabled(false);
   --link_.sequence.retries;
   if (link_.sequence.retries == 0) {
-    msgBox(main_.platform.boxes, u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
+    msgBox(main_.platform.boxes, RX_TR("rx", "无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。"));
     link_.sequence.step = 0;
   }
   link_.queryStepTimer->setEnabled(true);

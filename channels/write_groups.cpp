@@ -2,6 +2,7 @@
 
 #include "channels/channel_table.h"
 #include "channels/write_payloads.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 
@@ -57,11 +58,8 @@ TextBox* ChannelTable::firstUnsendableField() {
 bool ChannelTable::refuseUnsendableSet() {
   const TextBox* field = firstUnsendableField();
   if (!field) return false;
-  // Built piece by piece: g++ 12 at -O3 takes "literal + text" for an overlapping copy.
-  rx::Text message = u"“";
-  message += fieldName(*field);
-  message += u"”中没有有效的数值，请修改后再设置！";
-  msgBox(windows.main.platform.boxes, message, MbExclamation);
+  msgBox(windows.main.platform.boxes, fillIn(RX_TR("rx", "“%1”中没有有效的数值，请修改后再设置！"), {fieldName(*field)}),
+         MbExclamation);
   return true;
 }
 

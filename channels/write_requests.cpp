@@ -5,6 +5,7 @@
 #include "channels/channel_rows.h"
 #include "link/frame.h"
 #include "link/requests.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -22,7 +23,7 @@ void sendAscii(link::Transmitter& tx, link::Command command, const Text& text, s
 
 void SendAlarmSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   if (text.size() != 3) {
-    msgBox(boxes, u"未正确输入报警次数及时间！");
+    msgBox(boxes, RX_TR("rx", "未正确输入报警次数及时间！"));
     return;
   }
   sendAscii(tx, link::Alarm, text, 3);

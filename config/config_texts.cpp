@@ -1,4 +1,5 @@
 #include "config/config_texts.h"
+#include "platform/texts.h"
 
 #include <cerrno>
 #include <system_error>
@@ -6,26 +7,21 @@
 namespace rx::config {
 
 Text filePlace(const std::string& file, int line, const std::string& key) {
-  Text place = u"配置文件“";
-  place += fromUtf8(file);
-  place += u"”";
-  if (line > 0) place += u"第 " + asciiText(std::to_string(line)) + u" 行";
-  if (!key.empty()) place += u"，“" + fromUtf8(key) + u"”";
-  place += u"：";
+  Text place = fillIn(RX_TR("rx", "配置文件“%1”"), {fromUtf8(file)});
+  if (line > 0) place += fillIn(RX_TR("rx", "第 %1 行"), {asciiText(std::to_string(line))});
+  if (!key.empty()) place += fillIn(RX_TR("rx", "，“%1”"), {fromUtf8(key)});
+  place += RX_TR("rx", "：");
   return place;
 }
 
 Text newerVersionRule(long long version, int known) {
-  Text rule = u"文件的版本为 ";
-  rule += asciiText(std::to_string(version));
-  rule += u"，比本工具新；本工具只认识版本 ";
-  rule += asciiText(std::to_string(known));
-  return rule;
+  return fillIn(RX_TR("rx", "文件的版本为 %1，比本工具新；本工具只认识版本 %2"),
+                {asciiText(std::to_string(version)), asciiText(std::to_string(known))});
 }
 
-Text cannotReadRule(const Text& reason) { return u"无法读取：" + reason; }
+Text cannotReadRule(const Text& reason) { return fillIn(RX_TR("rx", "无法读取：%1"), {reason}); }
 
-Text cannotSaveRule(const Text& reason) { return u"无法保存：" + reason; }
+Text cannotSaveRule(const Text& reason) { return fillIn(RX_TR("rx", "无法保存：%1"), {reason}); }
 
 Text systemErrorReason(int error) {
   switch (error) {
@@ -42,8 +38,8 @@ Text systemErrorReason(int error) {
     case ENOTDIR:
       return NoSuchFolderReason;
     default:
-      return u"系统错误 " + asciiText(std::to_string(error)) + u"（" +
-             fromUtf8(std::generic_category().message(error)) + u"）";
+      return fillIn(RX_TR("rx", "系统错误 %1（%2）"),
+                    {asciiText(std::to_string(error)), fromUtf8(std::generic_category().message(error))});
   }
 }
 

@@ -5,47 +5,48 @@
 #include <string>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace rx::config {
 
 // Values as shown.
-inline constexpr const char16_t* UnknownValue = u"（空）";
-inline constexpr const char16_t* CheckedValue = u"选中";
-inline constexpr const char16_t* UncheckedValue = u"未选中";
+inline constexpr const char16_t* UnknownValue = RX_TR("rx", "（空）");
+inline constexpr const char16_t* CheckedValue = RX_TR("rx", "选中");
+inline constexpr const char16_t* UncheckedValue = RX_TR("rx", "未选中");
 
 // Where a problem of a file is: "配置文件“a.json”第 3 行，“channels.DI1.relay”：".
 Text filePlace(const std::string& file, int line, const std::string& key);
 
 // Reading.
-inline constexpr const char16_t* TooLargeRule = u"文件大于 1 MiB，不是配置文件";
-inline constexpr const char16_t* NotJsonRule = u"不是有效的 JSON（UTF-8）";
+inline constexpr const char16_t* TooLargeRule = RX_TR("rx", "文件大于 1 MiB，不是配置文件");
+inline constexpr const char16_t* NotJsonRule = RX_TR("rx", "不是有效的 JSON（UTF-8）");
 inline constexpr const char16_t* OtherFormatRule =
-    u"不是本工具的配置文件：“format”应为“rx58l0103-configuration”";
-inline constexpr const char16_t* VersionRule = u"“version”应为正整数";
+    RX_TR("rx", "不是本工具的配置文件：“format”应为“rx58l0103-configuration”");
+inline constexpr const char16_t* VersionRule = RX_TR("rx", "“version”应为正整数");
 Text newerVersionRule(long long version, int known);
-inline constexpr const char16_t* UnknownKeyRule = u"未知的键（请检查拼写）";
-inline constexpr const char16_t* DuplicateKeyRule = u"键重复出现";
-inline constexpr const char16_t* ObjectRule = u"应为对象 { … }";
-inline constexpr const char16_t* TextRule = u"应为文本";
-inline constexpr const char16_t* BooleanRule = u"应为 true 或 false";
-inline constexpr const char16_t* LevelRule = u"应为 \"high\" 或 \"low\"";
-inline constexpr const char16_t* ThresholdRule = u"应为 0 到 9.9 之间、最多一位小数的伏数";
-inline constexpr const char16_t* RelayRule = u"应为 0 到 3 的整数（0 为无继电器）";
-inline constexpr const char16_t* NumbersRule = u"应为号码 1 到 5 的列表，每个号码最多一次";
+inline constexpr const char16_t* UnknownKeyRule = RX_TR("rx", "未知的键（请检查拼写）");
+inline constexpr const char16_t* DuplicateKeyRule = RX_TR("rx", "键重复出现");
+inline constexpr const char16_t* ObjectRule = RX_TR("rx", "应为对象 { … }");
+inline constexpr const char16_t* TextRule = RX_TR("rx", "应为文本");
+inline constexpr const char16_t* BooleanRule = RX_TR("rx", "应为 true 或 false");
+inline constexpr const char16_t* LevelRule = RX_TR("rx", "应为 \"high\" 或 \"low\"");
+inline constexpr const char16_t* ThresholdRule = RX_TR("rx", "应为 0 到 9.9 之间、最多一位小数的伏数");
+inline constexpr const char16_t* RelayRule = RX_TR("rx", "应为 0 到 3 的整数（0 为无继电器）");
+inline constexpr const char16_t* NumbersRule = RX_TR("rx", "应为号码 1 到 5 的列表，每个号码最多一次");
 inline constexpr const char16_t* MessageRule =
-    u"报警信息最多 8 个字符（UTF-16 码元），且不能含控制字符";
-inline constexpr const char16_t* CountRule = u"应为 1 到 15 的整数";
-inline constexpr const char16_t* IntervalRule = u"应为 1 到 255 的整数（分钟）";
-inline constexpr const char16_t* CoefficientRule = u"应为 0 到 2.0 之间、最多一位小数的伏数";
-inline constexpr const char16_t* AlarmNumberRule = u"应为以 1 开头的 11 位数字";
+    RX_TR("rx", "报警信息最多 8 个字符（UTF-16 码元），且不能含控制字符");
+inline constexpr const char16_t* CountRule = RX_TR("rx", "应为 1 到 15 的整数");
+inline constexpr const char16_t* IntervalRule = RX_TR("rx", "应为 1 到 255 的整数（分钟）");
+inline constexpr const char16_t* CoefficientRule = RX_TR("rx", "应为 0 到 2.0 之间、最多一位小数的伏数");
+inline constexpr const char16_t* AlarmNumberRule = RX_TR("rx", "应为以 1 开头的 11 位数字");
 Text cannotReadRule(const Text& reason);
 
 // Writing.
 Text cannotSaveRule(const Text& reason);
-inline constexpr const char16_t* FolderReason = u"所选的是文件夹";
-inline constexpr const char16_t* NoRightsReason = u"没有写入权限";
-inline constexpr const char16_t* DiskFullReason = u"磁盘空间不足";
-inline constexpr const char16_t* NoSuchFolderReason = u"文件夹不存在";
+inline constexpr const char16_t* FolderReason = RX_TR("rx", "所选的是文件夹");
+inline constexpr const char16_t* NoRightsReason = RX_TR("rx", "没有写入权限");
+inline constexpr const char16_t* DiskFullReason = RX_TR("rx", "磁盘空间不足");
+inline constexpr const char16_t* NoSuchFolderReason = RX_TR("rx", "文件夹不存在");
 Text systemErrorReason(int error);
 
 }  // namespace rx::config

@@ -1,6 +1,7 @@
 #include "config/difference.h"
 
 #include "config/shown_values.h"
+#include "platform/texts.h"
 
 namespace rx::config {
 namespace {
@@ -42,10 +43,10 @@ void compareChannel(Comparison& c, int i, const ChannelSettings& a, const Channe
 std::vector<FieldDifference> difference(const Configuration& a, const Configuration& b) {
   Comparison c;
   for (int i = 0; i < ChannelCount; ++i) compareChannel(c, i, a.channels[i], b.channels[i]);
-  c.field({Field::AlarmCount}, u"报警次数", a.alarmCount, b.alarmCount, shownWhole);
-  c.field({Field::AlarmInterval}, u"报警时间间隔", a.alarmIntervalMinutes, b.alarmIntervalMinutes,
+  c.field({Field::AlarmCount}, RX_TR("rx", "报警次数"), a.alarmCount, b.alarmCount, shownWhole);
+  c.field({Field::AlarmInterval}, RX_TR("rx", "报警时间间隔"), a.alarmIntervalMinutes, b.alarmIntervalMinutes,
           shownMinutes);
-  c.field({Field::WindowCoefficient}, u"窗口系数", a.windowCoefficientTenths,
+  c.field({Field::WindowCoefficient}, RX_TR("rx", "窗口系数"), a.windowCoefficientTenths,
           b.windowCoefficientTenths, shownVolts);
   for (int k = 0; k < NumberCount; ++k)
     c.field({Field::AlarmNumber, -1, k}, channels::numberCaption(k + 1), a.alarmNumbers[k],

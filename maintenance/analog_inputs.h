@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "link/receiver.h"
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace rx::maintenance {
 
@@ -17,10 +18,10 @@ class AnalogInputs {
   explicit AnalogInputs(app::Windows& windows);
 
   app::Main& main;
-  Container Frame9{&main.tabs, u"读取模拟量（单位：V）"};
-  Button Command15{&Frame9, u"读取模拟量"};
-  std::array<Label, 4> Captions{Label{&Frame9, u"模拟量1："}, Label{&Frame9, u"模拟量2："},
-                                Label{&Frame9, u"模拟量3："}, Label{&Frame9, u"模拟量4："}};
+  Container Frame9{&main.tabs, RX_TR("rx", "读取模拟量（单位：V）")};
+  Button Command15{&Frame9, RX_TR("rx", "读取模拟量")};
+  std::array<Label, 4> Captions{Label{&Frame9, RX_TR("rx", "模拟量1：")}, Label{&Frame9, RX_TR("rx", "模拟量2：")},
+                                Label{&Frame9, RX_TR("rx", "模拟量3：")}, Label{&Frame9, RX_TR("rx", "模拟量4：")}};
   Label Label10{&Frame9, NoReading};
   Label Label11{&Frame9, NoReading};
   Label Label12{&Frame9, NoReading};

@@ -2,6 +2,7 @@
 
 #include "link/requests.h"
 #include "platform/message_box.h"
+#include "platform/texts.h"
 
 namespace rx::maintenance {
 
@@ -14,8 +15,8 @@ FactoryReset::FactoryReset(app::Windows& windows)
 // Exit and re-select stay available: only the tab waits for the reminder.
 void FactoryReset::resetClicked() {
   // Only an explicit Yes wipes the module's settings.
-  if (msgBox(main.platform.boxes, u"是否将短信报警模块恢复出厂参数设置？", MbYesNo | MbExclamation,
-             u"警告！") != IdYes)
+  if (msgBox(main.platform.boxes, RX_TR("rx", "是否将短信报警模块恢复出厂参数设置？"), MbYesNo | MbExclamation,
+             RX_TR("rx", "警告！")) != IdYes)
     return;
   link::sendFactoryReset(main.link.transmitter);
   Timer3->setEnabled(true);
@@ -25,7 +26,7 @@ void FactoryReset::resetClicked() {
 void FactoryReset::resetSent() {
   Timer3->setEnabled(false);
   main.tabs.setEnabled(true);
-  msgBox(main.platform.boxes, u"请重新给短信报警模块上电！");
+  msgBox(main.platform.boxes, RX_TR("rx", "请重新给短信报警模块上电！"));
 }
 
 }  // namespace rx::maintenance

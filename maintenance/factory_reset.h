@@ -6,6 +6,7 @@
 
 #include "app/windows.h"
 #include "platform/controls.h"
+#include "platform/texts.h"
 #include "platform/timer.h"
 
 namespace rx::maintenance {
@@ -17,9 +18,9 @@ class FactoryReset {
   explicit FactoryReset(app::Windows& windows);
 
   app::Main& main;
-  Container Frame1{&main.tabs, u"恢复出厂设置"};
-  Label Note{&Frame1, u"注意：恢复出厂设置，需重启短信报警模块！"};
-  Button Command6{&Frame1, u"恢复出厂设置"};
+  Container Frame1{&main.tabs, RX_TR("rx", "恢复出厂设置")};
+  Label Note{&Frame1, RX_TR("rx", "注意：恢复出厂设置，需重启短信报警模块！")};
+  Button Command6{&Frame1, RX_TR("rx", "恢复出厂设置")};
   std::unique_ptr<Timer> Timer3;  // after a reset: gives the tab back, then the reminder
 
  private:

@@ -5,6 +5,7 @@
 #include "maintenance/requests.h"
 #include "maintenance/shown_text.h"
 #include "platform/message_box.h"
+#include "platform/texts.h"
 
 namespace rx::maintenance {
 namespace {
@@ -36,7 +37,7 @@ void Password::queryClicked() {
 void Password::setClicked() {
   Text1.setColour(UnchangedColour);
   if (Text1.text().size() != 2) {
-    msgBox(main.platform.boxes, u"密码长度不足，请输入两位密码！", MbOk | MbExclamation, u"警告！");
+    msgBox(main.platform.boxes, RX_TR("rx", "密码长度不足，请输入两位密码！"), MbOk | MbExclamation, RX_TR("rx", "警告！"));
     return;
   }
   main.lockForSingleRequest();
@@ -50,7 +51,7 @@ void Password::changed() {
   const Text& text = Text1.text();
   if (text == Placeholder || (text.size() <= 2 && !holdsControlCharacter(text))) return;
   Text1.setText({});
-  msgBox(main.platform.boxes, u"请重新输入两个字节的汉字或字符！");
+  msgBox(main.platform.boxes, RX_TR("rx", "请重新输入两个字节的汉字或字符！"));
 }
 
 void Password::UartRec_PWS(const link::Frame& frame) {

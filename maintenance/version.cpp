@@ -3,13 +3,14 @@
 #include "link/frame.h"
 #include "link/requests.h"
 #include "maintenance/shown_text.h"
+#include "platform/texts.h"
 
 namespace rx::maintenance {
 
 Version::Version(app::Windows& windows) : main(windows.main) {
   Text29.setReadOnly(true);
   Text29.setCentred(true);
-  Command3.setToolTip(u"仅设置选中的号码！");
+  Command3.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
   Command3.click.connect([this] { queryClicked(); });
   main.link.receiver.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });
 }

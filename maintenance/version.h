@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "link/receiver.h"
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace rx::maintenance {
 
@@ -14,9 +15,9 @@ class Version {
   explicit Version(app::Windows& windows);
 
   app::Main& main;
-  Container Frame4{&main.tabs, u"版本号"};
+  Container Frame4{&main.tabs, RX_TR("rx", "版本号")};
   TextBox Text29{&Frame4};  // read-only, centred
-  Button Command3{&Frame4, u"查询版本"};
+  Button Command3{&Frame4, RX_TR("rx", "查询版本")};
 
   // Bytes 10..15 of the answer are the version, one character a byte.
   void UartRec_SoftVer(const link::Frame& frame);

@@ -1,6 +1,7 @@
 #include "numbers/entry_rules.h"
 
 #include "numbers/number_fields.h"
+#include "platform/texts.h"
 
 namespace rx::numbers {
 namespace {
@@ -20,7 +21,7 @@ void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage) {
   field.change.connect([&field, &boxes] {
     if (field.text().size() <= NumberDigits) return;
     field.setText({});
-    msgBox(boxes, u"请输入11位数字！");
+    msgBox(boxes, RX_TR("rx", "请输入11位数字！"));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/set_tel_num.h"
+#include "platform/texts.h"
 
 namespace rx::numbers {
 namespace {
@@ -15,8 +16,8 @@ bool changedAndEmpty(const TextBox* field) { return changed(*field) && field->te
 void NumberSet::start() {
   if (std::any_of(fields_.begin(), fields_.end(), changedAndEmpty)) {
     const int answer = msgBox(windows_.main.platform.boxes,
-                              u"号码存在未设定的电话号码，若采用默认的电话号码“13500000000”。",
-                              MbYesNo | MbExclamation, u"警告！");
+                              RX_TR("rx", "号码存在未设定的电话号码，若采用默认的电话号码“13500000000”。"),
+                              MbYesNo | MbExclamation, RX_TR("rx", "警告！"));
     if (answer != IdYes) return;
   }
   begin();

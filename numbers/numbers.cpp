@@ -3,19 +3,20 @@
 #include "link/frame.h"
 #include "numbers/entry_rules.h"
 #include "numbers/telnum_answer.h"
+#include "platform/texts.h"
 
 namespace rx::numbers {
 
 Numbers::Numbers(app::Windows& windows)
-    : numbersFrame(&windows.main.tabs, u"号码设置"),
+    : numbersFrame(&windows.main.tabs, RX_TR("rx", "号码设置")),
       Timer2(windows.main.platform.timers.createTimer(500, false)),
       windows_(windows),
       query_(windows, fields(), *Timer2),
       set_(windows, fields(), *Timer2) {
-  setNumbersButton.setToolTip(u"仅设置选中的号码！");
+  setNumbersButton.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
   MessageBox& boxes = windows.main.platform.boxes;
-  for (TextBox* field : {&Text2, &Text3, &Text4, &Text5}) applyEntryRules(*field, boxes, u"请输入数字符！");
-  applyEntryRules(Text6, boxes, u"请输入数字！");
+  for (TextBox* field : {&Text2, &Text3, &Text4, &Text5}) applyEntryRules(*field, boxes, RX_TR("rx", "请输入数字符！"));
+  applyEntryRules(Text6, boxes, RX_TR("rx", "请输入数字！"));
 
   queryNumbersButton.click.connect([this] { query_.start(); });
   setNumbersButton.click.connect([this] { set_.start(); });

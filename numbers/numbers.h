@@ -10,6 +10,7 @@
 #include "numbers/number_query.h"
 #include "numbers/number_set.h"
 #include "platform/controls.h"
+#include "platform/texts.h"
 #include "platform/timer.h"
 
 namespace rx::numbers {
@@ -19,16 +20,16 @@ class Numbers {
   explicit Numbers(app::Windows& windows);
 
   Container numbersFrame;
-  std::array<Label, NumberCount> Captions{Label{&numbersFrame, u"号码1"}, Label{&numbersFrame, u"号码2"},
-                                          Label{&numbersFrame, u"号码3"}, Label{&numbersFrame, u"号码4"},
-                                          Label{&numbersFrame, u"号码5"}};
+  std::array<Label, NumberCount> Captions{Label{&numbersFrame, RX_TR("rx", "号码1")}, Label{&numbersFrame, RX_TR("rx", "号码2")},
+                                          Label{&numbersFrame, RX_TR("rx", "号码3")}, Label{&numbersFrame, RX_TR("rx", "号码4")},
+                                          Label{&numbersFrame, RX_TR("rx", "号码5")}};
   TextBox Text2{&numbersFrame};
   TextBox Text3{&numbersFrame};
   TextBox Text4{&numbersFrame};
   TextBox Text5{&numbersFrame};
   TextBox Text6{&numbersFrame};
-  Button queryNumbersButton{&numbersFrame, u"查询号码"};
-  Button setNumbersButton{&numbersFrame, u"设置号码"};
+  Button queryNumbersButton{&numbersFrame, RX_TR("rx", "查询号码")};
+  Button setNumbersButton{&numbersFrame, RX_TR("rx", "设置号码")};
   // Steps both number sequences; each tick stops it and does one step.
   std::unique_ptr<Timer> Timer2;
 

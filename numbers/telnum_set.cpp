@@ -6,6 +6,7 @@
 #include "link/frame.h"
 #include "link/requests.h"
 #include "numbers/number_fields.h"
+#include "platform/texts.h"
 
 namespace rx::numbers {
 namespace {
@@ -20,8 +21,8 @@ bool isCodeAndFullNumber(const Text& text) {
 
 bool SendTelNumSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   if (!isCodeAndFullNumber(text)) {
-    msgBox(boxes, u"号码" + text.substr(0, 1) + u"，输入手机号码位数不足，将不修改该手机号码！", MbOk,
-           u"警告！");
+    msgBox(boxes, fillIn(RX_TR("rx", "号码%1，输入手机号码位数不足，将不修改该手机号码！"), {text.substr(0, 1)}), MbOk,
+           RX_TR("rx", "警告！"));
     return false;
   }
   std::vector<std::uint8_t> body{link::TelNum, link::OpSet};

@@ -1,10 +1,17 @@
 #include "qt/about_box.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 
 #include "app/maker_pages.h"
+#include "platform/texts.h"
+#include "qt/language_choice.h"
+#include "qt/qt_text.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -21,12 +28,27 @@ QString makerLine() {
 }  // namespace
 
 void showAboutBox(QWidget* parent) {
-  QMessageBox::about(parent, QStringLiteral("关于 RX58L0103"),
-                     QStringLiteral("<p><b>RX58L0103 短信报警模块设置软件</b></p>"
-                                    "<p>版本 " RX_VERSION "</p>"
-                                    "<p>厂家：%1</p>"
-                                    "<p>MIT 许可证 (MIT License). Copyright © 2026 RX58L0103 tool developers.</p>")
-                         .arg(makerLine()));
+  QMessageBox box(QMessageBox::Information, shown(RX_TR("rx", "关于 RX58L0103")),
+                  QStringLiteral("<p><b>%1</b></p><p>%2</p><p>%3</p><p>%4</p>")
+                      .arg(shown(RX_TR("rx", "RX58L0103 短信报警模块设置软件")),
+                           shown(fillIn(RX_TR("rx", "版本 %1"), {asciiText(RX_VERSION)})),
+                           shown(fillIn(RX_TR("rx", "厂家：%1"), {toText(makerLine())})),
+                           shown(RX_TR("rx", "MIT 许可证 (MIT License). Copyright © 2026 RX58L0103 tool developers."))),
+                  QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("AboutBox"));
+  box.setTextFormat(Qt::RichText);
+  const QIcon icon = parent ? parent->windowIcon() : QApplication::windowIcon();
+  if (!icon.isNull()) box.setIconPixmap(icon.pixmap(64, 64));
+  // The other language, named in itself; it is remembered and shown from the next start.
+  const Language other = currentLanguage() == Language::English ? Language::Chinese : Language::English;
+  QPushButton* switchButton =
+      box.addButton(other == Language::English ? QStringLiteral("English") : QStringLiteral("中文"), QMessageBox::ActionRole);
+  switchButton->setObjectName(QStringLiteral("LanguageButton"));
+  switchButton->setToolTip(shown(RX_TR("rx", "下次启动时使用该语言")));
+  box.exec();
+  if (box.clickedButton() != switchButton) return;
+  rememberLanguage(other);
+  QMessageBox::information(parent, shown(RX_TR("rx", "界面语言")), shown(RX_TR("rx", "重新启动本工具后生效。")));
 }
 
 void addAboutButton(QWidget& mainWindow) {
@@ -34,8 +56,8 @@ void addAboutButton(QWidget& mainWindow) {
   auto* button = new QToolButton(status);
   button->setObjectName(QStringLiteral("AboutButton"));
   button->setText(QStringLiteral("?"));
-  button->setToolTip(QStringLiteral("关于 RX58L0103"));
-  button->setAccessibleName(QStringLiteral("关于"));
+  button->setToolTip(shown(RX_TR("rx", "关于 RX58L0103")));
+  button->setAccessibleName(shown(RX_TR("rx", "关于")));
   button->setAutoRaise(true);
   QObject::connect(button, &QToolButton::clicked, &mainWindow, [&mainWindow] { showAboutBox(&mainWindow); });
   status->addPermanentWidget(button);

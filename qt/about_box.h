@@ -1,6 +1,7 @@
 #pragma once
-// The About box: the tool's version, licence and maker, opened from a small button at the
-// end of the main window's status bar.
+// The About box: the tool's version, licence and maker, and the choice of the interface's
+// language for the next start; opened from a small button at the end of the main window's
+// status bar.
 
 class QWidget;
 

@@ -15,6 +15,7 @@
 #include "channels/channel_table.h"
 #include "qt/controls_view.h"
 #include "qt/qt_text.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
@@ -44,7 +45,7 @@ int widthFor(const QLineEdit* field, const QString& widest) {
 QLineEdit* addTextBox(TextBox& box, const QString& objectName, const Text& name, QWidget* frame) {
   QLineEdit* field = makeTextBox(box, frame);
   field->setObjectName(objectName);
-  field->setAccessibleName(toQString(name));
+  field->setAccessibleName(shown(name));
   return field;
 }
 
@@ -54,13 +55,13 @@ void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget*
 
   QCheckBox* enabled = makeCheckBox(ch.Enabled, frame);
   enabled->setObjectName(indexed("Check6", i));
-  enabled->setAccessibleName(toQString(name(channels::EnabledHeading)));
+  enabled->setAccessibleName(shown(name(channels::EnabledHeading)));
   grid->addWidget(enabled, gridRow, EnabledColumn);
 
   if (ch.Level) {
     QComboBox* level = makeComboBox(*ch.Level, frame);
     level->setObjectName(indexed("Combo1", i));
-    level->setAccessibleDescription(toQString(name(channels::LevelHeading)));
+    level->setAccessibleDescription(shown(name(channels::LevelHeading)));
     grid->addWidget(level, gridRow, LevelColumn);
   } else {
     const int k = i - channels::DigitalInputCount;
@@ -73,14 +74,14 @@ void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget*
 
   QComboBox* relay = makeComboBox(ch.Relay, frame);
   relay->setObjectName(indexed("Combo2", i));
-  relay->setAccessibleDescription(toQString(name(channels::RelayHeading)));
+  relay->setAccessibleDescription(shown(name(channels::RelayHeading)));
   grid->addWidget(relay, gridRow, RelayColumn);
 
   // Number 5 leftmost, number 1 rightmost.
   for (int k = channels::NumberCount; k >= 1; --k) {
     QCheckBox* number = makeCheckBox(*ch.Numbers[k - 1], frame);
     number->setObjectName(indexed(NumberBoxNames[k - 1], i));
-    number->setAccessibleName(toQString(name(channels::numberCaption(k))));
+    number->setAccessibleName(shown(name(channels::numberCaption(k))));
     grid->addWidget(number, gridRow, FirstNumberColumn + channels::NumberCount - k);
   }
 

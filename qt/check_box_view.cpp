@@ -7,13 +7,14 @@
 #include "qt/controls_view.h"
 #include "qt/follow.h"
 #include "qt/text_colour.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
 
 class CheckBoxView : public QCheckBox {
  public:
-  CheckBoxView(CheckBox& box, QWidget* parent) : QCheckBox(toQString(box.caption()), parent), box_(box) {
+  CheckBoxView(CheckBox& box, QWidget* parent) : QCheckBox(shown(box.caption()), parent), box_(box) {
     connect(this, &QCheckBox::toggled, this, [this](bool ticked) { box_.setValue(ticked ? 1 : 0); });
     follow(box_, this, [](CheckBoxView& view) { view.show(); });
   }

@@ -9,6 +9,7 @@
 #include "qt/controls_view.h"
 #include "qt/follow.h"
 #include "qt/text_colour.h"
+#include "qt/translation.h"
 #include "qt/typed_keys.h"
 
 namespace rx::qt {
@@ -58,12 +59,12 @@ class ComboBoxView : public QComboBox {
 
   void show() {
     QStringList items;
-    for (const Text& item : box_.items()) items << toQString(item);
+    for (const Text& item : box_.items()) items << shown(item);
     if (items != shownItems()) {
       clear();
       addItems(items);
     }
-    const QString text = toQString(box_.text());
+    const QString text = shown(box_.text());
     if (currentIndex() < 0 || itemText(currentIndex()) != text)
       setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     // A text that is not in the list still shows.

@@ -4,12 +4,15 @@
 #include <functional>
 #include <vector>
 
+#include "qt/language_choice.h"
+
 namespace rx::qt {
 namespace {
 
 struct Option {
   QCommandLineOption flag;
-  std::function<void(ToolOptions&, const QString& value)> apply;
+  // False for a value the option does not take.
+  std::function<bool(ToolOptions&, const QString& value)> apply;
 };
 
 // Every option of the tool: a new one is a new row here and a field in ToolOptions.
@@ -19,7 +22,17 @@ const std::vector<Option>& options() {
                           QStringLiteral("Choose port NAME (e.g. COM3 or /dev/ttyUSB0) in the port window "
                                          "when it is listed."),
                           QStringLiteral("NAME")),
-       [](ToolOptions& o, const QString& value) { o.port = value; }},
+       [](ToolOptions& o, const QString& value) {
+         o.port = value;
+         return true;
+       }},
+      {QCommandLineOption(QStringLiteral("lang"),
+                          QStringLiteral("Show the interface in LANG: en (English) or zh (Chinese, the default)."),
+                          QStringLiteral("LANG")),
+       [](ToolOptions& o, const QString& value) {
+         o.language = languageNamed(value);
+         return o.language.has_value();
+       }},
   };
   return table;
 }
@@ -54,7 +67,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
   }
   ToolOptions run;
   for (const Option& option : options())
-    if (parser.isSet(option.flag)) option.apply(run, parser.value(option.flag));
+    if (parser.isSet(option.flag) && !option.apply(run, parser.value(option.flag)))
+      return {std::nullopt,
+              QStringLiteral("Value '%1' not taken by --%2.\n\n").arg(parser.value(option.flag), option.flag.names().constFirst()) +
+                  usage(parser),
+              2};
   return {run, {}, 0};
 }
 

@@ -7,11 +7,13 @@
 #include <optional>
 
 #include "qt/parsed_command_line.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
 struct ToolOptions {
-  QString port;  // chosen in the port window when listed
+  QString port;                      // chosen in the port window when listed
+  std::optional<Language> language;  // for this start only
 };
 
 // run is set when the windows are to start.

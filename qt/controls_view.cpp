@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "qt/clickable_label.h"
 #include "qt/follow.h"
+#include "qt/translation.h"
 
 // The icons live in this library's resources, which a static library must ask for.
 static void loadIcons() { Q_INIT_RESOURCE(icons); }
@@ -48,7 +49,7 @@ class PictureView : public ClickableLabel {
 }  // namespace
 
 QPushButton* makeButton(Button& button, QWidget* parent) {
-  auto* widget = new QPushButton(toQString(button.caption()), parent);
+  auto* widget = new QPushButton(shown(button.caption()), parent);
   QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.press(); });
   if (button.isCancel()) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget);
@@ -61,7 +62,7 @@ QPushButton* makeButton(Button& button, QWidget* parent) {
 
 QLabel* makeLabel(Label& label, QWidget* parent) {
   auto* widget = new QLabel(parent);
-  follow(label, widget, [&label](QLabel& shown) { shown.setText(toQString(label.caption())); });
+  follow(label, widget, [&label](QLabel& shown) { shown.setText(qt::shown(label.caption())); });
   return widget;
 }
 
@@ -70,7 +71,7 @@ QLabel* makePicture(Picture& picture, const char* svgResource, QWidget* parent) 
 }
 
 QGroupBox* makeFrame(Container& frame, QWidget* parent) {
-  auto* widget = new QGroupBox(toQString(frame.caption()), parent);
+  auto* widget = new QGroupBox(shown(frame.caption()), parent);
   bindEnabled(frame, widget);
   return widget;
 }
@@ -92,9 +93,9 @@ QStatusBar* makeStatusBar(StatusBar& bar, QWidget* parent) {
     panel->setFrameShadow(QFrame::Sunken);
     widget->addWidget(panel, n < bar.panelCount() ? 1 : 0);
   }
-  follow(bar, widget, [&bar](QStatusBar& shown) {
+  follow(bar, widget, [&bar](QStatusBar& widget) {
     for (std::size_t n = 1; n <= bar.panelCount(); ++n)
-      shown.findChild<QLabel*>(QStringLiteral("Panel%1").arg(n))->setText(toQString(bar.panel(n)));
+      widget.findChild<QLabel*>(QStringLiteral("Panel%1").arg(n))->setText(shown(bar.panel(n)));
   });
   return widget;
 }

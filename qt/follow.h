@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "qt/qt_text.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -16,7 +17,7 @@ void follow(Control& control, W* widget, Show show) {
   auto update = [&control, alive, show] {
     if (!alive) return;
     alive->setEnabled(control.enabled());
-    alive->setToolTip(toQString(control.toolTip()));
+    alive->setToolTip(shown(control.toolTip()));
     show(*alive);
   };
   control.viewChanged.connect(update);

@@ -6,6 +6,7 @@
 #include "qt/about_box.h"
 #include "qt/cjk_font.h"
 #include "qt/command_line.h"
+#include "qt/language_choice.h"
 #include "qt/qt_platform.h"
 #include "qt/tool_view.h"
 #include "tool/tool.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   // The program ends only through its exit commands, never by a window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   rx::qt::useCjkFont();
+  rx::qt::useLanguage(rx::qt::chosenLanguage(commandLine.run->language));
 
   rx::qt::QtPlatform services;
   rx::Tool tool(services.platform);

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/main_window.h"
+#include "platform/texts.h"
 #include "qt/controls_view.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
@@ -55,7 +57,7 @@ MainWindowView::MainWindowView(app::Main& main)
     auto* frames = new QVBoxLayout;
     pageBox->addLayout(frames);
     pageBox->addStretch();
-    tabs->addTab(page, QString::fromUtf16(app::Main::PageCaptions[n]));
+    tabs->addTab(page, shown(app::Main::PageCaptions[n]));
     pages_[n] = page;
     pageLayouts_[n] = frames;
   }
@@ -76,10 +78,10 @@ MainWindowView::MainWindowView(app::Main& main)
 
   QStatusBar* status = makeStatusBar(main.statusBar, this);
   status->setObjectName(QStringLiteral("StatusBar1"));
-  const char16_t* panelNames[] = {u"当前串口", u"厂家", u"时钟"};
+  const char16_t* panelNames[] = {RX_TR("rx", "当前串口"), RX_TR("rx", "厂家"), RX_TR("rx", "时钟")};
   for (int n = 1; n <= 3; ++n) {
     auto* panel = status->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
-    panel->setAccessibleDescription(QString::fromUtf16(panelNames[n - 1]));
+    panel->setAccessibleDescription(shown(panelNames[n - 1]));
     panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (n == 3 ? 20 : 24));
   }
 

@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "maintenance/analog_inputs.h"
 #include "maintenance/factory_reset.h"
 #include "maintenance/password.h"
 #include "maintenance/relays.h"
 #include "maintenance/version.h"
+#include "platform/texts.h"
 #include "qt/controls_view.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -31,7 +34,7 @@ QGroupBox* makePasswordFrame(maintenance::Password& password, QWidget* parent) {
   layout->addWidget(makeLabel(password.Caption, frame), 0, 0);
   // Plain characters: the password is shown as the module holds it.
   QLineEdit* field = makeTextBox(password.Text1, frame);
-  field->setAccessibleName(QStringLiteral("密码"));
+  field->setAccessibleName(shown(RX_TR("rx", "密码")));
   layout->addWidget(field, 0, 1);
   layout->addWidget(makeButton(password.Command5, frame), 0, 2);
   layout->addWidget(makeButton(password.Command4, frame), 0, 3);
@@ -43,7 +46,7 @@ QGroupBox* makeVersionFrame(maintenance::Version& version, QWidget* parent) {
   QGroupBox* frame = makeFrame(version.Frame4, parent);
   auto* layout = new QHBoxLayout(frame);
   QLineEdit* field = makeTextBox(version.Text29, frame);
-  field->setAccessibleName(QStringLiteral("版本号"));
+  field->setAccessibleName(shown(RX_TR("rx", "版本号")));
   layout->addWidget(field);
   layout->addWidget(makeButton(version.Command3, frame));
   return frame;
@@ -67,7 +70,7 @@ QGroupBox* makeAnalogFrame(maintenance::AnalogInputs& inputs, QWidget* parent) {
     layout->addWidget(makeLabel(inputs.Captions[i], frame), i, 0);
     // The reading is the label's text, so its name goes into the description.
     QLabel* reading = makeLabel(*readings[i], frame);
-    reading->setAccessibleDescription(QStringLiteral("模拟量%1").arg(i + 1));
+    reading->setAccessibleDescription(shown(fillIn(RX_TR("rx", "模拟量%1"), {asciiText(std::to_string(i + 1))})));
     layout->addWidget(reading, i, 1);
   }
   layout->addWidget(makeButton(inputs.Command15, frame), 4, 0, 1, 2, Qt::AlignLeft);

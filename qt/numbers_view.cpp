@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "numbers/numbers.h"
+#include "platform/texts.h"
 #include "qt/controls_view.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -23,7 +26,7 @@ QGroupBox* makeNumbersFrame(numbers::Numbers& numbers, QWidget* parent) {
     layout->addWidget(makeLabel(numbers.Captions[static_cast<std::size_t>(i)], frame), 0, i);
     QLineEdit* field = makeTextBox(*fields[static_cast<std::size_t>(i)], frame);
     field->setObjectName(QStringLiteral("Text%1").arg(i + 2));
-    field->setAccessibleName(QStringLiteral("号码%1").arg(i + 1));
+    field->setAccessibleName(shown(fillIn(RX_TR("rx", "号码%1"), {asciiText(std::to_string(i + 1))})));
     layout->addWidget(field, 1, i);
   }
   auto* buttons = new QHBoxLayout;

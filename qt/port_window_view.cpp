@@ -10,7 +10,8 @@
 #include "app/port_list.h"
 #include "app/port_window.h"
 #include "qt/controls_view.h"
-#include "qt/qt_text.h"
+#include "platform/texts.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 void showDevicesAsTips(const app::Form1& form1, QComboBox& list) {
   for (int i = 0; i < list.count(); ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const QString tip = index < form1.portEntries.size() ? toQString(app::PortTip(form1.portEntries[index])) : QString();
+    const QString tip = index < form1.portEntries.size() ? shown(app::PortTip(form1.portEntries[index])) : QString();
     list.setItemData(i, tip, Qt::ToolTipRole);
   }
 }
@@ -38,7 +39,7 @@ PortWindowView::PortWindowView(app::Form1& form1)
   list->setObjectName(QStringLiteral("Combo1"));
   connectButton->setObjectName(QStringLiteral("Command1"));
   exitButton->setObjectName(QStringLiteral("Command2"));
-  list->setAccessibleDescription(QStringLiteral("串口号"));
+  list->setAccessibleDescription(shown(RX_TR("rx", "串口号")));
   list->setMinimumContentsLength(12);
   caption->setBuddy(list);
 

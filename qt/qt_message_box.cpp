@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "qt/qt_text.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
@@ -46,7 +46,7 @@ int resultOf(int button) {
 }  // namespace
 
 int QtMessageBox::show(const Text& prompt, int flags, const Text& title) {
-  QMessageBox box(iconOf(flags), toQString(title), toQString(prompt), buttonsOf(flags),
+  QMessageBox box(iconOf(flags), shown(title), shown(prompt), buttonsOf(flags),
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   return resultOf(box.exec());

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "app/wait.h"
+#include "platform/texts.h"
 #include "qt/controls_view.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -17,9 +19,9 @@ WaitView::WaitView(app::Wait& wait)
   QProgressBar* bar = makeProgressBar(wait.progressBar, this);
   caption->setObjectName(QStringLiteral("Label1"));
   bar->setObjectName(QStringLiteral("ProgressBar1"));
-  bar->setAccessibleName(QStringLiteral("进度"));
+  bar->setAccessibleName(shown(RX_TR("rx", "进度")));
   // Room for the longest caption, so the dialog does not change size as it animates.
-  caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("请等待>>>>>>>>")));
+  caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(shown(RX_TR("rx", "请等待")) + QStringLiteral(">>>>>>>>")));
   caption->setMinimumHeight(caption->fontMetrics().height());
   bar->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 36);
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "platform/window.h"
-#include "qt/qt_text.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 namespace {
@@ -42,7 +42,7 @@ void WindowView::followWindow() {
 }
 
 void WindowView::showState() {
-  setWindowTitle(toQString(window_.caption()));
+  setWindowTitle(shown(window_.caption()));
   if (!window_.visible()) {
     hide();
     return;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "qt/translation.h"
+
 namespace rx::e2e {
 namespace {
 
@@ -59,16 +61,17 @@ Lines shownTable(QWidget& w) {
   return lines;
 }
 
+// As the screen shows it, in the interface's language.
 Lines tableOf(const sim::ModuleState& s) {
   Lines lines;
   lines.push_back(common(QString::number(s.alarmCount), QString::number(s.alarmIntervalMinutes), volts(s.windowCoefficient)));
   for (int i = 0; i < 12; ++i) {
     const sim::AlarmChannel& ch = s.channels[static_cast<std::size_t>(i)];
-    const QString level = i < DigitalInputs ? QString((s.diLevels >> i & 1) ? u'高' : u'低')
+    const QString level = i < DigitalInputs ? qt::shown((s.diLevels >> i & 1) ? u"高" : u"低")
                                             : volts(s.thresholds[static_cast<std::size_t>(i - DigitalInputs)]);
     QString numbers;
     for (int k = 0; k < 5; ++k) numbers += (ch.numbers >> k & 1) ? '1' : '0';
-    lines.push_back(line(i, ch.enabled, level, QString::fromUtf16(Relays[ch.relay]), numbers,
+    lines.push_back(line(i, ch.enabled, level, qt::shown(Relays[ch.relay]), numbers,
                   QString::fromStdU16String(ch.message)));
   }
   return lines;

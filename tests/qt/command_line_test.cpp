@@ -26,6 +26,8 @@ TEST(ToolCommandLine, FlagsAndMistakes) {
       {{"--help-all"}, std::nullopt, 2, QStringLiteral("Unknown option 'help-all'."), true},
       {{"--port"}, std::nullopt, 2, QStringLiteral("Missing value after '--port'."), true},
       {{"COM3"}, std::nullopt, 2, QStringLiteral("Unexpected argument 'COM3'."), true},
+      {{"--lang", "fr"}, std::nullopt, 2, QStringLiteral("Value 'fr' not taken by --lang."), true},
+      {{"--lang"}, std::nullopt, 2, QStringLiteral("Missing value after '--lang'."), true},
   };
   for (const auto& c : cases) {
     const QString name = c.args.join(QLatin1Char(' '));
@@ -37,6 +39,22 @@ TEST(ToolCommandLine, FlagsAndMistakes) {
     EXPECT_EQ(parsed.exitCode, c.exitCode) << name.toStdString();
     EXPECT_TRUE(parsed.output.startsWith(c.outputStart)) << name.toStdString() << ": " << parsed.output.toStdString();
     EXPECT_EQ(parsed.output.contains(QStringLiteral("--port <NAME>")), c.withUsage) << name.toStdString();
+  }
+}
+
+TEST(ToolCommandLine, LanguageForThisStart) {
+  const struct {
+    QStringList args;
+    std::optional<Language> language;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"--lang", "en"}, Language::English},
+      {{"--lang=zh"}, Language::Chinese},
+  };
+  for (const auto& c : cases) {
+    const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("rx58l0103")} + c.args);
+    ASSERT_TRUE(parsed.run.has_value()) << c.args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(parsed.run->language, c.language) << c.args.join(QLatin1Char(' ')).toStdString();
   }
 }
 

@@ -1,5 +1,6 @@
 // Renders each window of the tool, connected to the simulated module, into PNG files
 // for the documentation: the port window, the progress dialog and the three pages.
+// Arguments: the folder, then optionally the language code (zh, the default, or en).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 
+#include "qt/language_choice.h"
 #include "qt/qt_platform.h"
 #include "qt/tool_view.h"
 #include "sim/simulator.h"
@@ -43,6 +45,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
   QDir().mkpath(out);
+  const auto language = rx::qt::languageNamed(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("zh"));
+  if (!language) {
+    std::fprintf(stderr, "The language is en or zh.\n");
+    return 2;
+  }
+  rx::qt::useLanguage(*language);
 
   QTemporaryDir portDir;
   qputenv("RX58_PORT_DIR", portDir.path().toLocal8Bit());

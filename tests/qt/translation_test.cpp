@@ -1,0 +1,54 @@
+// The core's Chinese texts as the operator reads them: unchanged in Chinese, whole in
+// English, composite texts by their pattern with each piece translated.
+
+#include <gtest/gtest.h>
+
+#include "channels/channel_rows.h"
+#include "platform/texts.h"
+#include "qt/qt_text.h"
+#include "qt/translation.h"
+
+namespace rx::qt {
+namespace {
+
+class InEnglish : public testing::Test {
+ protected:
+  void SetUp() override { useLanguage(Language::English); }
+  void TearDown() override { useLanguage(Language::Chinese); }
+};
+
+TEST_F(InEnglish, WholeTextsAndFilledPatterns) {
+  const struct {
+    Text chinese;
+    QString english;
+  } cases[] = {
+      {RX_TR("rx", "查  询"), QStringLiteral("Query")},
+      {RX_TR("rx", "串口已经打开，请关闭其它程序重试"), QStringLiteral("Port busy: close the other program and try again")},
+      {fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}), QStringLiteral("Serial port: COM5")},
+      // Pieces that are texts of their own translate too; a port name stays.
+      {channels::rowFieldName(9, channels::LevelHeading), QStringLiteral("AI2 low Alarm level")},
+      {channels::rowFieldName(0, channels::numberCaption(3)), QStringLiteral("DI1 Number 3")},
+      // The more specific pattern wins over "%1 %2".
+      {fillIn(RX_TR("rx", "无法打开串口 %1：%2"), {u"/dev/ttyUSB0", u"Permission denied"}),
+       QStringLiteral("Cannot open serial port /dev/ttyUSB0: Permission denied")},
+      {fillIn(RX_TR("rx", "没有权限打开串口 %1，请将当前用户 %2 加入 %3 组（sudo usermod -aG %3 %2），重新登录后再试"),
+              {u"/dev/ttyS0", u"ann", u"dialout"}),
+       QStringLiteral("No permission to open serial port /dev/ttyS0: add user ann to group dialout "
+                      "(sudo usermod -aG dialout ann), then log in again and try again")},
+      {fillIn(RX_TR("rx", "请等待%1"), {u">>>"}), QStringLiteral("Please wait>>>")},
+      // What the operator typed or the module holds is no catalogue text.
+      {u"13500000000", QStringLiteral("13500000000")},
+      {u"温度报警", QStringLiteral("温度报警")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.chinese), c.english) << utf8(c.chinese);
+}
+
+TEST(InChinese, EveryTextStaysAsItIs) {
+  ASSERT_EQ(currentLanguage(), Language::Chinese);
+  for (const Text& text : {Text(RX_TR("rx", "查  询")), fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}),
+                           channels::rowFieldName(9, channels::LevelHeading)})
+    EXPECT_EQ(shown(text), toQString(text));
+}
+
+}  // namespace
+}  // namespace rx::qt

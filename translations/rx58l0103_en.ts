@@ -1,0 +1,651 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>rx</name>
+    <message>
+        <source>RX58L0103 短信报警模块设置软件</source>
+        <translation>RX58L0103 SMS Alarm Module Setup</translation>
+    </message>
+    <message>
+        <source>确认退出</source>
+        <translation>Confirm exit</translation>
+    </message>
+    <message>
+        <source>是否需要重新设置通信串口？</source>
+        <translation>Choose the serial port again?</translation>
+    </message>
+    <message>
+        <source>警告！</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>出厂设置及密码</source>
+        <translation>Factory and password</translation>
+    </message>
+    <message>
+        <source>报警通道设置</source>
+        <translation>Alarm channels</translation>
+    </message>
+    <message>
+        <source>调试功能</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>短信报警模块出厂设置及密码设置界面</source>
+        <translation>SMS alarm module: factory settings and password</translation>
+    </message>
+    <message>
+        <source>短信报警模块调试界面</source>
+        <translation>SMS alarm module: debug</translation>
+    </message>
+    <message>
+        <source>退 出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>设置串口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>短信模块</source>
+        <translation>SMS module</translation>
+    </message>
+    <message>
+        <source>GPRS模块</source>
+        <translation>GPRS module</translation>
+    </message>
+    <message>
+        <source>无线数传模块</source>
+        <translation>Radio data module</translation>
+    </message>
+    <message>
+        <source>测控模块</source>
+        <translation>Control module</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1，只有 root 可以打开它；请让它属于 dialout 组并将当前用户 %2 加入该组（sudo chgrp dialout %1 &amp;&amp; sudo chmod g+rw %1 &amp;&amp; sudo usermod -aG dialout %2），重新登录后再试</source>
+        <translation>No permission to open serial port %1: only root may open it. Give it to the dialout group and add user %2 to that group (sudo chgrp dialout %1 &amp;&amp; sudo chmod g+rw %1 &amp;&amp; sudo usermod -aG dialout %2), then log in again and try again</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1，请将当前用户 %2 加入 %3 组（sudo usermod -aG %3 %2），重新登录后再试</source>
+        <translation>No permission to open serial port %1: add user %2 to group %3 (sudo usermod -aG %3 %2), then log in again and try again</translation>
+    </message>
+    <message>
+        <source>无法打开串口 %1</source>
+        <translation>Cannot open serial port %1</translation>
+    </message>
+    <message>
+        <source>无法打开串口 %1：%2</source>
+        <translation>Cannot open serial port %1: %2</translation>
+    </message>
+    <message>
+        <source>描述：%1</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message>
+        <source>制造商：%1</source>
+        <translation>Manufacturer: %1</translation>
+    </message>
+    <message>
+        <source>序列号：%1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <source>RX58L0103 串口设置</source>
+        <translation>RX58L0103 Serial Port</translation>
+    </message>
+    <message>
+        <source>串口已经打开，请关闭其它程序重试</source>
+        <translation>Port busy: close the other program and try again</translation>
+    </message>
+    <message>
+        <source>端口错误</source>
+        <translation>Port error</translation>
+    </message>
+    <message>
+        <source>本机没有这个串口，请选择其它串口重试</source>
+        <translation>No such port on this computer: choose another port and try again</translation>
+    </message>
+    <message>
+        <source>短信报警模块进入正常模式后，点“确定”按钮</source>
+        <translation>Put the SMS alarm module in normal mode, then click OK</translation>
+    </message>
+    <message>
+        <source>请确认连接的端口是否正确，模块是否进入正常工作模式？</source>
+        <translation>No answer: check the port and that the module is in normal mode</translation>
+    </message>
+    <message>
+        <source>当前通信串口：  %1</source>
+        <translation>Serial port: %1</translation>
+    </message>
+    <message>
+        <source>连 接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>串口号：</source>
+        <translation>Serial port:</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>请等待%1</source>
+        <translation>Please wait%1</translation>
+    </message>
+    <message>
+        <source>号码%1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>AI1高</source>
+        <translation>AI1 high</translation>
+    </message>
+    <message>
+        <source>AI2高</source>
+        <translation>AI2 high</translation>
+    </message>
+    <message>
+        <source>AI3高</source>
+        <translation>AI3 high</translation>
+    </message>
+    <message>
+        <source>AI4高</source>
+        <translation>AI4 high</translation>
+    </message>
+    <message>
+        <source>AI1低</source>
+        <translation>AI1 low</translation>
+    </message>
+    <message>
+        <source>AI2低</source>
+        <translation>AI2 low</translation>
+    </message>
+    <message>
+        <source>AI3低</source>
+        <translation>AI3 low</translation>
+    </message>
+    <message>
+        <source>AI4低</source>
+        <translation>AI4 low</translation>
+    </message>
+    <message>
+        <source>通道有效</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>报警电平</source>
+        <translation>Alarm level</translation>
+    </message>
+    <message>
+        <source>报警继电器</source>
+        <translation>Alarm relay</translation>
+    </message>
+    <message>
+        <source>报警号码</source>
+        <translation>Alarm numbers</translation>
+    </message>
+    <message>
+        <source>报警信息</source>
+        <translation>Alarm message</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>继电器1</source>
+        <translation>Relay 1</translation>
+    </message>
+    <message>
+        <source>继电器2</source>
+        <translation>Relay 2</translation>
+    </message>
+    <message>
+        <source>继电器3</source>
+        <translation>Relay 3</translation>
+    </message>
+    <message>
+        <source>报警通道信息</source>
+        <translation>Alarm channels</translation>
+    </message>
+    <message>
+        <source>报警次数</source>
+        <translation>Alarm count</translation>
+    </message>
+    <message>
+        <source>报警时间间隔</source>
+        <translation>Alarm interval</translation>
+    </message>
+    <message>
+        <source>窗口系数</source>
+        <translation>Window coefficient</translation>
+    </message>
+    <message>
+        <source>查  询</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>设  置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>重新设置所有参数！</source>
+        <translation>Sets all parameters again</translation>
+    </message>
+    <message>
+        <source>输入数据超出范围！</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>输入数据格式错误！</source>
+        <translation>Wrong value format</translation>
+    </message>
+    <message>
+        <source>请输入8位汉字！</source>
+        <translation>At most 8 characters</translation>
+    </message>
+    <message>
+        <source>请输入0到2.0V之间的数值！</source>
+        <translation>Enter a value from 0 to 2.0 V</translation>
+    </message>
+    <message>
+        <source>小数位数最大为1！</source>
+        <translation>At most one decimal place</translation>
+    </message>
+    <message>
+        <source>请输入数字或“.”！</source>
+        <translation>Enter digits or &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>请输入1~15！</source>
+        <translation>Enter 1 to 15</translation>
+    </message>
+    <message>
+        <source>请输入1~255数据”！</source>
+        <translation>Enter 1 to 255</translation>
+    </message>
+    <message>
+        <source>请输入数字符！</source>
+        <translation>Enter digits</translation>
+    </message>
+    <message>
+        <source>无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。</source>
+        <translation>No valid answer: check the connection and the module, then click &quot;Query&quot; again.</translation>
+    </message>
+    <message>
+        <source>“%1”中没有有效的数值，请修改后再设置！</source>
+        <translation>&quot;%1&quot; holds no valid value: correct it, then set again.</translation>
+    </message>
+    <message>
+        <source>未正确输入报警次数及时间！</source>
+        <translation>Alarm count or interval not entered correctly</translation>
+    </message>
+    <message>
+        <source>请输入11位数字！</source>
+        <translation>Enter 11 digits</translation>
+    </message>
+    <message>
+        <source>号码存在未设定的电话号码，若采用默认的电话号码“13500000000”。</source>
+        <translation>Some numbers are empty. Use the default number &quot;13500000000&quot; for them?</translation>
+    </message>
+    <message>
+        <source>号码设置</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>仅设置选中的号码！</source>
+        <translation>Sets only the selected numbers</translation>
+    </message>
+    <message>
+        <source>请输入数字！</source>
+        <translation>Enter digits</translation>
+    </message>
+    <message>
+        <source>号码1</source>
+        <translation>Number 1</translation>
+    </message>
+    <message>
+        <source>号码2</source>
+        <translation>Number 2</translation>
+    </message>
+    <message>
+        <source>号码3</source>
+        <translation>Number 3</translation>
+    </message>
+    <message>
+        <source>号码4</source>
+        <translation>Number 4</translation>
+    </message>
+    <message>
+        <source>号码5</source>
+        <translation>Number 5</translation>
+    </message>
+    <message>
+        <source>查询号码</source>
+        <translation>Query numbers</translation>
+    </message>
+    <message>
+        <source>设置号码</source>
+        <translation>Set numbers</translation>
+    </message>
+    <message>
+        <source>您输入的 号码%1 非1开头，请重新设置号码后，再次设置号码。</source>
+        <translation>Number %1 does not start with 1: correct it, then set again.</translation>
+    </message>
+    <message>
+        <source>您输入的 号码%1 非13、15、18开头，请重新设置号码后，再次设置号码。</source>
+        <translation>Number %1 does not start with 13, 15 or 18: correct it, then set again.</translation>
+    </message>
+    <message>
+        <source>号码%1，输入手机号码位数不足，将不修改该手机号码！</source>
+        <translation>Number %1 has too few digits and stays unchanged.</translation>
+    </message>
+    <message>
+        <source>读取模拟量（单位：V）</source>
+        <translation>Analog inputs (V)</translation>
+    </message>
+    <message>
+        <source>读取模拟量</source>
+        <translation>Read analog inputs</translation>
+    </message>
+    <message>
+        <source>模拟量1：</source>
+        <translation>Analog input 1:</translation>
+    </message>
+    <message>
+        <source>模拟量2：</source>
+        <translation>Analog input 2:</translation>
+    </message>
+    <message>
+        <source>模拟量3：</source>
+        <translation>Analog input 3:</translation>
+    </message>
+    <message>
+        <source>模拟量4：</source>
+        <translation>Analog input 4:</translation>
+    </message>
+    <message>
+        <source>是否将短信报警模块恢复出厂参数设置？</source>
+        <translation>Restore the factory settings of the SMS alarm module?</translation>
+    </message>
+    <message>
+        <source>请重新给短信报警模块上电！</source>
+        <translation>Switch the SMS alarm module off and on again.</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>注意：恢复出厂设置，需重启短信报警模块！</source>
+        <translation>Note: after a factory reset, restart the SMS alarm module.</translation>
+    </message>
+    <message>
+        <source>密码长度不足，请输入两位密码！</source>
+        <translation>Password too short: enter two characters.</translation>
+    </message>
+    <message>
+        <source>请重新输入两个字节的汉字或字符！</source>
+        <translation>Enter the password again: two characters.</translation>
+    </message>
+    <message>
+        <source>密码设置</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>注意：密码长度为两个汉字或字符！</source>
+        <translation>Note: the password is two characters (Chinese or other).</translation>
+    </message>
+    <message>
+        <source>查询密码</source>
+        <translation>Query password</translation>
+    </message>
+    <message>
+        <source>设置密码</source>
+        <translation>Set password</translation>
+    </message>
+    <message>
+        <source>继电器控制</source>
+        <translation>Relay control</translation>
+    </message>
+    <message>
+        <source>继电器1开</source>
+        <translation>Relay 1 on</translation>
+    </message>
+    <message>
+        <source>继电器1关</source>
+        <translation>Relay 1 off</translation>
+    </message>
+    <message>
+        <source>继电器2开</source>
+        <translation>Relay 2 on</translation>
+    </message>
+    <message>
+        <source>继电器2关</source>
+        <translation>Relay 2 off</translation>
+    </message>
+    <message>
+        <source>继电器3开</source>
+        <translation>Relay 3 on</translation>
+    </message>
+    <message>
+        <source>继电器3关</source>
+        <translation>Relay 3 off</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>查询版本</source>
+        <translation>Query version</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”</source>
+        <translation>Configuration file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation> line %1</translation>
+    </message>
+    <message>
+        <source>，“%1”</source>
+        <translation>, &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>文件的版本为 %1，比本工具新；本工具只认识版本 %2</source>
+        <translation>The file&apos;s version %1 is newer than this tool, which knows version %2 only</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>无法保存：%1</source>
+        <translation>Cannot save: %1</translation>
+    </message>
+    <message>
+        <source>系统错误 %1（%2）</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>未选中</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>文件大于 1 MiB，不是配置文件</source>
+        <translation>File larger than 1 MiB: not a configuration file</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON（UTF-8）</source>
+        <translation>Not valid JSON (UTF-8)</translation>
+    </message>
+    <message>
+        <source>不是本工具的配置文件：“format”应为“rx58l0103-configuration”</source>
+        <translation>Not a configuration file of this tool: &quot;format&quot; must be &quot;rx58l0103-configuration&quot;</translation>
+    </message>
+    <message>
+        <source>“version”应为正整数</source>
+        <translation>&quot;version&quot; must be a positive whole number</translation>
+    </message>
+    <message>
+        <source>未知的键（请检查拼写）</source>
+        <translation>Unknown key (check the spelling)</translation>
+    </message>
+    <message>
+        <source>键重复出现</source>
+        <translation>Key given twice</translation>
+    </message>
+    <message>
+        <source>应为对象 { … }</source>
+        <translation>Must be an object { … }</translation>
+    </message>
+    <message>
+        <source>应为文本</source>
+        <translation>Must be text</translation>
+    </message>
+    <message>
+        <source>应为 true 或 false</source>
+        <translation>Must be true or false</translation>
+    </message>
+    <message>
+        <source>应为 &quot;high&quot; 或 &quot;low&quot;</source>
+        <translation>Must be &quot;high&quot; or &quot;low&quot;</translation>
+    </message>
+    <message>
+        <source>应为 0 到 9.9 之间、最多一位小数的伏数</source>
+        <translation>Must be volts from 0 to 9.9, at most one decimal</translation>
+    </message>
+    <message>
+        <source>应为 0 到 3 的整数（0 为无继电器）</source>
+        <translation>Must be a whole number from 0 to 3 (0: no relay)</translation>
+    </message>
+    <message>
+        <source>应为号码 1 到 5 的列表，每个号码最多一次</source>
+        <translation>Must be a list of numbers 1 to 5, each at most once</translation>
+    </message>
+    <message>
+        <source>报警信息最多 8 个字符（UTF-16 码元），且不能含控制字符</source>
+        <translation>Alarm message: at most 8 characters (UTF-16 code units), no control characters</translation>
+    </message>
+    <message>
+        <source>应为 1 到 15 的整数</source>
+        <translation>Must be a whole number from 1 to 15</translation>
+    </message>
+    <message>
+        <source>应为 1 到 255 的整数（分钟）</source>
+        <translation>Must be a whole number from 1 to 255 (minutes)</translation>
+    </message>
+    <message>
+        <source>应为 0 到 2.0 之间、最多一位小数的伏数</source>
+        <translation>Must be volts from 0 to 2.0, at most one decimal</translation>
+    </message>
+    <message>
+        <source>应为以 1 开头的 11 位数字</source>
+        <translation>Must be 11 digits starting with 1</translation>
+    </message>
+    <message>
+        <source>所选的是文件夹</source>
+        <translation>A folder was chosen</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>No write permission</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>No such folder</translation>
+    </message>
+    <message>
+        <source>关于 RX58L0103</source>
+        <translation>About RX58L0103</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>厂家：%1</source>
+        <translation>Maker: %1</translation>
+    </message>
+    <message>
+        <source>下次启动时使用该语言</source>
+        <translation>Use this language from the next start</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>重新启动本工具后生效。</source>
+        <translation>Takes effect when the tool starts again.</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>当前串口</source>
+        <translation>Current port</translation>
+    </message>
+    <message>
+        <source>厂家</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>模拟量%1</source>
+        <translation>Analog input %1</translation>
+    </message>
+    <message>
+        <source>串口号</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>MIT 许可证 (MIT License). Copyright © 2026 RX58L0103 tool developers.</source>
+        <translation>MIT License. Copyright © 2026 RX58L0103 tool developers.</translation>
+    </message>
+</context>
+</TS>
