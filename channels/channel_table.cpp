@@ -121,6 +121,28 @@ std::vector<MarkedField> ChannelTable::markedFields() {
   return fields;
 }
 
+std::vector<rx::Text> ChannelTable::markedFieldNames() {
+  std::vector<rx::Text> names;
+  const auto add = [&names](MarkedField field, rx::Text name) {
+    if (field.changed()) names.push_back(std::move(name));
+  };
+  for (int i = 0; i < ChannelCount; ++i) {
+    const AlarmChannel row = channel(i);
+    add(row.Enabled, rowFieldName(i, EnabledHeading));
+    if (row.Level)
+      add(*row.Level, rowFieldName(i, LevelHeading));
+    else
+      add(*row.Threshold, rowFieldName(i, LevelHeading));
+    add(row.Relay, rowFieldName(i, RelayHeading));
+    for (int k = 0; k < NumberCount; ++k) add(*row.Numbers[k], rowFieldName(i, numberCaption(k + 1)));
+    add(row.Message, rowFieldName(i, MessageHeading));
+  }
+  add(alarmCount, countLabel.caption());
+  add(alarmInterval, intervalLabel.caption());
+  add(windowCoefficient, coefficientLabel.caption());
+  return names;
+}
+
 void ChannelTable::ChgColor(std::int16_t iData) {
   // A negative colour widens with its sign, as a 16-bit integer does into a colour.
   const Colour colour = static_cast<Colour>(static_cast<std::int32_t>(iData));

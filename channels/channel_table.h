@@ -113,6 +113,10 @@ class ChannelTable {
   // How the operator knows a text field: "AI1高 报警电平", "DI2 报警信息", "窗口系数".
   rx::Text fieldName(const TextBox& field) const;
 
+  // The names of the fields marked changed: by channel (enabled, level or threshold,
+  // relay, numbers 1..5, message), then count, interval, coefficient.
+  std::vector<rx::Text> markedFieldNames();
+
   // Every control with a change mark, in this order: thresholds, messages, count,
   // interval, coefficient, enabledBoxes, number5Boxes .. number1Boxes, Combo1, relayBoxes
   // (each by index).

@@ -69,6 +69,7 @@ void QueryAll::start() {
   link_.sequence.retries = 3;
   readWaiting_ = false;
   link::sendAlarmQuery(link_.transmitter);
+  if (main_.lineLoss.lost()) return;
   lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   wait_.setProgress(0);
@@ -86,6 +87,11 @@ void QueryAll::answerArrived() {
 }
 
 void QueryAll::answerHandled() { link_.sequence.advance(); }
+
+void QueryAll::stop() {
+  lineGuard_->setEnabled(false);
+  readWaiting_ = false;
+}
 
 void QueryAll::stepElapsed() {
   link_.queryStepTimer->setEnabled(false);
@@ -105,6 +111,7 @@ void QueryAll::stepElapsed() {
 
 void QueryAll::sendStep(std::uint8_t step) {
   sendRead(link_.transmitter, step);
+  if (main_.lineLoss.lost()) return;
   lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   // Resends add their step's share again; the bar shows at most 100 and the count

@@ -1,6 +1,7 @@
 #include "channels/table_exchange.h"
 
 #include <utility>
+#include <vector>
 
 #include "channels/channel_table.h"
 #include "channels/replies.h"
@@ -22,7 +23,14 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
                                        if (!echoes.echoes(f)) decode(table, f);
                                        queryAll.answerHandled();
                                      });
-  table.queryAllButton.click.connect([this] {
+  table.windows.main.lineLoss.stopping.connect([this, &table](std::vector<Text>& unsent) {
+    queryAll.stop();
+    setAll.stop();
+    const std::vector<Text> names = table.markedFieldNames();
+    unsent.insert(unsent.end(), names.begin(), names.end());
+  });
+  table.queryAllButton.click.connect([this, &table] {
+    if (!table.windows.main.lineLoss.lineReady()) return;
     echoes.forget();
     queryAll.start();
   });
