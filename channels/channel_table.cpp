@@ -121,25 +121,31 @@ std::vector<MarkedField> ChannelTable::markedFields() {
   return fields;
 }
 
-std::vector<rx::Text> ChannelTable::markedFieldNames() {
-  std::vector<rx::Text> names;
-  const auto add = [&names](MarkedField field, rx::Text name) {
-    if (field.changed()) names.push_back(std::move(name));
-  };
+void ChannelTable::forEachField(
+    const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit) {
+  constexpr char16_t Unchecked[] = u"未选中";
   for (int i = 0; i < ChannelCount; ++i) {
     const AlarmChannel row = channel(i);
-    add(row.Enabled, rowFieldName(i, EnabledHeading));
+    visit(row.Enabled, rowFieldName(i, EnabledHeading), Unchecked);
     if (row.Level)
-      add(*row.Level, rowFieldName(i, LevelHeading));
+      visit(*row.Level, rowFieldName(i, LevelHeading), LevelHigh);
     else
-      add(*row.Threshold, rowFieldName(i, LevelHeading));
-    add(row.Relay, rowFieldName(i, RelayHeading));
-    for (int k = 0; k < NumberCount; ++k) add(*row.Numbers[k], rowFieldName(i, numberCaption(k + 1)));
-    add(row.Message, rowFieldName(i, MessageHeading));
+      visit(*row.Threshold, rowFieldName(i, LevelHeading), u"0.0 V");
+    visit(row.Relay, rowFieldName(i, RelayHeading), NoRelay);
+    for (int k = 0; k < NumberCount; ++k) visit(*row.Numbers[k], rowFieldName(i, numberCaption(k + 1)), Unchecked);
+    visit(row.Message, rowFieldName(i, MessageHeading), u"“”");
   }
-  add(alarmCount, countLabel.caption());
-  add(alarmInterval, intervalLabel.caption());
-  add(windowCoefficient, coefficientLabel.caption());
+  visit(alarmCount, countLabel.caption(), u"3");
+  visit(alarmInterval, intervalLabel.caption(), u"5 min");
+  // An empty coefficient is never written: a set-all refuses it.
+  visit(windowCoefficient, coefficientLabel.caption(), u"（空）");
+}
+
+std::vector<rx::Text> ChannelTable::markedFieldNames() {
+  std::vector<rx::Text> names;
+  forEachField([&names](MarkedField field, const rx::Text& name, const rx::Text&) {
+    if (field.changed()) names.push_back(name);
+  });
   return names;
 }
 

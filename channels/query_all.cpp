@@ -52,6 +52,7 @@ QueryAll::QueryAll(ChannelTable& table)
 
 void QueryAll::start() {
   table_.ChgColor(UnchangedColour);
+  table_.knownFields.forgetAll();
   for (int i = 0; i < ChannelCount; ++i) {
     table_.enabledBoxes[i].setValue(0);
     for (auto* column :

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/channel_table.h"
+#include "channels/unknown_fields.h"
 
 namespace rx::channels {
 namespace {
@@ -48,6 +49,7 @@ void SetAll::setAllClicked() {
   // A set goes out whole or not at all: a marked group that holds no valid value stops
   // it here, with its message, before anything is sent or locked.
   if (table_.refuseUnsendableSet()) return;
+  if (!confirmDefaults(table_)) return;
   echoes_.forget();
   table_.PackLevelBits();
   table_.PackRelayBits();

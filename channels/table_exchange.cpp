@@ -5,6 +5,7 @@
 
 #include "channels/channel_table.h"
 #include "channels/replies.h"
+#include "channels/unknown_fields.h"
 #include "link/frame.h"
 
 namespace rx::channels {
@@ -20,7 +21,10 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
     table.windows.link.receiver.setHandler(reply.first,
                                      [this, &table, decode = reply.second](const link::Frame& f) {
                                        queryAll.answerArrived();
-                                       if (!echoes.echoes(f)) decode(table, f);
+                                       if (!echoes.echoes(f)) {
+                                         decode(table, f);
+                                         learnAnswer(table, f);
+                                       }
                                        queryAll.answerHandled();
                                      });
   table.windows.main.lineLoss.stopping.connect([this, &table](std::vector<Text>& unsent) {

@@ -44,6 +44,7 @@ bool ChannelTable::sendGroup(const WriteGroup& group) {
   // A write the port failed on has not reached the module.
   if (windows.main.lineLoss.lost()) return false;
   group.clearMarks();
+  for (const MarkedField& field : group.fields) knownFields.learn(field.control());
   return true;
 }
 

@@ -24,7 +24,11 @@ Text lossMessage(const Text& unsent) {
 }
 
 struct LineLossTest : ExchangeBench, ::testing::Test {
-  LineLossTest() { table.ChgColor(UnchangedColour); }
+  // The operator edits a table a query-all filled.
+  LineLossTest() {
+    table.ChgColor(UnchangedColour);
+    knowEveryField();
+  }
 
   // The operator's edits of the reported session: count 7, m1..m4 into DI1..DI4, DI3 ticked.
   void editAsTheOperator() {
