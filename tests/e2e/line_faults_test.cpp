@@ -63,6 +63,7 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   services.port.failed.connect([&failures](const Text& reason) { failures.push_back(reason); });
   type(field(27), "7");
   for (int n = 15; n <= 18; ++n) type(field(n), QStringLiteral("m%1").arg(n - 14));
+  boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   boxes.expectAround(LineLost, u"以下更改未写入模块：DI2 报警信息、DI3 报警信息、DI4 报警信息");
   click(*named<QPushButton>("Command17"));
   EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
