@@ -13,7 +13,8 @@ Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
       wait(wait),
       form1(form1),
       unlockTimer(platform.timers.createTimer(200, false)),
-      clockTimer(platform.timers.createTimer(1000, true)) {
+      clockTimer(platform.timers.createTimer(1000, true)),
+      lineLoss(platform, link, *this, wait, form1) {
   Command2.setCancel(true);
   statusBar.setPanel(2, makerPanelText(builtMaker()));
   const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "app/line_loss.h"
 #include "link/link.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -43,6 +44,7 @@ class Main : public Window {
 
   std::unique_ptr<Timer> unlockTimer;  // re-enable after a single request, 200 ms
   std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running
+  LineLoss lineLoss;
 
   // A single request: tabs (and, unless only the tab, Command1 and Command2) stay
   // disabled until unlockTimer gives them back 200 ms later.

@@ -40,6 +40,8 @@ class Form1 : public Window {
   // Lists the ports afresh into Combo1, keeping the selection while its port is listed.
   void refreshPortList();
   void showPortInStatusBar();
+  // The port failed: the status bar names it as disconnected.
+  void showPortLostInStatusBar();
   void showProgressDialog();
   // Hides the progress dialog and ends the handshake's time-out.
   void hideProgressDialog();

@@ -122,6 +122,34 @@ std::vector<MarkedField> ChannelTable::markedFields() {
   return fields;
 }
 
+void ChannelTable::forEachField(
+    const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit) {
+  constexpr char16_t Unchecked[] = u"未选中";
+  for (int i = 0; i < ChannelCount; ++i) {
+    const AlarmChannel row = channel(i);
+    visit(row.Enabled, rowFieldName(i, EnabledHeading), Unchecked);
+    if (row.Level)
+      visit(*row.Level, rowFieldName(i, LevelHeading), LevelHigh);
+    else
+      visit(*row.Threshold, rowFieldName(i, LevelHeading), u"0.0 V");
+    visit(row.Relay, rowFieldName(i, RelayHeading), NoRelay);
+    for (int k = 0; k < NumberCount; ++k) visit(*row.Numbers[k], rowFieldName(i, numberCaption(k + 1)), Unchecked);
+    visit(row.Message, rowFieldName(i, MessageHeading), u"“”");
+  }
+  visit(alarmCount, countLabel.caption(), u"3");
+  visit(alarmInterval, intervalLabel.caption(), u"5 min");
+  // An empty coefficient is never written: a set-all refuses it.
+  visit(windowCoefficient, coefficientLabel.caption(), u"（空）");
+}
+
+std::vector<rx::Text> ChannelTable::markedFieldNames() {
+  std::vector<rx::Text> names;
+  forEachField([&names](MarkedField field, const rx::Text& name, const rx::Text&) {
+    if (field.changed()) names.push_back(name);
+  });
+  return names;
+}
+
 void ChannelTable::ChgColor(std::int16_t iData) {
   // A negative colour widens with its sign, as a 16-bit integer does into a colour.
   const Colour colour = static_cast<Colour>(static_cast<std::int32_t>(iData));

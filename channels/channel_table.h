@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/windows.h"
 #include "channels/channel_rows.h"
+#include "channels/known_fields.h"
 #include "channels/marked_field.h"
 #include "channels/write_groups.h"
 #include "platform/controls.h"
@@ -112,6 +114,16 @@ class ChannelTable {
   AlarmCommon common();
   // How the operator knows a text field: "AI1高 报警电平", "DI2 报警信息", "窗口系数".
   rx::Text fieldName(const TextBox& field) const;
+
+  KnownFields knownFields;
+
+  // Every field with its name and, as shown, the default a set-all writes when it is
+  // empty: by channel (enabled, level or threshold, relay, numbers 1..5, message), then
+  // count, interval, coefficient.
+  void forEachField(const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit);
+  // The names of the fields marked changed: by channel (enabled, level or threshold,
+  // relay, numbers 1..5, message), then count, interval, coefficient.
+  std::vector<rx::Text> markedFieldNames();
 
   // Every control with a change mark, in this order: thresholds, messages, count,
   // interval, coefficient, enabledBoxes, number5Boxes .. number1Boxes, Combo1, relayBoxes

@@ -53,6 +53,7 @@ QueryAll::QueryAll(ChannelTable& table)
 
 void QueryAll::start() {
   table_.ChgColor(UnchangedColour);
+  table_.knownFields.forgetAll();
   for (int i = 0; i < ChannelCount; ++i) {
     table_.enabledBoxes[i].setValue(0);
     for (auto* column :
@@ -70,6 +71,7 @@ void QueryAll::start() {
   link_.sequence.retries = 3;
   readWaiting_ = false;
   link::sendAlarmQuery(link_.transmitter);
+  if (main_.lineLoss.lost()) return;
   lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   wait_.setProgress(0);
@@ -87,6 +89,11 @@ void QueryAll::answerArrived() {
 }
 
 void QueryAll::answerHandled() { link_.sequence.advance(); }
+
+void QueryAll::stop() {
+  lineGuard_->setEnabled(false);
+  readWaiting_ = false;
+}
 
 void QueryAll::stepElapsed() {
   link_.queryStepTimer->setEnabled(false);
@@ -106,6 +113,7 @@ void QueryAll::stepElapsed() {
 
 void QueryAll::sendStep(std::uint8_t step) {
   sendRead(link_.transmitter, step);
+  if (main_.lineLoss.lost()) return;
   lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   // Resends add their step's share again; the bar shows at most 100 and the count

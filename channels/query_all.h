@@ -23,6 +23,8 @@ class QueryAll {
   void answerArrived();
   // Its fields are set: the query moves on, if one is under way.
   void answerHandled();
+  // The line is lost: nothing more goes out.
+  void stop();
 
  private:
   void stepElapsed();

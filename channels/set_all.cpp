@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/channel_table.h"
+#include "channels/unknown_fields.h"
 
 namespace rx::channels {
 namespace {
@@ -44,9 +45,11 @@ bool SetAll::running() const {
 }
 
 void SetAll::setAllClicked() {
+  if (!main_.lineLoss.lineReady()) return;
   // A set goes out whole or not at all: a marked group that holds no valid value stops
   // it here, with its message, before anything is sent or locked.
   if (table_.refuseUnsendableSet()) return;
+  if (!confirmDefaults(table_)) return;
   echoes_.forget();
   table_.PackLevelBits();
   table_.PackRelayBits();
@@ -62,8 +65,11 @@ void SetAll::setAllClicked() {
     // at least the pause every other write gets.
     Timer9->setInterval(std::max(Timer9->interval(), sendDelayMs(WriteRequest::Alarm)));
   }
+  if (main_.lineLoss.lost()) return;  // the window is given back already
   Timer9->setEnabled(true);
 }
+
+void SetAll::stop() { Timer9->setEnabled(false); }
 
 void SetAll::Timer9_Tick() {
   Timer9->setEnabled(false);
@@ -75,6 +81,7 @@ void SetAll::Timer9_Tick() {
   const WriteGroup& group = table_.stepGroups[FirstStep - step];
   // A group that cannot be built at its turn sends nothing and keeps its marks.
   const bool sent = group.marked() && send(group);
+  if (main_.lineLoss.lost()) return;
   Timer9->setInterval(sent ? sendDelayMs(group.request) : SkippedStepMs);
   Timer9->setEnabled(true);
   const bool last = step == LastStep;

@@ -35,6 +35,8 @@ class SetAll {
 
   // setAllButton "设  置".
   void setAllClicked();
+  // The line is lost: no further step.
+  void stop();
 
  private:
   void Timer9_Tick();

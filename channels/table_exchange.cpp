@@ -1,9 +1,11 @@
 #include "channels/table_exchange.h"
 
 #include <utility>
+#include <vector>
 
 #include "channels/channel_table.h"
 #include "channels/replies.h"
+#include "channels/unknown_fields.h"
 #include "link/frame.h"
 
 namespace rx::channels {
@@ -19,10 +21,20 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
     table.windows.link.receiver.setHandler(reply.first,
                                      [this, &table, decode = reply.second](const link::Frame& f) {
                                        queryAll.answerArrived();
-                                       if (!echoes.echoes(f)) decode(table, f);
+                                       if (!echoes.echoes(f)) {
+                                         decode(table, f);
+                                         learnAnswer(table, f);
+                                       }
                                        queryAll.answerHandled();
                                      });
-  table.queryAllButton.click.connect([this] {
+  table.windows.main.lineLoss.stopping.connect([this, &table](std::vector<Text>& unsent) {
+    queryAll.stop();
+    setAll.stop();
+    const std::vector<Text> names = table.markedFieldNames();
+    unsent.insert(unsent.end(), names.begin(), names.end());
+  });
+  table.queryAllButton.click.connect([this, &table] {
+    if (!table.windows.main.lineLoss.lineReady()) return;
     echoes.forget();
     queryAll.start();
   });

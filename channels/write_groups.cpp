@@ -42,7 +42,10 @@ std::vector<WriteGroup> makeStepGroups(ChannelTable& table) {
 
 bool ChannelTable::sendGroup(const WriteGroup& group) {
   if (!sendWrite(*this, group.request, group.channel)) return false;
+  // A write the port failed on has not reached the module.
+  if (windows.main.lineLoss.lost()) return false;
   group.clearMarks();
+  for (const MarkedField& field : group.fields) knownFields.learn(field.control());
   return true;
 }
 

@@ -13,6 +13,7 @@ AnalogInputs::AnalogInputs(app::Windows& windows) : main(windows.main) {
 
 // The placeholders go up first, so an old reading never passes for the new one.
 void AnalogInputs::readClicked() {
+  if (!main.lineLoss.lineReady()) return;
   for (Label* reading : readings()) reading->setCaption(NoReading);
   main.lockForSingleRequest();
   link::sendAnalogRead(main.link.transmitter);

@@ -14,11 +14,13 @@ FactoryReset::FactoryReset(app::Windows& windows)
 
 // Exit and re-select stay available: only the tab waits for the reminder.
 void FactoryReset::resetClicked() {
+  if (!main.lineLoss.lineReady()) return;
   // Only an explicit Yes wipes the module's settings.
   if (msgBox(main.platform.boxes, RX_TR("rx", "是否将短信报警模块恢复出厂参数设置？"), MbYesNo | MbExclamation,
              RX_TR("rx", "警告！")) != IdYes)
     return;
   link::sendFactoryReset(main.link.transmitter);
+  if (main.lineLoss.lost()) return;  // it never went out: no reminder to power it up
   Timer3->setEnabled(true);
   main.tabs.setEnabled(false);
 }

@@ -24,10 +24,12 @@ Password::Password(app::Windows& windows) : main(windows.main) {
   Command4.click.connect([this] { setClicked(); });
   Text1.keyPress.connect([this](int& code) { keyPressed(code); });
   Text1.change.connect([this] { changed(); });
+  main.lineLoss.stopping.connect([this](std::vector<Text>& unsent) { keepUnsent(unsent); });
   main.link.receiver.setHandler(link::PWS, [this](const link::Frame& frame) { UartRec_PWS(frame); });
 }
 
 void Password::queryClicked() {
+  if (!main.lineLoss.lineReady()) return;
   Text1.setText({});
   Text1.setColour(UnchangedColour);
   main.lockForSingleRequest();
@@ -35,13 +37,23 @@ void Password::queryClicked() {
 }
 
 void Password::setClicked() {
+  if (!main.lineLoss.lineReady()) return;
   Text1.setColour(UnchangedColour);
   if (Text1.text().size() != 2) {
     msgBox(main.platform.boxes, RX_TR("rx", "密码长度不足，请输入两位密码！"), MbOk | MbExclamation, RX_TR("rx", "警告！"));
     return;
   }
   main.lockForSingleRequest();
+  sending_ = true;
   SendPwsSet(main.link.transmitter, Text1.text());
+  sending_ = false;
+}
+
+// A password whose write failed on its way out keeps its mark.
+void Password::keepUnsent(std::vector<Text>& unsent) {
+  if (!sending_) return;
+  Text1.setColour(ChangedColour);
+  unsent.push_back(u"密码");
 }
 
 // Every key is taken; it only marks the field as edited.

@@ -2,6 +2,8 @@
 // The module's two-character password: read it, and write the field's two characters.
 // It is shown and typed in plain characters and never written anywhere else.
 
+#include <vector>
+
 #include "app/windows.h"
 #include "link/receiver.h"
 #include "platform/controls.h"
@@ -29,6 +31,9 @@ class Password {
   void setClicked();
   void keyPressed(int& code);
   void changed();
+  void keepUnsent(std::vector<Text>& unsent);
+
+  bool sending_ = false;
 };
 
 }  // namespace rx::maintenance

@@ -15,6 +15,7 @@ Relays::Relays(app::Windows& windows) : main(windows.main) {
 
 // Only the tab is locked: exit and re-select stay available while a relay switches.
 void Relays::switchRelay(const Text& code) {
+  if (!main.lineLoss.lineReady()) return;
   SendRelay(main.link.transmitter, code);
   main.lockForSingleRequest(true);
 }

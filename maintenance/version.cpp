@@ -16,6 +16,7 @@ Version::Version(app::Windows& windows) : main(windows.main) {
 }
 
 void Version::queryClicked() {
+  if (!main.lineLoss.lineReady()) return;
   Text29.setText({});
   link::sendVersionQuery(main.link.transmitter);
 }

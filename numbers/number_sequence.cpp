@@ -13,12 +13,15 @@ NumberSequence::NumberSequence(app::Windows& windows, const NumberFields& fields
 void NumberSequence::begin() {
   windows_.main.lockForSequence();
   windows_.link.sequence.step = firstStep_;
-  next(handleNumber(0));
+  const int gap = handleNumber(0);
+  if (windows_.main.lineLoss.lost()) return;  // the window is given back already
+  next(gap);
 }
 
 void NumberSequence::step() {
   std::uint8_t& seqStep = windows_.link.sequence.step;
   const int gap = handleNumber(firstStep_ + 1u - seqStep);
+  if (windows_.main.lineLoss.lost()) return;
   if (seqStep != lastStep_) {
     --seqStep;
     next(gap);

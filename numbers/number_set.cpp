@@ -1,6 +1,7 @@
 #include "numbers/number_set.h"
 
 #include <algorithm>
+#include <string>
 
 #include "numbers/set_tel_num.h"
 #include "platform/texts.h"
@@ -20,6 +21,7 @@ void NumberSet::start() {
                               MbYesNo | MbExclamation, RX_TR("rx", "警告！"));
     if (answer != IdYes) return;
   }
+  sent_.reset();
   begin();
 }
 
@@ -29,12 +31,29 @@ int NumberSet::handleNumber(std::size_t index) {
   showProgress(index);
   const Text TelNumText = numberCode(index) + field.text();
   if (!changed(field)) return UnchangedGapMs;
-  SetTelNum(windows_.link.transmitter, windows_.main.platform.boxes, TelNumText);
+  if (SetTelNum(windows_.link.transmitter, windows_.main.platform.boxes, TelNumText) &&
+      !windows_.main.lineLoss.lost())
+    sent_.set(index);
   return TestedGapMs;
 }
 
 void NumberSet::finish() {
   for (TextBox* field : fields_) field->setColour(UnchangedColour);
+  sent_.reset();
+}
+
+void NumberSet::keepUnsent(std::vector<Text>& unsent) {
+  for (std::size_t i = 0; i < NumberCount; ++i) {
+    TextBox& field = *fields_[i];
+    if (sent_.test(i))
+      field.setColour(UnchangedColour);
+    else if (changed(field)) {
+      Text name = u"号码";
+      name += asciiText(std::to_string(i + 1));
+      unsent.push_back(name);
+    }
+  }
+  sent_.reset();
 }
 
 }  // namespace rx::numbers

@@ -3,6 +3,9 @@
 // prefix and the length test. A step that tested a number waits 200 ms before the
 // next, one that skipped an unchanged number 5 ms.
 
+#include <bitset>
+#include <vector>
+
 #include "numbers/number_sequence.h"
 
 namespace rx::numbers {
@@ -20,11 +23,17 @@ class NumberSet final : public NumberSequence {
   // Offers the default number for changed empty fields (No ends here), then locks the
   // window and handles number 1.
   void start();
+  // The line is lost: the numbers sent are unmarked, the names of those still marked
+  // are added.
+  void keepUnsent(std::vector<Text>& unsent);
 
  private:
   int handleNumber(std::size_t index) override;
   // Every mark goes, refused numbers' too.
   void finish() override;
+
+  // The numbers of this run whose write went out.
+  std::bitset<NumberCount> sent_;
 };
 
 }  // namespace rx::numbers

@@ -18,9 +18,17 @@ Numbers::Numbers(app::Windows& windows)
   for (TextBox* field : {&Text2, &Text3, &Text4, &Text5}) applyEntryRules(*field, boxes, RX_TR("rx", "请输入数字符！"));
   applyEntryRules(Text6, boxes, RX_TR("rx", "请输入数字！"));
 
-  queryNumbersButton.click.connect([this] { query_.start(); });
-  setNumbersButton.click.connect([this] { set_.start(); });
+  queryNumbersButton.click.connect([this] {
+    if (windows_.main.lineLoss.lineReady()) query_.start();
+  });
+  setNumbersButton.click.connect([this] {
+    if (windows_.main.lineLoss.lineReady()) set_.start();
+  });
   Timer2->tick.connect([this] { Timer2_Tick(); });
+  windows.main.lineLoss.stopping.connect([this](std::vector<Text>& unsent) {
+    Timer2->setEnabled(false);
+    set_.keepUnsent(unsent);
+  });
   windows.link.receiver.setHandler(link::TelNum,
                              [this](const link::Frame& frame) { UartRec_TelNum(frame, fields()); });
 }

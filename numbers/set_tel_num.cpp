@@ -15,17 +15,17 @@ void refuse(MessageBox& boxes, const Text& text, const Text& pattern) {
 
 }  // namespace
 
-void SetTelNum(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
+bool SetTelNum(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   constexpr std::size_t first = 1, second = 2;
   if (text.size() > first && text[first] != u'1') {
     refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非1开头，请重新设置号码后，再次设置号码。"));
-    return;
+    return false;
   }
   if (text.size() > second && !isMobileSecondDigit(text[second])) {
     refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非13、15、18开头，请重新设置号码后，再次设置号码。"));
-    return;
+    return false;
   }
-  SendTelNumSet(tx, boxes, text);
+  return SendTelNumSet(tx, boxes, text);
 }
 
 }  // namespace rx::numbers

@@ -9,6 +9,13 @@ namespace rx::test {
 struct ChannelBench : LinkedShell {
   channels::ChannelTable table{windows};
 
+  // Every field known, as after a complete query-all: a set-all asks nothing.
+  void knowEveryField() {
+    table.forEachField([this](channels::MarkedField field, const Text&, const Text&) {
+      table.knownFields.learn(field.control());
+    });
+  }
+
   // Every mark of the table set to one colour.
   bool allColoured(Colour colour) {
     for (const channels::MarkedField& field : table.markedFields())

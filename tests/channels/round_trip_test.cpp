@@ -102,6 +102,7 @@ TEST_P(RoundTripTest, TheWriteAfterTheClicksAlarmWriteIsAFrameOfItsOwn) {
 
   table.alarmCount.typeText(u"7");
   table.Message[0].typeText(u"乙");
+  fake.boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   run(table.setAllButton);
   EXPECT_EQ(line.frames, sentFrames());
   EXPECT_EQ(line.module.state().alarmCount, 7);

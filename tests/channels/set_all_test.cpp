@@ -12,7 +12,10 @@ namespace rx::test {
 namespace {
 
 struct SetAllTest : ExchangeBench, ::testing::Test {
-  SetAllTest() { table.ChgColor(UnchangedColour); }
+  SetAllTest() {
+    table.ChgColor(UnchangedColour);
+    knowEveryField();
+  }
 
   channels::SetAll& setAll = exchange.setAll;
 
@@ -145,6 +148,7 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     SCOPED_TRACE(c.name);
     ExchangeBench b;
     b.table.ChgColor(UnchangedColour);
+    b.knowEveryField();
     c.edit(b);
     b.press(b.table.setAllButton);
     b.fake.clock.advance(2000);

@@ -53,6 +53,29 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(numbers.Text2.text(), u"13800000001") << "the fields keep what was sent";
 }
 
+// Expected: the line goes after number 1 went out: the set stops, number 1 is unmarked,
+// numbers 3 and 5 keep their marks and are named; a new set says the line is lost.
+TEST_F(NumberSetTest, TheLineLostMidwayStopsTheSetAndKeepsTheUnsentNumbersMarked) {
+  typeNumber(4, u"18800000005");
+  typeNumber(0, u"13800000001");
+  typeNumber(2, u"15900000003");
+  set();
+  fake.clock.advance(100);
+  fake.boxes.expect(u"与串口的连接已断开（gone），请点“设置串口”重新连接！\n以下更改未写入模块：号码3、号码5");
+  fake.port.fail(u"gone");
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  fake.clock.advance(2000);
+  EXPECT_EQ(fake.port.sent.size(), 1u);
+  EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);
+  EXPECT_EQ(numbers.Text4.colour(), ChangedColour);
+  EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
+  fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！");
+  set();
+  EXPECT_EQ(fake.port.sent.size(), 1u);
+  EXPECT_TRUE(unlocked());
+}
+
 TEST_F(NumberSetTest, AMarkedEmptyFieldTakesTheDefaultNumberOnYes) {
   typeNumber(1, u"");
   fake.boxes.expect(DefaultNumberPrompt, IdYes);

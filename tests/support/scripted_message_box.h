@@ -22,6 +22,9 @@ class ScriptedMessageBox : public MessageBox {
   // The next box must show prompt; it answers answer. whileOpen runs while the box
   // waits for the operator (a test may move the clock there).
   void expect(Text prompt, int answer = IdOk, std::function<void()> whileOpen = {});
+  // The next box must show before, then any text (a system's reason a test cannot
+  // know), then after.
+  void expectAround(Text before, Text after, int answer = IdOk);
   // Accepts any box without a script, answering answer (for fuzzing and soak runs).
   void answerAnyWith(int answer) { fallback_ = answer; }
   bool allAnswered() const { return script_.empty(); }
@@ -34,6 +37,8 @@ class ScriptedMessageBox : public MessageBox {
     Text prompt;
     int answer;
     std::function<void()> whileOpen;
+    Text after;  // for expectAround; prompt is then what comes before
+    bool around = false;
   };
   std::deque<Step> script_;
   int fallback_ = 0;

@@ -1,0 +1,135 @@
+// The port failing under a set-all, a query-all or on an idle window: the sequence stops
+// at once, the window comes back, the operator is told which changes did not reach the
+// module and exactly those keep their marks; the commands that need the line say it is
+// lost until a new connect, and the next set-all writes what is still marked.
+#include <gtest/gtest.h>
+
+#include "tests/channels/exchange_bench.h"
+
+namespace rx::test {
+namespace {
+
+constexpr char16_t Reason[] = u"Input/output error";
+constexpr char16_t LineLost[] = u"与串口的连接已断开，请点“设置串口”重新连接！";
+
+Text lossMessage(const Text& unsent) {
+  Text message = u"与串口的连接已断开（";
+  message += Reason;
+  message += u"），请点“设置串口”重新连接！";
+  if (!unsent.empty()) {
+    message += u"\n以下更改未写入模块：";
+    message += unsent;
+  }
+  return message;
+}
+
+struct LineLossTest : ExchangeBench, ::testing::Test {
+  // The operator edits a table a query-all filled.
+  LineLossTest() {
+    table.ChgColor(UnchangedColour);
+    knowEveryField();
+  }
+
+  // The operator's edits of the reported session: count 7, m1..m4 into DI1..DI4, DI3 ticked.
+  void editAsTheOperator() {
+    table.alarmCount.setText(u"7");
+    table.alarmCount.setColour(ChangedColour);
+    for (int i = 0; i < 4; ++i) {
+      table.Message[i].setText(u"m" + channels::ChannelCode(i));
+      table.Message[i].setColour(ChangedColour);
+    }
+    table.enabledBoxes[2].setValue(1);
+    table.enabledBoxes[2].setColour(ChangedColour);
+  }
+
+  void reconnect() {
+    fake.boxes.expect(u"是否需要重新设置通信串口？", IdYes);
+    main.Command2.press();
+    fake.connect(windows);
+  }
+
+  std::vector<std::uint8_t> sentCommands() const {
+    std::vector<std::uint8_t> commands;
+    for (const Bytes& frame : sentFrames()) commands.push_back(frame[link::CommandIndex]);
+    return commands;
+  }
+};
+
+// Expected: after the count (at once) and DI1's message (at 500 ms) the line goes; the
+// set-all ends there, tells what is left and keeps exactly those marks.
+TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
+  editAsTheOperator();
+  press(table.setAllButton);
+  fake.clock.advance(600);
+  ASSERT_EQ(fake.port.sent.size(), 2u);
+  fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  fake.port.fail(Reason);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1（已断开）");
+  fake.clock.advance(20000);
+  EXPECT_EQ(fake.port.sent.size(), 2u) << "nothing more after the loss";
+  EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
+  EXPECT_EQ(table.Message[0].colour(), UnchangedColour);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.Message[i].colour(), ChangedColour) << i;
+  EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
+}
+
+// Expected: a write the port fails on did not reach the module: its group stays marked.
+TEST_F(LineLossTest, AWriteThePortFailsOnKeepsItsGroupMarked) {
+  editAsTheOperator();
+  fake.port.respond([this](const Bytes&) -> std::optional<Bytes> {
+    if (fake.port.sent.size() == 2) fake.port.fail(Reason);
+    return std::nullopt;
+  });
+  fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  press(table.setAllButton);
+  fake.clock.advance(20000);
+  EXPECT_EQ(fake.port.sent.size(), 2u);
+  EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
+  EXPECT_EQ(table.Message[0].colour(), ChangedColour);
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(main.link.sequence.step, 0);
+}
+
+// Expected: on a dead line every command of the table says so and sends nothing; after a
+// new connect the set-all writes what was left, and only that.
+TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWritesWhatWasLeft) {
+  editAsTheOperator();
+  press(table.setAllButton);
+  fake.clock.advance(600);
+  fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  fake.port.fail(Reason);
+  fake.port.sent.clear();
+  for (Button* command : {&table.setAllButton, &table.queryAllButton}) {
+    fake.boxes.expect(LineLost);
+    press(*command);
+    fake.clock.advance(3000);
+    EXPECT_TRUE(fake.port.sent.empty());
+    EXPECT_TRUE(unlocked());
+  }
+
+  reconnect();
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
+  press(table.setAllButton);
+  fake.clock.advance(20000);
+  const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::ChannelMask};
+  EXPECT_EQ(sentCommands(), expected);
+  EXPECT_TRUE(allColoured(UnchangedColour));
+}
+
+// Expected: a query-all cut short stops at once; no read goes out after the loss, and
+// no time-out message follows.
+TEST_F(LineLossTest, AQueryAllStopsAtOnceWithNoChangeToName) {
+  press(table.queryAllButton);
+  fake.clock.advance(10);
+  fake.boxes.expect(lossMessage({}));
+  fake.port.fail(Reason);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  fake.clock.advance(10000);
+  EXPECT_EQ(fake.port.sent.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rx::test
