@@ -20,6 +20,11 @@ const std::vector<Option>& options() {
                                          "when it is listed."),
                           QStringLiteral("NAME")),
        [](ToolOptions& o, const QString& value) { o.port = value; }},
+      {QCommandLineOption(QStringLiteral("trace"),
+                          QStringLiteral("Write every frame sent and received to FILE, one line each: time, "
+                                         "milliseconds since the frame before, direction, bytes, meaning."),
+                          QStringLiteral("FILE")),
+       [](ToolOptions& o, const QString& value) { o.trace = value; }},
   };
   return table;
 }

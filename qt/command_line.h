@@ -9,7 +9,8 @@
 namespace rx::qt {
 
 struct ToolOptions {
-  QString port;  // chosen in the port window when listed
+  QString port;   // chosen in the port window when listed
+  QString trace;  // file that every frame on the line is written to, a line each
 };
 
 struct CommandLine {
