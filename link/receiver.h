@@ -40,7 +40,10 @@ class Receiver {
   // The line is new: its first Alarm answer completes a handshake again.
   void unlink() { linked_ = false; }
   // Bytes from now on begin a frame, whatever came before.
-  void startFrame() { count_ = 0; }
+  void startFrame() {
+    count_ = 0;
+    cut_ = false;
+  }
   // Bytes collected towards the frame under way, 0..101.
   std::size_t pendingCount() const { return count_; }
 

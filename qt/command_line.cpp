@@ -33,6 +33,14 @@ const std::vector<Option>& options() {
          o.language = languageNamed(value);
          return o.language.has_value();
        }},
+      {QCommandLineOption(QStringLiteral("trace"),
+                          QStringLiteral("Write every frame sent and received to FILE, one line each: time, "
+                                         "milliseconds since the frame before, direction, bytes, meaning."),
+                          QStringLiteral("FILE")),
+       [](ToolOptions& o, const QString& value) {
+         o.trace = value;
+         return true;
+       }},
   };
   return table;
 }

@@ -14,6 +14,7 @@ namespace rx::qt {
 struct ToolOptions {
   QString port;                      // chosen in the port window when listed
   std::optional<Language> language;  // for this start only
+  QString trace;                     // file that every frame on the line is written to, a line each
 };
 
 // run is set when the windows are to start.

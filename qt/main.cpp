@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 #include "qt/about_box.h"
 #include "qt/cjk_font.h"
@@ -10,6 +11,7 @@
 #include "qt/qt_platform.h"
 #include "qt/tool_view.h"
 #include "tool/tool.h"
+#include "traffic/trace_file.h"
 
 int main(int argc, char** argv) {
   QStringList arguments;
@@ -35,6 +37,14 @@ int main(int argc, char** argv) {
   rx::Tool tool(services.platform);
   rx::qt::ToolView views(tool);
   rx::qt::addAboutButton(views.main());
+  std::optional<rx::traffic::TraceFile> trace;
+  if (!commandLine.run->trace.isEmpty()) {
+    trace.emplace(views.traffic().recorder(), commandLine.run->trace.toLocal8Bit().toStdString());
+    if (!trace->isOpen()) {
+      std::fprintf(stderr, "rx58l0103: cannot write the trace file '%s'\n", commandLine.run->trace.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   tool.windows.form1.preferredPort = commandLine.run->port.toStdString();
   tool.start();
   return QApplication::exec();

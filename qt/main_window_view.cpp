@@ -62,7 +62,7 @@ MainWindowView::MainWindowView(app::Main& main)
     pageLayouts_[n] = frames;
   }
 
-  auto* side = new QVBoxLayout;
+  auto* side = commands_ = new QVBoxLayout;
   side->setSpacing(14);
   side->addLayout(makeLink(main.smsModuleLink, ":/icons/phone_message.svg", main.smsModuleCaption, "Image1", this));
   side->addLayout(makeLink(main.gprsModuleLink, ":/icons/gprs_antenna.svg", main.gprsModuleCaption, "Image2", this));
@@ -93,6 +93,11 @@ MainWindowView::MainWindowView(app::Main& main)
   layout->addLayout(body);
   layout->addWidget(status);
   followWindow();
+}
+
+void MainWindowView::addCommand(QPushButton* command) {
+  command->setParent(this);
+  commands_->insertWidget(commands_->indexOf(reselect_), command);
 }
 
 void MainWindowView::showEvent(QShowEvent* event) {

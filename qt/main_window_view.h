@@ -26,7 +26,9 @@ class MainWindowView : public WindowView {
   // Where the frames of page n go, below its heading, top to bottom; add a
   // horizontal layout to it for frames side by side.
   QBoxLayout* pageLayout(int n) const { return pageLayouts_.at(static_cast<std::size_t>(n)); }
-
+  // A command of the window itself, above "设置串口" in the column beside the tabs; no
+  // sequence disables it.
+  void addCommand(QPushButton* command);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -37,6 +39,7 @@ class MainWindowView : public WindowView {
   QTabWidget* tabs_ = nullptr;
   std::array<QWidget*, 3> pages_{};
   std::array<QBoxLayout*, 3> pageLayouts_{};
+  QBoxLayout* commands_ = nullptr;
   QPushButton* reselect_ = nullptr;
   QPushButton* exit_ = nullptr;
   bool keyOrderSet_ = false;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include "qt/log_categories.h"
 #include "qt/open_error.h"
 #include "qt/qt_text.h"
 #include "qt/stale_lock.h"
@@ -38,7 +39,10 @@ QtSerialPort::QtSerialPort(DeviceLookup deviceOf) : deviceOf_(std::move(deviceOf
 }
 
 void QtSerialPort::closePort() {
-  if (port_.isOpen()) port_.close();
+  if (port_.isOpen()) {
+    port_.close();
+    qCDebug(portLog).noquote() << "closed" << port_.portName();
+  }
   waiting_.clear();
 }
 
@@ -48,7 +52,10 @@ int QtSerialPort::openPort() {
   if (!settings_) return ErrPortOther;
   const std::string mapped = number_ > 0 ? deviceOf_(number_) : std::string();
   const std::string device = mapped.empty() ? std::string() : deviceBehind(mapped);
-  if (device.empty()) return ErrNoSuchPort;
+  if (device.empty()) {
+    qCDebug(portLog) << "no device for port number" << number_;
+    return ErrNoSuchPort;
+  }
 
   port_.setPortName(QString::fromStdString(device));
   port_.setBaudRate(settings_->baudRate);
@@ -63,9 +70,11 @@ int QtSerialPort::openPort() {
     opened = port_.open(QIODevice::ReadWrite);
   if (!opened) {
     openFailure_ = toText(port_.errorString());
+    qCDebug(portLog).noquote() << "cannot open" << port_.portName() << "-" << port_.errorString();
     return openErrorNumber(port_.error(), userMayOpen(device));
   }
   waiting_.clear();
+  qCDebug(portLog).noquote() << "opened" << port_.portName() << "at" << settings_->baudRate << "baud";
   return 0;
 }
 
@@ -99,6 +108,7 @@ void QtSerialPort::lineError(QSerialPort::SerialPortError error) {
                         error == QSerialPort::ResourceError;
   if (!lineLost || !port_.isOpen()) return;
   const Text reason = toText(port_.errorString());
+  qCDebug(portLog).noquote() << "line lost on" << port_.portName() << "-" << port_.errorString();
   closePort();
   failed(reason);
 }

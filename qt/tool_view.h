@@ -1,9 +1,10 @@
 #pragma once
 // The tool's windows on screen: the port window, the main window with the frames of
-// every subsystem on its pages, and the progress dialog.
+// every subsystem on its pages, the progress dialog, and the traffic log.
 
 #include "qt/main_window_view.h"
 #include "qt/port_window_view.h"
+#include "qt/traffic_log_view.h"
 #include "qt/wait_view.h"
 
 namespace rx {
@@ -19,11 +20,13 @@ class ToolView {
   PortWindowView& form1() { return form1_; }
   MainWindowView& main() { return main_; }
   WaitView& wait() { return wait_; }
+  TrafficLogView& traffic() { return traffic_; }
 
  private:
   MainWindowView main_;
   WaitView wait_;
   PortWindowView form1_;
+  TrafficLogView traffic_;
 };
 
 }  // namespace rx::qt

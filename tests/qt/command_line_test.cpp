@@ -14,20 +14,22 @@ TEST(ToolCommandLine, FlagsAndMistakes) {
     int exitCode;
     QString outputStart;  // what the printed text begins with
     bool withUsage;
+    QString trace;
   } cases[] = {
-      {{}, QString(), 0, {}, false},
-      {{"--port", "COM3"}, QStringLiteral("COM3"), 0, {}, false},
-      {{"--port=/dev/ttyUSB0"}, QStringLiteral("/dev/ttyUSB0"), 0, {}, false},
-      {{"--help"}, std::nullopt, 0, QStringLiteral("Usage: rx58l0103 [options]\n"), true},
-      {{"-h"}, std::nullopt, 0, QStringLiteral("Usage: rx58l0103 [options]\n"), true},
-      {{"--version"}, std::nullopt, 0, QStringLiteral("rx58l0103 " RX_VERSION "\n"), false},
-      {{"-v"}, std::nullopt, 0, QStringLiteral("rx58l0103 " RX_VERSION "\n"), false},
-      {{"--bogus"}, std::nullopt, 2, QStringLiteral("Unknown option 'bogus'."), true},
-      {{"--help-all"}, std::nullopt, 2, QStringLiteral("Unknown option 'help-all'."), true},
-      {{"--port"}, std::nullopt, 2, QStringLiteral("Missing value after '--port'."), true},
-      {{"COM3"}, std::nullopt, 2, QStringLiteral("Unexpected argument 'COM3'."), true},
-      {{"--lang", "fr"}, std::nullopt, 2, QStringLiteral("Value 'fr' not taken by --lang."), true},
-      {{"--lang"}, std::nullopt, 2, QStringLiteral("Missing value after '--lang'."), true},
+      {{}, QString(), 0, {}, false, {}},
+      {{"--port", "COM3"}, QStringLiteral("COM3"), 0, {}, false, {}},
+      {{"--port=/dev/ttyUSB0"}, QStringLiteral("/dev/ttyUSB0"), 0, {}, false, {}},
+      {{"--trace", "line.txt", "--port", "COM3"}, QStringLiteral("COM3"), 0, {}, false, QStringLiteral("line.txt")},
+      {{"--help"}, std::nullopt, 0, QStringLiteral("Usage: rx58l0103 [options]\n"), true, {}},
+      {{"-h"}, std::nullopt, 0, QStringLiteral("Usage: rx58l0103 [options]\n"), true, {}},
+      {{"--version"}, std::nullopt, 0, QStringLiteral("rx58l0103 " RX_VERSION "\n"), false, {}},
+      {{"-v"}, std::nullopt, 0, QStringLiteral("rx58l0103 " RX_VERSION "\n"), false, {}},
+      {{"--bogus"}, std::nullopt, 2, QStringLiteral("Unknown option 'bogus'."), true, {}},
+      {{"--help-all"}, std::nullopt, 2, QStringLiteral("Unknown option 'help-all'."), true, {}},
+      {{"--port"}, std::nullopt, 2, QStringLiteral("Missing value after '--port'."), true, {}},
+      {{"COM3"}, std::nullopt, 2, QStringLiteral("Unexpected argument 'COM3'."), true, {}},
+      {{"--lang", "fr"}, std::nullopt, 2, QStringLiteral("Value 'fr' not taken by --lang."), true, {}},
+      {{"--lang"}, std::nullopt, 2, QStringLiteral("Missing value after '--lang'."), true, {}},
   };
   for (const auto& c : cases) {
     const QString name = c.args.join(QLatin1Char(' '));
@@ -35,6 +37,7 @@ TEST(ToolCommandLine, FlagsAndMistakes) {
     ASSERT_EQ(parsed.run.has_value(), c.port.has_value()) << name.toStdString();
     if (c.port) {
       EXPECT_EQ(parsed.run->port, *c.port) << name.toStdString();
+      EXPECT_EQ(parsed.run->trace, c.trace) << name.toStdString();
     }
     EXPECT_EQ(parsed.exitCode, c.exitCode) << name.toStdString();
     EXPECT_TRUE(parsed.output.startsWith(c.outputStart)) << name.toStdString() << ": " << parsed.output.toStdString();
