@@ -117,7 +117,9 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
 
   const nlohmann::json& dropped = written.ports.at("COM3");
   EXPECT_EQ(dropped.at("result"), "failed");
-  EXPECT_NE(errorOf(dropped).find("the line failed"), std::string::npos) << dropped.dump();
+  // The window's own loss message fails the port: it names what did not reach the module.
+  EXPECT_NE(errorOf(dropped).find("与串口的连接已断开"), std::string::npos) << dropped.dump();
+  EXPECT_NE(errorOf(dropped).find("write requests sent"), std::string::npos) << dropped.dump();
   EXPECT_TRUE(dropped.at("partWritten").get<bool>()) << dropped.dump();
 
   // The messages did not take: each is named with the file's and the module's value.
