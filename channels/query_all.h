@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/windows.h"
+#include "platform/event.h"
 
 namespace rx::channels {
 
@@ -24,6 +25,10 @@ class QueryAll {
   // Its fields are set: the query moves on, if one is under way.
   void answerHandled();
 
+  // The window is given back; true when every read was answered, false when the query
+  // gave up.
+  Event<bool> ended;
+
  private:
   void stepElapsed();
   void answerTimedOut();
@@ -39,6 +44,7 @@ class QueryAll {
   // due meanwhile waits for it (see sendStep).
   std::unique_ptr<Timer> lineGuard_;
   bool readWaiting_ = false;
+  bool gaveUp_ = false;
 };
 
 }  // namespace rx::channels

@@ -1,5 +1,7 @@
 #include "numbers/numbers.h"
 
+#include <utility>
+
 #include "link/frame.h"
 #include "numbers/entry_rules.h"
 #include "numbers/telnum_answer.h"
@@ -17,7 +19,10 @@ Numbers::Numbers(app::Windows& windows)
   for (TextBox* field : {&Text2, &Text3, &Text4, &Text5}) applyEntryRules(*field, boxes, u"请输入数字符！");
   applyEntryRules(Text6, boxes, u"请输入数字！");
 
-  queryNumbersButton.click.connect([this] { query_.start(); });
+  queryNumbersButton.click.connect([this] {
+    querying_ = true;
+    query_.start();
+  });
   setNumbersButton.click.connect([this] { set_.start(); });
   Timer2->tick.connect([this] { Timer2_Tick(); });
   windows.link.receiver.setHandler(link::TelNum,
@@ -31,8 +36,10 @@ void Numbers::Timer2_Tick() {
     query_.step();
   else if (set_.owns(step))
     set_.step();
-  else
+  else {
     windows_.main.unlock();  // step 0 (or any other): the sequence is over
+    if (std::exchange(querying_, false)) queryEnded();
+  }
 }
 
 }  // namespace rx::numbers
