@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "qt/qt_text.h"
+#include "qt/text_colour.h"
 
 namespace rx::qt {
 
@@ -17,6 +18,7 @@ void follow(Control& control, W* widget, Show show) {
     if (!alive) return;
     alive->setEnabled(control.enabled());
     alive->setToolTip(toQString(control.toolTip()));
+    showHighlight(*alive, control.highlighted());
     show(*alive);
   };
   control.viewChanged.connect(update);

@@ -6,6 +6,8 @@
 #include "qt/port_window_view.h"
 #include "qt/wait_view.h"
 
+class QGroupBox;
+
 namespace rx {
 struct Tool;
 }
@@ -19,11 +21,14 @@ class ToolView {
   PortWindowView& form1() { return form1_; }
   MainWindowView& main() { return main_; }
   WaitView& wait() { return wait_; }
+  // The frame of the alarm channel table on page 1.
+  QGroupBox* channelFrame() const { return channelFrame_; }
 
  private:
   MainWindowView main_;
   WaitView wait_;
   PortWindowView form1_;
+  QGroupBox* channelFrame_ = nullptr;
 };
 
 }  // namespace rx::qt
