@@ -28,7 +28,7 @@ ConfigurationFiles::ConfigurationFiles(channels::ChannelTable& table, channels::
       numbersRead_(numbers.queryEnded.connect([this] { numbersRead(); })),
       lastNumberWait_(table.windows.main.platform.timers.createTimer(link::AnswerTimeoutMs, false)) {
   lastNumberWait_->tick.connect([this] { showDifferences(); });
-  numbers.fields().back()->change.connect([this] {
+  lastNumberShown_ = onNumberChange(screen_, config::NumberCount - 1, [this] {
     if (lastNumberWait_->enabled()) showDifferences();
   });
 }
@@ -71,10 +71,10 @@ void ConfigurationFiles::channelsRead(bool complete) {
 
 void ConfigurationFiles::numbersRead() {
   if (!comparedFile_) return;
-  if (screen_.numbers.fields().back()->text().empty())
-    lastNumberWait_->setEnabled(true);
-  else
+  if (shownConfiguration(screen_).alarmNumbers.back())
     showDifferences();
+  else
+    lastNumberWait_->setEnabled(true);
 }
 
 void ConfigurationFiles::showDifferences() {

@@ -57,6 +57,7 @@ class ConfigurationFiles {
   // The last number's answer comes after its query has given the window back: the
   // compare waits for it, at most as long as the query-all waits for an answer.
   std::unique_ptr<Timer> lastNumberWait_;
+  ScopedConnection lastNumberShown_;
 };
 
 }  // namespace rx::files

@@ -115,6 +115,10 @@ void enterConfiguration(const Screen& screen, const config::Configuration& confi
     if (configuration.alarmNumbers[n]) enter(*fields[n], asciiText(*configuration.alarmNumbers[n]));
 }
 
+Connection onNumberChange(const Screen& screen, std::size_t number, std::function<void()> handler) {
+  return screen.numbers.fields().at(number)->change.connect(std::move(handler));
+}
+
 FieldHighlight::FieldHighlight(const Screen& screen) : screen_(screen) {
   auto clearing = [this] { clear(); };
   ChannelTable& table = screen.table;

@@ -61,9 +61,10 @@ TEST_F(FilesViewTest, ButtonsStandBeforeQueryAndSetWithTheirShortcuts) {
   EXPECT_EQ(line->indexOf(button("Command17")), at + 1);
 
   main.lockForSequence();
-  EXPECT_FALSE(button("saveConfigurationButton")->isEnabled()) << "a sequence disables them with the page";
+  for (Button* b : {&commands.saveButton, &commands.openButton, &commands.compareButton})
+    EXPECT_FALSE(b->usable()) << "a sequence disables them with the page";
   main.unlock();
-  EXPECT_TRUE(button("saveConfigurationButton")->isEnabled());
+  EXPECT_TRUE(commands.compareButton.usable());
 }
 
 TEST_F(FilesViewTest, AHighlightedFieldStandsOutAndReturnsToItsOwnLook) {
