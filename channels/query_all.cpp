@@ -70,6 +70,7 @@ void QueryAll::start() {
   link_.sequence.step = AlarmStep;
   link_.sequence.retries = 3;
   readWaiting_ = false;
+  gaveUp_ = false;
   link::sendAlarmQuery(link_.transmitter);
   if (main_.lineLoss.lost()) return;
   lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
@@ -138,6 +139,7 @@ void QueryAll::answerTimedOut() {
   if (link_.sequence.retries == 0) {
     msgBox(main_.platform.boxes, RX_TR("rx", "无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。"));
     link_.sequence.step = 0;
+    gaveUp_ = true;
   }
   link_.queryStepTimer->setEnabled(true);
 }
@@ -149,6 +151,7 @@ void QueryAll::finish() {
   readWaiting_ = false;
   main_.unlock();
   wait_.hideAfterSequence();
+  ended(!gaveUp_);
 }
 
 }  // namespace rx::channels

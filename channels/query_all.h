@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/windows.h"
+#include "platform/event.h"
 
 namespace rx::channels {
 
@@ -26,6 +27,10 @@ class QueryAll {
   // The line is lost: nothing more goes out.
   void stop();
 
+  // The window is given back; true when every read was answered, false when the query
+  // gave up.
+  Event<bool> ended;
+
  private:
   void stepElapsed();
   void answerTimedOut();
@@ -41,6 +46,7 @@ class QueryAll {
   // due meanwhile waits for it (see sendStep).
   std::unique_ptr<Timer> lineGuard_;
   bool readWaiting_ = false;
+  bool gaveUp_ = false;
 };
 
 }  // namespace rx::channels

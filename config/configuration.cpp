@@ -6,4 +6,9 @@ bool isDigitalInput(int channel) {
   return channels::ChannelRows.at(channel).kind == channels::ChannelKind::DigitalInput;
 }
 
+bool isAlarmNumber(const std::string& digits) {
+  return digits.size() == AlarmNumberDigits && digits[0] == '1' &&
+         digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace rx::config

@@ -51,5 +51,7 @@ struct Configuration {
 };
 
 bool isDigitalInput(int channel);
+// Eleven digits beginning with 1: what an alarm number field can hold.
+bool isAlarmNumber(const std::string& digits);
 
 }  // namespace rx::config

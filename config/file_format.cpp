@@ -152,11 +152,6 @@ class DocumentReader {
     return numbers;
   }
 
-  static bool isAlarmNumber(const std::string& digits) {
-    return digits.size() == AlarmNumberDigits && digits[0] == '1' &&
-           digits.find_first_not_of("0123456789") == std::string::npos;
-  }
-
   void readNumbers(const json& numbers, Configuration& configuration) {
     requireObject(numbers, "numbers");
     for (const auto& [name, value] : numbers.items()) {

@@ -1,5 +1,7 @@
 #include "numbers/numbers.h"
 
+#include <utility>
+
 #include "link/frame.h"
 #include "numbers/entry_rules.h"
 #include "numbers/telnum_answer.h"
@@ -19,7 +21,9 @@ Numbers::Numbers(app::Windows& windows)
   applyEntryRules(Text6, boxes, RX_TR("rx", "请输入数字！"));
 
   queryNumbersButton.click.connect([this] {
-    if (windows_.main.lineLoss.lineReady()) query_.start();
+    if (!windows_.main.lineLoss.lineReady()) return;
+    querying_ = true;
+    query_.start();
   });
   setNumbersButton.click.connect([this] {
     if (windows_.main.lineLoss.lineReady()) set_.start();
@@ -40,8 +44,10 @@ void Numbers::Timer2_Tick() {
     query_.step();
   else if (set_.owns(step))
     set_.step();
-  else
+  else {
     windows_.main.unlock();  // step 0 (or any other): the sequence is over
+    if (std::exchange(querying_, false)) queryEnded();
+  }
 }
 
 }  // namespace rx::numbers

@@ -11,6 +11,7 @@
 #include "numbers/number_set.h"
 #include "platform/controls.h"
 #include "platform/texts.h"
+#include "platform/event.h"
 #include "platform/timer.h"
 
 namespace rx::numbers {
@@ -35,12 +36,16 @@ class Numbers {
 
   NumberFields fields() { return {&Text2, &Text3, &Text4, &Text5, &Text6}; }
 
+  // A number query has given the window back.
+  Event<> queryEnded;
+
  private:
   void Timer2_Tick();
 
   app::Windows& windows_;
   NumberQuery query_;
   NumberSet set_;
+  bool querying_ = false;
 };
 
 }  // namespace rx::numbers

@@ -22,6 +22,12 @@ void Control::setToolTip(Text tip) {
   refreshView();
 }
 
+void Control::setHighlighted(bool highlighted) {
+  if (highlighted_ == highlighted) return;
+  highlighted_ = highlighted;
+  refreshView();
+}
+
 void Label::setCaption(Text caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);

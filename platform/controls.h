@@ -34,6 +34,10 @@ class Control {
   const Text& toolTip() const { return toolTip_; }
   void setToolTip(Text tip);
 
+  // Drawn apart from its neighbours to point the operator at it; no change mark.
+  bool highlighted() const { return highlighted_; }
+  void setHighlighted(bool highlighted);
+
   // Raised after any property a view shows has changed.
   Event<> viewChanged;
 
@@ -43,6 +47,7 @@ class Control {
  private:
   Control* container_;
   bool enabled_ = true;
+  bool highlighted_ = false;
   Text toolTip_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "qt/qt_text.h"
 #include "qt/translation.h"
+#include "qt/text_colour.h"
 
 namespace rx::qt {
 
@@ -18,6 +19,7 @@ void follow(Control& control, W* widget, Show show) {
     if (!alive) return;
     alive->setEnabled(control.enabled());
     alive->setToolTip(shown(control.toolTip()));
+    showHighlight(*alive, control.highlighted());
     show(*alive);
   };
   control.viewChanged.connect(update);

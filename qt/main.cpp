@@ -8,7 +8,9 @@
 #include "qt/cjk_font.h"
 #include "qt/command_line.h"
 #include "qt/language_choice.h"
+#include "qt/files_view.h"
 #include "qt/qt_platform.h"
+#include "qt/tool_settings.h"
 #include "qt/tool_view.h"
 #include "tool/tool.h"
 #include "traffic/trace_file.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("rx58l0103"));
   QApplication::setApplicationName(QStringLiteral("rx58l0103"));
   QApplication::setApplicationVersion(QStringLiteral(RX_VERSION));
   // No display name: the platform would append it to every title, which already names the tool.
@@ -45,7 +48,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  tool.windows.form1.preferredPort = commandLine.run->port.toStdString();
+  rx::qt::ToolSettings settings;
+  rx::qt::addFileButtons(tool.files, views.channelFrame(), settings);
+  settings.followPort(tool, commandLine.run->port);
+  settings.restoreMainWindow(views);
   tool.start();
-  return QApplication::exec();
+  const int exitCode = QApplication::exec();
+  // A window never shown has no place of its own to keep.
+  if (views.main().isVisible()) settings.saveMainWindow(views);
+  return exitCode;
 }

@@ -24,4 +24,17 @@ void showTextColour(QWidget& widget, Colour colour, std::initializer_list<QPalet
   if (palette != widget.palette()) widget.setPalette(palette);
 }
 
+void showHighlight(QWidget& widget, bool highlighted) {
+  static const char* const Shown = "rxHighlighted";
+  if (!highlighted && !widget.property(Shown).toBool()) return;
+  widget.setProperty(Shown, highlighted);
+  const QPalette standard = QApplication::palette(&widget);
+  QPalette palette = widget.palette();
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, role, highlighted ? QColor(255, 236, 140) : standard.color(group, role));
+  widget.setAutoFillBackground(highlighted);
+  widget.setPalette(palette);
+}
+
 }  // namespace rx::qt

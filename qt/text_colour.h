@@ -19,4 +19,8 @@ QColor qtColour(Colour colour);
 // Paints the widget's text in roles with the colour; a disabled widget stays greyed.
 void showTextColour(QWidget& widget, Colour colour, std::initializer_list<QPalette::ColorRole> roles);
 
+// A highlighted widget stands on a pale yellow ground, apart from the red change mark;
+// a widget never highlighted keeps its palette untouched.
+void showHighlight(QWidget& widget, bool highlighted);
+
 }  // namespace rx::qt

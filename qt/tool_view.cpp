@@ -23,7 +23,8 @@ ToolView::ToolView(Tool& tool)
   main_.pageLayout(0)->addWidget(makePasswordFrame(tool.maintenance.password, main_.page(0)));
 
   // Page 1, "报警通道设置": the channel table, the alarm numbers, the firmware version.
-  main_.pageLayout(1)->addWidget(makeChannelFrame(tool.channels, main_.page(1)));
+  channelFrame_ = makeChannelFrame(tool.channels, main_.page(1));
+  main_.pageLayout(1)->addWidget(channelFrame_);
   main_.pageLayout(1)->addWidget(makeNumbersFrame(tool.numbers, main_.page(1)));
   main_.pageLayout(1)->addWidget(makeVersionFrame(tool.maintenance.version, main_.page(1)));
 

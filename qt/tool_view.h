@@ -7,6 +7,8 @@
 #include "qt/traffic_log_view.h"
 #include "qt/wait_view.h"
 
+class QGroupBox;
+
 namespace rx {
 struct Tool;
 }
@@ -21,12 +23,15 @@ class ToolView {
   MainWindowView& main() { return main_; }
   WaitView& wait() { return wait_; }
   TrafficLogView& traffic() { return traffic_; }
+  // The frame of the alarm channel table on page 1.
+  QGroupBox* channelFrame() const { return channelFrame_; }
 
  private:
   MainWindowView main_;
   WaitView wait_;
   PortWindowView form1_;
   TrafficLogView traffic_;
+  QGroupBox* channelFrame_ = nullptr;
 };
 
 }  // namespace rx::qt

@@ -71,6 +71,10 @@ void WindowView::place(const QWidget* owner) {
   placedOnce_ = true;
 }
 
+void WindowView::restorePlacement(const QByteArray& geometry) {
+  if (!geometry.isEmpty() && restoreGeometry(geometry)) placedOnce_ = true;
+}
+
 void WindowView::closeEvent(QCloseEvent* event) {
   if (closable_ && window_.requestClose())
     event->accept();

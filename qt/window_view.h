@@ -21,6 +21,9 @@ class WindowView : public QWidget {
   // The view that shows a core window, or null.
   static WindowView* of(const Window* window);
 
+  // Where the window stood when the tool last ended: taken instead of centring it.
+  void restorePlacement(const QByteArray& geometry);
+
  protected:
   // A view calls this once its controls are built: it shows the window's state and
   // keeps following it.

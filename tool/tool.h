@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "channels/channel_table.h"
 #include "channels/table_exchange.h"
+#include "files/configuration_files.h"
 #include "maintenance/maintenance.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
@@ -18,6 +19,7 @@ struct Tool {
   channels::TableExchange channelExchange{channels};
   maintenance::Maintenance maintenance{windows};
   numbers::Numbers numbers{windows};
+  files::ConfigurationFiles files{channels, channelExchange, numbers};
 
   void start() { windows.start(); }
 };

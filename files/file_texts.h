@@ -1,0 +1,24 @@
+#pragma once
+// Every text the configuration file commands show the operator, in one place so that a
+// translation can key them.
+
+#include <string>
+#include <vector>
+
+#include "config/difference.h"
+#include "platform/text.h"
+
+namespace rx::files {
+
+inline constexpr const char16_t* SaveCaption = u"保存配置…";
+inline constexpr const char16_t* OpenCaption = u"打开配置…";
+inline constexpr const char16_t* CompareCaption = u"与模块比较";
+inline constexpr const char16_t* SameAsFile = u"与文件一致";
+inline constexpr const char16_t* SaveTitle = u"保存配置";
+inline constexpr const char16_t* OpenTitle = u"打开配置";
+inline constexpr const char16_t* FileFilter = u"配置文件 (*.json)";
+
+// "模块与配置文件“a.json”不同：" and one line a field, "AI2高 报警电平: 文件 8.0 V, 模块 7.5 V".
+Text differencesMessage(const std::string& file, const std::vector<config::FieldDifference>& fields);
+
+}  // namespace rx::files

@@ -1,0 +1,37 @@
+#include "qt/tool_settings.h"
+
+#include <QDir>
+
+#include "qt/qt_text.h"
+#include "qt/tool_view.h"
+#include "tool/tool.h"
+
+namespace rx::qt {
+namespace {
+
+const QString FolderKey = QStringLiteral("files/lastFolder");
+const QString PortKey = QStringLiteral("port/last");
+const QString GeometryKey = QStringLiteral("mainWindow/geometry");
+
+}  // namespace
+
+QString ToolSettings::lastFolder() const { return settings_.value(FolderKey, QDir::homePath()).toString(); }
+
+void ToolSettings::setLastFolder(const QString& folder) { settings_.setValue(FolderKey, folder); }
+
+void ToolSettings::followPort(Tool& tool, const QString& commandLinePort) {
+  app::Form1& ports = tool.windows.form1;
+  const QString port = commandLinePort.isEmpty() ? settings_.value(PortKey).toString() : commandLinePort;
+  ports.preferredPort = port.toStdString();
+  ports.Command1.click.connect([this, &ports] { settings_.setValue(PortKey, toQString(ports.Combo1.text())); });
+}
+
+void ToolSettings::restoreMainWindow(ToolView& views) {
+  views.main().restorePlacement(settings_.value(GeometryKey).toByteArray());
+}
+
+void ToolSettings::saveMainWindow(ToolView& views) {
+  settings_.setValue(GeometryKey, views.main().saveGeometry());
+}
+
+}  // namespace rx::qt
