@@ -34,7 +34,9 @@ config::ChannelSettings shownChannel(ChannelTable& table, int i) {
   config::NumberSet numbers;
   for (int k = 0; k < channels::NumberCount; ++k) numbers[k] = ch.Numbers[k]->value() != 0;
   settings.numbers = numbers;
-  if (!ch.Message.text().empty()) settings.message = ch.Message.text();
+  // An empty message is a value once the module has told it or the operator emptied it.
+  if (!ch.Message.text().empty() || table.knownFields.knows(ch.Message) || ch.Message.colour() == ChangedColour)
+    settings.message = ch.Message.text();
   return settings;
 }
 

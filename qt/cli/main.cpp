@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     traceFile.reset(std::fopen(options.trace.toLocal8Bit().constData(), "w"));
     if (!traceFile) return refuse("cannot write the trace into " + options.trace.toStdString());
     trace.emplace([file = traceFile.get()](const std::string& line) { std::fprintf(file, "%s\n", line.c_str()); },
-                  clock.elapsed());
+                  [] { return std::chrono::system_clock::now(); });
     for (const auto& run : runs) trace->follow(run->report().port, run->frames());
   }
   std::size_t running = runs.size();

@@ -41,12 +41,7 @@ void ChannelPage::connectTo(const sim::ModuleState& state, const sim::FaultOptio
 }
 
 void ChannelPage::pressAndWait(const char* objectName, int timeoutMs) {
-  QPushButton* b = named<QPushButton>(objectName);
-  ASSERT_NE(b, nullptr);
-  click(*b);
-  EXPECT_FALSE(unlocked()) << objectName << " locks the window";
-  ASSERT_TRUE(waitUnlocked(timeoutMs)) << objectName << " never gave the window back";
-  EXPECT_FALSE(views.wait().isVisible());
+  pressAndWaitFor(named<QPushButton>(objectName), timeoutMs);
 }
 
 sim::ModuleState ChannelPage::editEveryKind(const sim::ModuleState& before, int variant) {

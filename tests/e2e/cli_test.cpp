@@ -142,9 +142,15 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   QFile traced(trace);
   ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
   const QString lines = QString::fromUtf8(traced.readAll());
-  EXPECT_NE(lines.indexOf(QRegularExpression(QStringLiteral("^\\d+ COM2 tx 1F 2F 3F 4F 5F 6F 7F 8F"), QRegularExpression::MultilineOption)), -1);
-  EXPECT_NE(lines.indexOf(QRegularExpression(QStringLiteral("^\\d+ COM4 rx 1F"), QRegularExpression::MultilineOption)), -1);
-  EXPECT_EQ(lines.indexOf(QStringLiteral("COM2 rx")), -1) << "the silent module answered";
+  // The port, then the traffic log's columns: time, milliseconds since the port's frame
+  // before, direction, bytes, meaning, note.
+  const auto traces = [&lines](const char* pattern) {
+    return lines.indexOf(QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::MultilineOption)) != -1;
+  };
+  EXPECT_TRUE(traces("^COM2\t\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\t\\+0\t发送\t1F 2F 3F 4F 5F 6F 7F 8F 03 03\tAlarm 查询\t$"))
+      << lines.toStdString();
+  EXPECT_TRUE(traces("^COM4\t[0-9:.]{12}\t\\+\\d+\t接收\t1F 2F 3F 4F 5F 6F 7F 8F 03 03 03 05\tAlarm 次数 3, 间隔 5\t$"));
+  EXPECT_FALSE(traces("^COM2\t[^\t]*\t[^\t]*\t接收")) << "the silent module answered";
 
   // What the good module now holds is the file.
   const CliResult compared = run({"diff", Example, "COM1", "COM4"});

@@ -2,13 +2,16 @@
 // set-all, or the port unplugged while the tool is idle. The tool must say so at once,
 // keep the changes that did not reach the module, stay usable without spinning, and
 // connect again once a module is back.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/e2e/channel_page.h"
 #include "tests/e2e/channel_states.h"
+#include "tests/e2e/table_lines.h"
 #include "tests/e2e/operator.h"
+#include "sim/state_file.h"
 
 namespace rx::e2e {
 namespace {
@@ -25,8 +28,8 @@ struct LineFaultTest : ChannelPage {
     EXPECT_TRUE(QTest::qWaitFor([version] { return version->text() == "V1.0.3"; }, 3000))
         << version->text().toStdString();
   }
-  void connectAgain() {
-    plugIn();
+  void connectAgain(const sim::ModuleState& state = sim::factoryDefaults()) {
+    plugIn({}, state);
     reselectPort();
     connect();
     showPage(ChannelPageIndex);
@@ -84,6 +87,54 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   EXPECT_EQ(written.channels[0].message, sim::factoryDefaults().channels[0].message);
   for (int i = 1; i < 4; ++i)
     EXPECT_EQ(written.channels[i].message, u"m" + std::u16string(1, static_cast<char16_t>(u'1' + i))) << i;
+}
+
+// The set-all's question after a query-all cut short: the levels and thresholds but
+// AI1高's, and every enable box but DI1's, none of them read or touched.
+Text defaultsQuestion() {
+  const char16_t* rows[] = {u"DI1",  u"DI2",  u"DI3",  u"DI4",  u"AI1高", u"AI2高",
+                            u"AI3高", u"AI4高", u"AI1低", u"AI2低", u"AI3低", u"AI4低"};
+  std::vector<Text> unknown;
+  for (int i = 0; i < 4; ++i) unknown.push_back(Text(rows[i]) + u" 报警电平 (高)");
+  for (int i = 5; i < 12; ++i) unknown.push_back(Text(rows[i]) + u" 报警电平 (0.0 V)");
+  for (int i = 1; i < 12; ++i) unknown.push_back(Text(rows[i]) + u" 通道有效 (未选中)");
+  Text question = u"以下字段为空，将按默认值写入模块：";
+  for (std::size_t k = 0; k < unknown.size(); ++k) question += (k > 0 ? u"、" : u"") + unknown[k];
+  return question + u" 是否继续？";
+}
+
+// Expected: a query-all the line cut short leaves blank fields nobody read; a set-all
+// onto the next module first names those it would write with their defaults. No sends
+// nothing and the module keeps what it holds; Yes writes as ever, defaults included.
+TEST_F(LineFaultTest, QueryAllCutShortTheSetAllNamesTheDefaultsItWouldWriteFirst) {
+  const sim::ModuleState held = variedChannels();
+  // The handshake, a whole query-all, then the next one's count and first four messages.
+  connectTo(held, {.closeAfter = 1 + 27 + 5});
+  pressAndWaitFor(button("查  询"), SequenceMs);
+  boxes.expectAround(LineLost, Reconnect);
+  pressAndWaitFor(button("查  询"), SequenceMs);
+  EXPECT_TRUE(boxes.allAnswered());
+  connectAgain(held);
+
+  const std::size_t requestsBefore = traffic().requests().size();
+  tick(*accessible<QCheckBox>("DI1 通道有效"));
+  retype(*accessible<QLineEdit>("AI1高 报警电平"), "4.5");
+  boxes.expect(defaultsQuestion(), IdNo);
+  click(*button("设  置"));
+  QTest::qWait(1000);
+  EXPECT_TRUE(boxes.allAnswered());
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(traffic().requests().size(), requestsBefore) << "No sent something";
+  EXPECT_EQ(sim::readStateFile(stateFile()), held);
+
+  boxes.expect(defaultsQuestion(), IdYes);
+  pressAndWaitFor(button("设  置"), SequenceMs);
+  sim::ModuleState written = held;
+  written.thresholds = {115, 0, 0, 0, 0, 0, 0, 0};  // 4.5 V
+  written.diLevels = 0x0F;
+  for (std::size_t i = 0; i < written.channels.size(); ++i) written.channels[i].enabled = i == 0;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sim::readStateFile(stateFile()) == written; }, 3000));
+  EXPECT_TRUE(sameTable(tableOf(sim::readStateFile(stateFile())), tableOf(written)));
 }
 
 // Expected: the tool says the line is lost, keeps serving its events without spinning,

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace rx::e2e {
 
@@ -63,6 +65,20 @@ void commit(QLineEdit& field, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(&field, &event);
+}
+
+void chooseInNextFileDialog(const QString& file) {
+  // The dialog runs its own event loop, so it is answered from a timer of that loop.
+  auto* poll = new QTimer(QApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, [poll, file] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();  // as its open or save button does
+  });
+  poll->start(10);
 }
 
 }  // namespace rx::e2e

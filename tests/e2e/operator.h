@@ -25,5 +25,7 @@ void retype(QLineEdit& field, const QString& text);
 void type(QLineEdit& field, const QString& text);
 // One input method commit of the whole text.
 void commit(QLineEdit& field, const QString& text);
+// The next file dialog to open is answered with this file, as if picked in it.
+void chooseInNextFileDialog(const QString& file);
 
 }  // namespace rx::e2e

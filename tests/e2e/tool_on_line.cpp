@@ -49,9 +49,14 @@ void ToolOnLine::plugIn(const sim::FaultOptions& faults, const sim::ModuleState&
   options.portNumber = ModulePortNumber;
   options.faults = faults;
   options.initialState = state;
-  trafficLog_ = std::filesystem::path(portMap.dir.path().toStdString()) /
-                ("module" + std::to_string(++modulesPlugged_) + ".log");
+  const std::filesystem::path module =
+      std::filesystem::path(portMap.dir.path().toStdString()) / ("module" + std::to_string(++modulesPlugged_));
+  trafficLog_ = module;
+  trafficLog_ += ".log";
   options.logPath = trafficLog_.string();
+  stateFile_ = module;
+  stateFile_ += ".state";
+  options.stateFile = stateFile_;
   module_ = std::make_unique<sim::Simulator>(options);
   module_->start();
 }
@@ -60,16 +65,16 @@ void ToolOnLine::unplug() { module_->stop(); }
 
 Traffic ToolOnLine::traffic() const { return readTraffic(trafficLog_); }
 
-void ToolOnLine::pressConnect() {
+void ToolOnLine::pressConnect(const QString& port) {
   auto* list = views.portWindow().findChild<QComboBox*>("portList");
   ASSERT_NE(list, nullptr);
-  pick(*list, ModulePort);
+  pick(*list, port);
   boxes.expect(u"短信报警模块进入正常模式后，点“确定”按钮", IdOk);
   click(*views.portWindow().findChild<QPushButton*>("connectButton"));
 }
 
-void ToolOnLine::connect() {
-  pressConnect();
+void ToolOnLine::connect(const QString& port) {
+  pressConnect(port);
   ASSERT_TRUE(QTest::qWaitFor([this] { return views.main().isVisible(); }, 5000)) << "no handshake";
   EXPECT_FALSE(views.portWindow().isVisible());
   EXPECT_FALSE(views.wait().isVisible());
@@ -127,6 +132,15 @@ QPushButton* ToolOnLine::button(const QString& caption) {
     if (b->text() == caption) return b;
   ADD_FAILURE() << "no button " << caption.toStdString();
   return nullptr;
+}
+
+void ToolOnLine::pressAndWaitFor(QPushButton* button, int timeoutMs) {
+  ASSERT_NE(button, nullptr);
+  const std::string caption = button->text().toStdString();
+  click(*button);
+  EXPECT_FALSE(unlocked()) << caption << " locks the window";
+  ASSERT_TRUE(waitUnlocked(timeoutMs)) << caption << " never gave the window back";
+  EXPECT_FALSE(views.wait().isVisible());
 }
 
 }  // namespace rx::e2e

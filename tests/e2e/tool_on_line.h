@@ -44,18 +44,21 @@ class ToolOnLine : public ::testing::Test {
   // Plugs in a module with these faults and this state, then starts the tool, whose
   // port window lists the ports once, when it loads.
   void start(const sim::FaultOptions& faults = {}, const sim::ModuleState& state = sim::factoryDefaults());
-  // A module on COM5 (again); each one logs its traffic to a file of its own.
+  // A module on COM5 (again); each one logs its traffic and keeps its state in files of
+  // its own.
   void plugIn(const sim::FaultOptions& faults = {}, const sim::ModuleState& state = sim::factoryDefaults());
   // The module goes: its end of the line closes and the port disappears.
   void unplug();
   sim::Simulator& module() { return *module_; }
   // What the current module has seen and sent so far.
   Traffic traffic() const;
+  // The state file of the current module, which stays when the module goes.
+  const std::filesystem::path& stateFile() const { return stateFile_; }
 
-  // In the port window: picks COM5 from the list, presses connect and answers OK.
-  void pressConnect();
+  // In the port window: picks the port from the list, presses connect and answers OK.
+  void pressConnect(const QString& port = ModulePort);
   // pressConnect, then waits for the handshake to bring up the main window.
-  void connect();
+  void connect(const QString& port = ModulePort);
   // In the main window: re-select the port, answering Yes.
   void reselectPort();
 
@@ -86,10 +89,13 @@ class ToolOnLine : public ::testing::Test {
   }
   // A button of the main window by its caption.
   QPushButton* button(const QString& caption);
+  // Presses the button, which locks the window, and waits until it gives it back.
+  void pressAndWaitFor(QPushButton* button, int timeoutMs);
 
   PortMapInTemp portMap;
   std::unique_ptr<sim::Simulator> module_;
   std::filesystem::path trafficLog_;
+  std::filesystem::path stateFile_;
   int modulesPlugged_ = 0;
   qt::QtPlatform services;
   test::ScriptedMessageBox boxes;  // the operator's answers

@@ -129,6 +129,22 @@ TEST_F(FilesTest, ModuleReadToFileToSecondModuleHoldsTheSameConfiguration) {
   EXPECT_TRUE(second.fake.boxes.shown.empty());
 }
 
+// Expected: an empty message is a value when the module told it or the operator emptied
+// it, and is saved as ""; an empty message nobody read or entered is left out.
+TEST_F(FilesTest, AnEmptyMessageIsSavedWhenKnownAndLeftOutWhenNot) {
+  FilesBench bench;
+  bench.table.Message[0].typeText(u"m");
+  bench.table.Message[0].setText({});
+  bench.table.knownFields.learn(bench.table.Message[1]);
+  bench.files.save(file);
+  auto loaded = config::loadConfigurationFile(file);
+  ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << read(file);
+  const config::Configuration& saved = std::get<config::ConfigurationDocument>(loaded).configuration;
+  EXPECT_EQ(saved.channels[0].message, Text()) << "emptied on purpose";
+  EXPECT_EQ(saved.channels[1].message, Text()) << "held empty by the module";
+  EXPECT_FALSE(saved.channels[2].message.has_value()) << "never read";
+}
+
 TEST_F(FilesTest, ABadFileIsRefusedWithItsPlaceAndRuleAndTheScreenStaysAsItWas) {
   const std::string head = R"({"format": "rx58l0103-configuration", "version": 1,)";
   struct Case {
