@@ -41,7 +41,7 @@ TEST_F(LineFaultTest, LineClosedDuringQueryAllTheQueryStopsWithTheLossMessageAnd
   // The handshake and nine reads are answered.
   connectTo(variedChannels(), {.closeAfter = 10});
   boxes.expectAround(LineLost, Reconnect);
-  click(*named<QPushButton>("Command16"));
+  click(*named<QPushButton>("queryAllButton"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return module().lineClosed(); }, 5000));
   expectResponsiveAndIdle(3000);
   ASSERT_TRUE(waitUnlocked(5000)) << "the query never gave up";
@@ -65,7 +65,7 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   for (int n = 15; n <= 18; ++n) type(field(n), QStringLiteral("m%1").arg(n - 14));
   boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   boxes.expectAround(LineLost, u"以下更改未写入模块：DI2 报警信息、DI3 报警信息、DI4 报警信息");
-  click(*named<QPushButton>("Command17"));
+  click(*named<QPushButton>("setAllButton"));
   EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
   ASSERT_TRUE(QTest::qWaitFor([&failures] { return !failures.empty(); }, 5000));
   EXPECT_FALSE(services.port.portOpen());
