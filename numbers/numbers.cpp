@@ -18,12 +18,13 @@ Numbers::Numbers(app::Windows& windows)
       set_(windows, fields(), marks, *stepTimer) {
   setNumbersButton.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
   MessageBox& boxes = windows.main.platform.boxes;
-  for (std::size_t n = 0; n < NumberCount; ++n) {
-    marks.add(config::alarmNumberField(static_cast<int>(n)), &numberFields[n]);
-    const auto mark = [this, n] { marks.setMarked(config::alarmNumberField(static_cast<int>(n)), true); };
-    applyEntryRules(numberFields[n], boxes, n + 1 < NumberCount ? RX_TR("rx", "请输入数字符！") : RX_TR("rx", "请输入数字！"),
-                    mark);
-  }
+  for (std::size_t n = 0; n < NumberCount; ++n) marks.add(config::alarmNumberField(static_cast<int>(n)), &numberFields[n]);
+  const auto marker = [this](std::size_t n) {
+    return [this, n] { marks.setMarked(config::alarmNumberField(static_cast<int>(n)), true); };
+  };
+  for (std::size_t n = 0; n + 1 < NumberCount; ++n)
+    applyEntryRules(numberFields[n], boxes, RX_TR("rx", "请输入数字符！"), marker(n));
+  applyEntryRules(numberFields[NumberCount - 1], boxes, RX_TR("rx", "请输入数字！"), marker(NumberCount - 1));
 
   queryNumbersButton.click.connect([this] {
     if (!windows_.main.lineLoss.lineReady()) return;

@@ -57,9 +57,9 @@ TEST_F(ChannelsTest, ASetAllRightAfterOneWithoutCoefficientStillWritesItsFirstTw
   setAll();
   ASSERT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
 
-  retype(field(28), "60");
+  retype(field("alarmIntervalField"), "60");
   after.alarmIntervalMinutes = 60;
-  retype(field(15), "首条");
+  retype(field("messageField", 0), "首条");
   after.channels[0].message = u"首条";
   setAll();
   EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
