@@ -4,6 +4,7 @@
 
 #include "batch/tool_configuration.h"
 #include "config/difference.h"
+#include "files/screen_configuration.h"
 
 namespace rx::batch {
 namespace {
@@ -14,16 +15,19 @@ constexpr int PollMs = 20;
 constexpr std::chrono::milliseconds SettleTime{link::FrameGapMs + 50};
 
 std::size_t markedNumbers(Tool& tool) {
-  const numbers::NumberFields fields = tool.numbers.fields();
-  return static_cast<std::size_t>(
-      std::count_if(fields.begin(), fields.end(), [](const TextBox* f) { return f->colour() == ChangedColour; }));
+  std::size_t marked = 0;
+  for (int n = 0; n < static_cast<int>(numbers::NumberCount); ++n)
+    if (tool.numbers.marks.marked(config::alarmNumberField(n))) ++marked;
+  return marked;
 }
 
 std::size_t markedGroups(channels::ChannelTable& table) {
-  return (table.alarmGroup.marked() ? 1 : 0) +
+  return (table.groupMarked(table.alarmGroup) ? 1 : 0) +
          static_cast<std::size_t>(std::count_if(table.stepGroups.begin(), table.stepGroups.end(),
-                                                [](const channels::WriteGroup& g) { return g.marked(); }));
+                                                [&table](const channels::WriteGroup& g) { return table.groupMarked(g); }));
 }
+
+files::Screen screenOf(Tool& tool) { return {tool.channels, tool.numbers}; }
 
 }  // namespace
 
@@ -143,7 +147,7 @@ PortRun::Step PortRun::sequence(std::string caption, Button& button) {
 PortRun::Step PortRun::write() {
   Step step = sequence("writing channels", tool_.channels.setAllButton);
   step.begin = [this, press = step.begin] {
-    showConfiguration(tool_, request_.file);
+    enterConfiguration(screenOf(tool_), request_.file);
     report_.writesPlanned = static_cast<int>(markedGroups(tool_.channels) + markedNumbers(tool_));
     press();
   };
@@ -209,12 +213,12 @@ void PortRun::conclude() {
   writing_ = false;
   switch (request_.command) {
     case Command::Read:
-      report_.configuration = shownConfiguration(tool_);
+      report_.configuration = shownConfiguration(screenOf(tool_));
       break;
     case Command::Write:
     case Command::Diff:
       if (request_.command == Command::Write && !request_.verify) break;
-      report_.differences = config::difference(request_.file, knownIn(request_.file, shownConfiguration(tool_)));
+      report_.differences = config::difference(request_.file, knownIn(request_.file, shownConfiguration(screenOf(tool_))));
       if (!report_.differences.empty()) {
         fail(request_.command == Command::Write ? "fields did not take" : "the module differs from the file");
         return;

@@ -106,17 +106,18 @@ Measurement Session::queryAll(const sim::ModuleState& state) {
   expectNoBoxes("query-all");
   expectExchanges("query-all", port_.traffic, QueryAllReads);
   for (std::size_t i = 0; i < state.channels.size(); ++i)
-    if (tool_.channels.Message[i].text() != state.channels[i].message)
-      fail("query-all", "message " + std::to_string(i) + " reads \"" + utf8(tool_.channels.Message[i].text()) + "\"");
+    if (tool_.channels.messageFields[i].text() != state.channels[i].message)
+      fail("query-all", "message " + std::to_string(i) + " reads \"" + utf8(tool_.channels.messageFields[i].text()) + "\"");
   return exchanges(start, end, QueryStepMs);
 }
 
 Measurement Session::setAll() {
-  for (std::size_t i = 0; i < tool_.channels.Message.size(); ++i) tool_.channels.Message[i].setText(messageToWrite(i));
-  tool_.channels.ChgColor(ChangedColour);
+  for (std::size_t i = 0; i < tool_.channels.messageFields.size(); ++i)
+    tool_.channels.messageFields[i].setText(messageToWrite(i));
+  tool_.channels.markAll(true);
   const Clock::time_point start = press(tool_.channels.setAllButton);
   // The click has set the wait before the first step.
-  const double firstIntervalMs = tool_.channelExchange.setAll.Timer9->interval();
+  const double firstIntervalMs = tool_.channelExchange.setAll.stepTimer->interval();
   const Clock::time_point end = waitForUnlock("set-all", 20s);
   expectNoBoxes("set-all");
   if (port_.traffic.requests.size() != SetAllWrites)
@@ -151,7 +152,7 @@ Measurement Session::numberSet(const std::array<Text, 5>& numbers) {
   const numbers::NumberFields fields = tool_.numbers.fields();
   for (std::size_t i = 0; i < NumberCount; ++i) {
     fields[i]->setText(numbers[i]);
-    fields[i]->setColour(ChangedColour);
+    tool_.numbers.marks.setMarked(config::alarmNumberField(static_cast<int>(i)), true);
   }
   const Clock::time_point start = press(tool_.numbers.setNumbersButton);
   const Clock::time_point end = waitForUnlock("number set", 5s);

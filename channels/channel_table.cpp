@@ -1,7 +1,7 @@
 #include "channels/channel_table.h"
 
 #include <stdexcept>
-#include <string>
+#include <variant>
 #include <utility>
 
 #include "channels/field_rules.h"
@@ -25,25 +25,25 @@ std::array<T, N> makeControls(Make make) {
 ChannelTable::ChannelTable(app::Windows& windows)
     : windows(windows),
       channelFrame(&windows.main.tabs, RX_TR("rx", "报警通道信息")),
-      headings(makeControls<Label, 5>([this](int k) { return Label(&channelFrame, ColumnHeadings[k]); })),
-      enabledBoxes(makeControls<CheckBox, ChannelCount>(
-          [this](int i) { return CheckBox(&channelFrame, ChannelRows[i].caption); })),
-      Combo1(makeControls<ComboBox, DigitalInputCount>([this](int) { return ComboBox(&channelFrame); })),
-      Threshold(makeControls<TextBox, ThresholdCount>([this](int) { return TextBox(&channelFrame); })),
+      headings(makeControls<Label, 5>([this](int k) { return Label(&channelFrame, config::ColumnHeadings[k]); })),
+      enabledBoxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int i) { return CheckBox(&channelFrame, config::ChannelRows[i].caption); })),
+      levelBoxes(makeControls<ComboBox, config::DigitalInputCount>([this](int) { return ComboBox(&channelFrame); })),
+      thresholdFields(makeControls<TextBox, config::ThresholdCount>([this](int) { return TextBox(&channelFrame); })),
       thresholdUnits(
-          makeControls<Label, ThresholdCount>([this](int) { return Label(&channelFrame, u"V"); })),
-      relayBoxes(makeControls<ComboBox, ChannelCount>([this](int) { return ComboBox(&channelFrame); })),
-      number5Boxes(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&channelFrame, numberCaption(5)); })),
-      number4Boxes(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&channelFrame, numberCaption(4)); })),
-      number3Boxes(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&channelFrame, numberCaption(3)); })),
-      number2Boxes(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&channelFrame, numberCaption(2)); })),
-      number1Boxes(makeControls<CheckBox, ChannelCount>(
-          [this](int) { return CheckBox(&channelFrame, numberCaption(1)); })),
-      Message(makeControls<TextBox, ChannelCount>([this](int) { return TextBox(&channelFrame); })),
+          makeControls<Label, config::ThresholdCount>([this](int) { return Label(&channelFrame, u"V"); })),
+      relayBoxes(makeControls<ComboBox, config::ChannelCount>([this](int) { return ComboBox(&channelFrame); })),
+      number5Boxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, config::numberCaption(5)); })),
+      number4Boxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, config::numberCaption(4)); })),
+      number3Boxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, config::numberCaption(3)); })),
+      number2Boxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, config::numberCaption(2)); })),
+      number1Boxes(makeControls<CheckBox, config::ChannelCount>(
+          [this](int) { return CheckBox(&channelFrame, config::numberCaption(1)); })),
+      messageFields(makeControls<TextBox, config::ChannelCount>([this](int) { return TextBox(&channelFrame); })),
       countLabel(&channelFrame, RX_TR("rx", "报警次数")),
       alarmCount(&channelFrame),
       intervalLabel(&channelFrame, RX_TR("rx", "报警时间间隔")),
@@ -54,106 +54,109 @@ ChannelTable::ChannelTable(app::Windows& windows)
       voltsUnit(&channelFrame, u"V"),
       queryAllButton(&channelFrame, RX_TR("rx", "查  询")),
       setAllButton(&channelFrame, RX_TR("rx", "设  置")),
-      alarmGroup(makeAlarmGroup(*this)),
-      stepGroups(makeStepGroups(*this)) {
+      alarmGroup(makeAlarmGroup()),
+      stepGroups(makeStepGroups()) {
   setAllButton.setToolTip(RX_TR("rx", "重新设置所有参数！"));
-  for (TextBox& field : Threshold) field.setCentred(true);
-  for (TextBox& field : Message) field.setCentred(true);
+  for (TextBox& field : thresholdFields) field.setCentred(true);
+  for (TextBox& field : messageFields) field.setCentred(true);
   for (TextBox* field : {&alarmCount, &alarmInterval, &windowCoefficient}) field->setCentred(true);
   // The start values are the form's own, set before any handler listens: the packed
   // values start at 0 and only their packers change them.
-  for (ComboBox& level : Combo1) {
-    for (const char16_t* choice : LevelChoices) level.addItem(choice);
-    level.setText(LevelHigh);
+  for (ComboBox& level : levelBoxes) {
+    for (const char16_t* choice : config::LevelChoices) level.addItem(choice);
+    level.setSelectedIndex(0);
   }
   for (ComboBox& relay : relayBoxes) {
-    for (const char16_t* choice : RelayChoices) relay.addItem(choice);
-    relay.setText(NoRelay);
+    for (const char16_t* choice : config::RelayChoices) relay.addItem(choice);
+    relay.setSelectedIndex(0);
   }
+  for (int i = 0; i < config::ChannelCount; ++i) {
+    const bool digital = config::isDigitalInput(i);
+    fields_.push_back({config::Field::Enabled, i});
+    fields_.push_back({digital ? config::Field::Level : config::Field::Threshold, i});
+    fields_.push_back({config::Field::Relay, i});
+    for (int k = 0; k < config::NumberCount; ++k) fields_.push_back({config::Field::Number, i, k});
+    fields_.push_back({config::Field::Message, i});
+  }
+  for (config::Field common : {config::Field::AlarmCount, config::Field::AlarmInterval, config::Field::WindowCoefficient})
+    fields_.push_back({common});
+  // The marks are set all at once in this order: thresholds, messages, count, interval,
+  // coefficient, the enable boxes, the number boxes from 5 to 1, levels, relays.
+  for (int i = config::DigitalInputCount; i < config::ChannelCount; ++i) addMark({config::Field::Threshold, i});
+  for (int i = 0; i < config::ChannelCount; ++i) addMark({config::Field::Message, i});
+  for (config::Field common : {config::Field::AlarmCount, config::Field::AlarmInterval, config::Field::WindowCoefficient})
+    addMark({common});
+  for (int i = 0; i < config::ChannelCount; ++i) addMark({config::Field::Enabled, i});
+  for (int k = config::NumberCount - 1; k >= 0; --k)
+    for (int i = 0; i < config::ChannelCount; ++i) addMark({config::Field::Number, i, k});
+  for (int i = 0; i < config::DigitalInputCount; ++i) addMark({config::Field::Level, i});
+  for (int i = 0; i < config::ChannelCount; ++i) addMark({config::Field::Relay, i});
   attachRowEditing(*this);
   attachFieldRules(*this);
 }
 
-TextBox& ChannelTable::Text(int n) {
-  if (n >= 7 && n <= 14) return Threshold[n - 7];
-  if (n >= 15 && n <= 26) return Message[n - 15];
-  if (n == 27) return alarmCount;
-  if (n == 28) return alarmInterval;
-  if (n == 30) return windowCoefficient;
-  throw std::out_of_range("the channel table has no Text" + std::to_string(n));
-}
-
 AlarmChannel ChannelTable::channel(int index) {
-  const ChannelRow& row = ChannelRows.at(index);
-  const bool digital = row.kind == ChannelKind::DigitalInput;
+  const config::ChannelRow& row = config::ChannelRows.at(index);
+  const bool digital = row.kind == config::ChannelKind::DigitalInput;
   return {index,
-          ChannelCode(index),
+          config::ChannelCode(index),
           row.caption,
           row.kind,
           enabledBoxes[index],
-          digital ? &Combo1[index] : nullptr,
-          digital ? nullptr : &Threshold[index - DigitalInputCount],
+          digital ? &levelBoxes[index] : nullptr,
+          digital ? nullptr : &thresholdFields[index - config::DigitalInputCount],
           relayBoxes[index],
           {&number1Boxes[index], &number2Boxes[index], &number3Boxes[index], &number4Boxes[index], &number5Boxes[index]},
-          Message[index]};
+          messageFields[index]};
 }
 
-AlarmCommon ChannelTable::common() { return {alarmCount, alarmInterval, windowCoefficient}; }
+void ChannelTable::addMark(const config::FieldId& id) { marks.add(id, control(id)); }
 
-rx::Text ChannelTable::fieldName(const TextBox& field) const {
-  for (int k = 0; k < ThresholdCount; ++k)
-    if (&field == &Threshold[k]) return rowFieldName(DigitalInputCount + k, LevelHeading);
-  for (int i = 0; i < ChannelCount; ++i)
-    if (&field == &Message[i]) return rowFieldName(i, MessageHeading);
-  if (&field == &alarmCount) return countLabel.caption();
-  if (&field == &alarmInterval) return intervalLabel.caption();
-  if (&field == &windowCoefficient) return coefficientLabel.caption();
+MarkedControl ChannelTable::control(const config::FieldId& id) {
+  switch (id.field) {
+    case config::Field::Enabled: return &enabledBoxes.at(id.channel);
+    case config::Field::Level: return &levelBoxes.at(id.channel);
+    case config::Field::Threshold: return &thresholdFields.at(id.channel - config::DigitalInputCount);
+    case config::Field::Relay: return &relayBoxes.at(id.channel);
+    case config::Field::Number: return channel(id.channel).numberBoxes.at(id.number);
+    case config::Field::Message: return &messageFields.at(id.channel);
+    case config::Field::AlarmCount: return &alarmCount;
+    case config::Field::AlarmInterval: return &alarmInterval;
+    case config::Field::WindowCoefficient: return &windowCoefficient;
+    case config::Field::AlarmNumber: break;
+  }
+  throw std::out_of_range("the channel table holds no alarm number");
+}
+
+rx::Text ChannelTable::fieldName(const config::FieldId& id) const {
+  switch (id.field) {
+    case config::Field::Enabled: return config::rowFieldName(id.channel, config::EnabledHeading);
+    case config::Field::Level:
+    case config::Field::Threshold: return config::rowFieldName(id.channel, config::LevelHeading);
+    case config::Field::Relay: return config::rowFieldName(id.channel, config::RelayHeading);
+    case config::Field::Number: return config::rowFieldName(id.channel, config::numberCaption(id.number + 1));
+    case config::Field::Message: return config::rowFieldName(id.channel, config::MessageHeading);
+    case config::Field::AlarmCount: return countLabel.caption();
+    case config::Field::AlarmInterval: return intervalLabel.caption();
+    case config::Field::WindowCoefficient: return coefficientLabel.caption();
+    case config::Field::AlarmNumber: break;
+  }
   return {};
 }
 
-std::vector<MarkedField> ChannelTable::markedFields() {
-  std::vector<MarkedField> fields;
-  for (int n = 7; n <= 28; ++n) fields.emplace_back(Text(n));
-  fields.emplace_back(windowCoefficient);
-  for (auto* column : {&enabledBoxes, &number5Boxes, &number4Boxes, &number3Boxes, &number2Boxes, &number1Boxes})
-    for (CheckBox& box : *column) fields.emplace_back(box);
-  for (ComboBox& box : Combo1) fields.emplace_back(box);
-  for (ComboBox& box : relayBoxes) fields.emplace_back(box);
-  return fields;
-}
-
-void ChannelTable::forEachField(
-    const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit) {
-  constexpr char16_t Unchecked[] = u"未选中";
-  for (int i = 0; i < ChannelCount; ++i) {
-    const AlarmChannel row = channel(i);
-    visit(row.Enabled, rowFieldName(i, EnabledHeading), Unchecked);
-    if (row.Level)
-      visit(*row.Level, rowFieldName(i, LevelHeading), LevelHigh);
-    else
-      visit(*row.Threshold, rowFieldName(i, LevelHeading), u"0.0 V");
-    visit(row.Relay, rowFieldName(i, RelayHeading), NoRelay);
-    for (int k = 0; k < NumberCount; ++k) visit(*row.Numbers[k], rowFieldName(i, numberCaption(k + 1)), Unchecked);
-    visit(row.Message, rowFieldName(i, MessageHeading), u"“”");
+rx::Text ChannelTable::fieldName(const TextBox& field) {
+  for (const config::FieldId& id : fields_) {
+    const MarkedControl shown = control(id);
+    if (std::holds_alternative<TextBox*>(shown) && std::get<TextBox*>(shown) == &field) return fieldName(id);
   }
-  visit(alarmCount, countLabel.caption(), u"3");
-  visit(alarmInterval, intervalLabel.caption(), u"5 min");
-  // An empty coefficient is never written: a set-all refuses it.
-  visit(windowCoefficient, coefficientLabel.caption(), u"（空）");
+  return {};
 }
 
-std::vector<rx::Text> ChannelTable::markedFieldNames() {
+std::vector<rx::Text> ChannelTable::markedFieldNames() const {
   std::vector<rx::Text> names;
-  forEachField([&names](MarkedField field, const rx::Text& name, const rx::Text&) {
-    if (field.changed()) names.push_back(name);
-  });
+  for (const config::FieldId& id : fields_)
+    if (marks.marked(id)) names.push_back(fieldName(id));
   return names;
-}
-
-void ChannelTable::ChgColor(std::int16_t iData) {
-  // A negative colour widens with its sign, as a 16-bit integer does into a colour.
-  const Colour colour = static_cast<Colour>(static_cast<std::int32_t>(iData));
-  for (const MarkedField& field : markedFields()) field.setColour(colour);
 }
 
 }  // namespace rx::channels

@@ -1,42 +1,40 @@
 #pragma once
 // The alarm channel table on the page "报警通道设置": twelve channel rows and the
-// common settings in the frame "报警通道信息", with the query and set buttons. The
-// controls are the configuration: nothing else holds it. A field's text colour is its
-// change mark (ChangedColour once the operator has touched it).
+// common settings in the frame "报警通道信息", with the query and set buttons. It is a
+// view of the module's configuration: shown() reads what it holds, enter() fills it as
+// the operator would. Whether a field is changed, and whether its value is known, is
+// kept in `marks`; a field's text colour follows its change mark.
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/windows.h"
-#include "channels/channel_rows.h"
-#include "channels/known_fields.h"
-#include "channels/marked_field.h"
 #include "channels/write_groups.h"
+#include "config/channel_rows.h"
+#include "config/configuration.h"
+#include "config/field_id.h"
 #include "platform/controls.h"
+#include "platform/field_marks.h"
 
 namespace rx::channels {
 
 // One row's fields.
 struct AlarmChannel {
-  int Index;
-  Text Code;
-  const char16_t* Caption;
-  ChannelKind Kind;
-  CheckBox& Enabled;
-  ComboBox* Level;     // DI rows only
-  TextBox* Threshold;  // AI rows only
-  ComboBox& Relay;
-  std::array<CheckBox*, NumberCount> Numbers;  // number 1 first
-  TextBox& Message;
+  int index;
+  Text code;
+  const char16_t* caption;
+  config::ChannelKind kind;
+  CheckBox& enabledBox;
+  ComboBox* levelBox;       // DI rows only
+  TextBox* thresholdField;  // AI rows only
+  ComboBox& relayBox;
+  std::array<CheckBox*, config::NumberCount> numberBoxes;  // number 1 first
+  TextBox& messageField;
 };
 
-struct AlarmCommon {
-  TextBox& AlarmCount;
-  TextBox& AlarmInterval;
-  TextBox& WindowCoefficient;
-};
+using ChannelMarks = FieldMarks<config::FieldId>;
 
 class ChannelTable {
  public:
@@ -51,17 +49,17 @@ class ChannelTable {
   // Column headings: 通道有效, 报警电平, 报警继电器, 报警号码, 报警信息.
   std::array<Label, 5> headings;
   // By channel index. An enabled box carries the row's caption.
-  std::array<CheckBox, ChannelCount> enabledBoxes;
-  std::array<ComboBox, DigitalInputCount> Combo1;    // level of DI1..DI4: "高", "低"
-  std::array<TextBox, ThresholdCount> Threshold;     // channels 4..11, volts
-  std::array<Label, ThresholdCount> thresholdUnits;  // "V" after each threshold
-  std::array<ComboBox, ChannelCount> relayBoxes;     // "无", "继电器1".."继电器3"
-  std::array<CheckBox, ChannelCount> number5Boxes;
-  std::array<CheckBox, ChannelCount> number4Boxes;
-  std::array<CheckBox, ChannelCount> number3Boxes;
-  std::array<CheckBox, ChannelCount> number2Boxes;
-  std::array<CheckBox, ChannelCount> number1Boxes;
-  std::array<TextBox, ChannelCount> Message;  // at most 8 code units
+  std::array<CheckBox, config::ChannelCount> enabledBoxes;
+  std::array<ComboBox, config::DigitalInputCount> levelBoxes;  // DI1..DI4: "高", "低"
+  std::array<TextBox, config::ThresholdCount> thresholdFields;  // channels 4..11, volts
+  std::array<Label, config::ThresholdCount> thresholdUnits;     // "V" after each threshold
+  std::array<ComboBox, config::ChannelCount> relayBoxes;        // "无", "继电器1".."继电器3"
+  std::array<CheckBox, config::ChannelCount> number5Boxes;
+  std::array<CheckBox, config::ChannelCount> number4Boxes;
+  std::array<CheckBox, config::ChannelCount> number3Boxes;
+  std::array<CheckBox, config::ChannelCount> number2Boxes;
+  std::array<CheckBox, config::ChannelCount> number1Boxes;
+  std::array<TextBox, config::ChannelCount> messageFields;  // at most 8 code units
 
   Label countLabel;
   TextBox alarmCount;  // 1..15
@@ -77,17 +75,18 @@ class ChannelTable {
 
   // The packed values the write requests carry; they start at 0 and change only when
   // their packers run.
-  std::uint8_t LevelBits = 0;                           // bit k: Combo1(k) shows "高"
-  std::array<std::uint8_t, ChannelCount> RelayBits{};   // 0x00, 0x20, 0x40, 0x80
-  std::array<std::uint8_t, ChannelCount> NumberBits{};  // bit 0 number 1 .. bit 4 number 5
-  std::uint16_t EnableBits = 0;                         // bit i: enabledBoxes(i) checked
+  std::uint8_t levelBits = 0;                                   // bit k: level box k shows "高"
+  std::array<std::uint8_t, config::ChannelCount> relayBits{};   // 0x00, 0x20, 0x40, 0x80
+  std::array<std::uint8_t, config::ChannelCount> numberBits{};  // bit 0 number 1 .. bit 4 number 5
+  std::uint16_t enableBits = 0;                                 // bit i: enabledBoxes(i) checked
 
-  void PackLevelBits();
-  // A relay text that is none of the four choices keeps that channel's bits.
-  void PackRelayBits();
-  void PackNumberBits();
-  void PackEnableBits();
-  std::uint8_t ChannelByte(int i) const;
+  void packLevelBits();
+  // A relay box showing none of the four choices keeps that channel's bits.
+  void packRelayBits();
+  void packNumberBits();
+  void packEnableBits();
+  // A channel's relay and number bits, as its routing write carries them.
+  std::uint8_t routingByte(int i) const;
 
   // The write groups: count and interval, sent as soon as a set-all starts; then one
   // group a step of the set-all, in its order (the twelve messages, the twelve relay
@@ -95,9 +94,12 @@ class ChannelTable {
   WriteGroup alarmGroup;
   std::vector<WriteGroup> stepGroups;
 
+  // Whether any field of the group is marked changed.
+  bool groupMarked(const WriteGroup& group) const;
   // Builds the group's payload (writing the defaults into its empty fields) and sends
-  // its request, then marks all its fields unchanged. When one of its fields holds no
-  // value the request can carry it sends nothing, keeps the marks and returns false.
+  // its request, then marks all its fields unchanged and known. When one of its fields
+  // holds no value the request can carry it sends nothing, keeps the marks and returns
+  // false.
   bool sendGroup(const WriteGroup& group);
   // Before a set-all sends anything: the first field of a marked group that holds no
   // value its request can carry (an empty field with a default holds that default).
@@ -107,31 +109,33 @@ class ChannelTable {
   // every mark stays for the operator to correct.
   bool refuseUnsendableSet();
 
-  // The text fields by their form number: thresholds 7..14, messages 15..26, count 27,
-  // interval 28, coefficient 30.
-  TextBox& Text(int n);
   AlarmChannel channel(int index);
-  AlarmCommon common();
-  // How the operator knows a text field: "AI1高 报警电平", "DI2 报警信息", "窗口系数".
-  rx::Text fieldName(const TextBox& field) const;
 
-  KnownFields knownFields;
+  // Every field: by channel (enabled, level or threshold, relay, numbers 1..5, message),
+  // then count, interval, coefficient.
+  const std::vector<config::FieldId>& fields() const { return fields_; }
+  MarkedControl control(const config::FieldId& id);
+  // How the operator knows a field: "AI1高 报警电平", "DI2 号码3", "窗口系数".
+  rx::Text fieldName(const config::FieldId& id) const;
+  rx::Text fieldName(const TextBox& field);
 
-  // Every field with its name and, as shown, the default a set-all writes when it is
-  // empty: by channel (enabled, level or threshold, relay, numbers 1..5, message), then
-  // count, interval, coefficient.
-  void forEachField(const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit);
-  // The names of the fields marked changed: by channel (enabled, level or threshold,
-  // relay, numbers 1..5, message), then count, interval, coefficient.
-  std::vector<rx::Text> markedFieldNames();
+  ChannelMarks marks;
+  // Sets every change mark, and so every field's colour; the query-all clears them all.
+  void markAll(bool marked) { marks.markAll(marked); }
+  // The names of the fields marked changed, in the order of fields().
+  std::vector<rx::Text> markedFieldNames() const;
 
-  // Every control with a change mark, in this order: thresholds, messages, count,
-  // interval, coefficient, enabledBoxes, number5Boxes .. number1Boxes, Combo1, relayBoxes
-  // (each by index).
-  std::vector<MarkedField> markedFields();
-  // Sets the text colour of exactly those controls, in that order. iData is a signed
-  // 16-bit colour; the query-all passes 15 to mark everything unchanged.
-  void ChgColor(std::int16_t iData);
+  // The known fields, each text read through its field's rule (a text the rule would
+  // refuse, or that holds no value, is left out).
+  config::Configuration shown();
+  // Fills every channel and common field the configuration holds as the operator would,
+  // through the field's rules, and marks it; the other fields stay as they are.
+  void enter(const config::Configuration& configuration);
+
+ private:
+  void addMark(const config::FieldId& id);
+
+  std::vector<config::FieldId> fields_;
 };
 
 }  // namespace rx::channels

@@ -17,12 +17,10 @@ const KeyRule CountKeys{digitOrBackspace, RX_TR("rx", "请输入1~15！")};
 const KeyRule IntervalKeys{digitOrBackspace, RX_TR("rx", "请输入1~255数据”！")};
 const KeyRule CoefficientKeys{decimalKey, RX_TR("rx", "请输入数字符！")};
 
-void applyKeyRule(const KeyRule& rule, int& code, TextBox& field, MessageBox& boxes) {
-  if (!rule.letsThrough(code)) {
-    code = 0;
-    msgBox(boxes, rule.message);
-  }
-  field.setColour(ChangedColour);
+void applyKeyRule(const KeyRule& rule, int& code, MessageBox& boxes) {
+  if (rule.letsThrough(code)) return;
+  code = 0;
+  msgBox(boxes, rule.message);
 }
 
 }  // namespace rx::channels

@@ -1,12 +1,12 @@
 #include "channels/message_rule.h"
 
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 #include "channels/field_rule.h"
 
 namespace rx::channels {
 
 void MessageRule(TextBox& field, MessageBox& boxes) {
-  if (field.text().size() > MessageMaxLength || holdsControlCharacter(field.text()))
+  if (field.text().size() > config::MessageMaxLength || holdsControlCharacter(field.text()))
     emptyWithMessage(field, boxes, MessageLengthMessage);
 }
 

@@ -5,7 +5,7 @@
 
 namespace rx::channels {
 
-// After every change of a message field (Text15..Text26): a text of more than eight
+// After every change of a message field (messageFields): a text of more than eight
 // code units, or one holding a control character, is emptied as a whole, never cut.
 void MessageRule(TextBox& field, MessageBox& boxes);
 

@@ -1,5 +1,4 @@
 // The packers of the values the write requests carry, read from the controls.
-#include <utility>
 
 #include "channels/channel_table.h"
 
@@ -8,50 +7,41 @@ namespace {
 
 bool checked(const CheckBox& box) { return box.value() == 1; }
 
-// Compared in this order; the write encodes relay 3 as 0x80.
-constexpr std::array<std::pair<const char16_t*, std::uint8_t>, 4> RelayCodes{
-    {{RelayChoices[0], 0x00},
-     {RelayChoices[3], 0x80},
-     {RelayChoices[2], 0x40},
-     {RelayChoices[1], 0x20}}};
+// By relay choice: none, relay 1..3.
+constexpr std::array<std::uint8_t, 4> RelayCodes{0x00, 0x20, 0x40, 0x80};
+constexpr std::size_t HighLevel = 0;
 
 }  // namespace
 
-void ChannelTable::PackLevelBits() {
-  LevelBits = 0;
-  for (int k = 0; k < DigitalInputCount; ++k)
-    if (Combo1[k].text() == LevelHigh) LevelBits |= static_cast<std::uint8_t>(1 << k);
+void ChannelTable::packLevelBits() {
+  levelBits = 0;
+  for (int k = 0; k < config::DigitalInputCount; ++k)
+    if (levelBoxes[k].selectedIndex() == HighLevel) levelBits |= static_cast<std::uint8_t>(1 << k);
 }
 
-void ChannelTable::PackRelayBits() {
-  for (int i = 0; i < ChannelCount; ++i) {
-    for (const auto& [text, bits] : RelayCodes) {
-      if (relayBoxes[i].text() == text) {
-        RelayBits[i] = bits;
-        break;
-      }
-    }
-  }
+void ChannelTable::packRelayBits() {
+  for (int i = 0; i < config::ChannelCount; ++i)
+    if (const std::optional<std::size_t> relay = relayBoxes[i].selectedIndex()) relayBits[i] = RelayCodes.at(*relay);
 }
 
-void ChannelTable::PackNumberBits() {
-  for (int i = 0; i < ChannelCount; ++i) {
+void ChannelTable::packNumberBits() {
+  for (int i = 0; i < config::ChannelCount; ++i) {
     const AlarmChannel row = channel(i);
     std::uint8_t bits = 0;
-    for (int k = 0; k < NumberCount; ++k)
-      if (checked(*row.Numbers[k])) bits |= static_cast<std::uint8_t>(1 << k);
-    NumberBits[i] = bits;
+    for (int k = 0; k < config::NumberCount; ++k)
+      if (checked(*row.numberBoxes[k])) bits |= static_cast<std::uint8_t>(1 << k);
+    numberBits[i] = bits;
   }
 }
 
-void ChannelTable::PackEnableBits() {
-  EnableBits = 0;
-  for (int i = 0; i < ChannelCount; ++i)
-    if (checked(enabledBoxes[i])) EnableBits |= static_cast<std::uint16_t>(1 << i);
+void ChannelTable::packEnableBits() {
+  enableBits = 0;
+  for (int i = 0; i < config::ChannelCount; ++i)
+    if (checked(enabledBoxes[i])) enableBits |= static_cast<std::uint16_t>(1 << i);
 }
 
-std::uint8_t ChannelTable::ChannelByte(int i) const {
-  return static_cast<std::uint8_t>(RelayBits.at(i) + NumberBits.at(i));
+std::uint8_t ChannelTable::routingByte(int i) const {
+  return static_cast<std::uint8_t>(relayBits.at(i) + numberBits.at(i));
 }
 
 }  // namespace rx::channels

@@ -21,9 +21,9 @@ void sendRead(link::Transmitter& tx, std::uint8_t step) {
   if (step == AlarmStep)
     link::sendAlarmQuery(tx);
   else if (step > FirstRoutingStep)
-    link::sendMessageQuery(tx, ChannelCode(FirstMessageStep - step));
+    link::sendMessageQuery(tx, config::ChannelCode(FirstMessageStep - step));
   else if (step > LevelsStep)
-    link::sendRoutingQuery(tx, ChannelCode(FirstRoutingStep - step));
+    link::sendRoutingQuery(tx, config::ChannelCode(FirstRoutingStep - step));
   else if (step == LevelsStep)
     link::sendLevelsQuery(tx);
   else
@@ -52,20 +52,21 @@ QueryAll::QueryAll(ChannelTable& table)
 }
 
 void QueryAll::start() {
-  table_.ChgColor(UnchangedColour);
-  table_.knownFields.forgetAll();
-  for (int i = 0; i < ChannelCount; ++i) {
+  table_.markAll(false);
+  table_.marks.forgetAll();
+  for (int i = 0; i < config::ChannelCount; ++i) {
     table_.enabledBoxes[i].setValue(0);
     for (auto* column :
          {&table_.number5Boxes, &table_.number4Boxes, &table_.number3Boxes, &table_.number2Boxes, &table_.number1Boxes})
       (*column)[i].setValue(0);
-    table_.relayBoxes[i].setText(NoRelay);
+    table_.relayBoxes[i].setSelectedIndex(0);
   }
-  for (int n = 7; n <= 28; ++n) table_.Text(n).setText({});
-  table_.windowCoefficient.setText({});
-  for (ComboBox& level : table_.Combo1) level.setText(LevelHigh);
+  for (TextBox& threshold : table_.thresholdFields) threshold.setText({});
+  for (TextBox& message : table_.messageFields) message.setText({});
+  for (TextBox* common : {&table_.alarmCount, &table_.alarmInterval, &table_.windowCoefficient}) common->setText({});
+  for (ComboBox& level : table_.levelBoxes) level.setSelectedIndex(0);
   wait_.showOver(main_);
-  table_.PackLevelBits();
+  table_.packLevelBits();
   main_.lockForSequence();
   link_.sequence.step = AlarmStep;
   link_.sequence.retries = 3;

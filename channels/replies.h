@@ -14,17 +14,17 @@ namespace rx::channels {
 class ChannelTable;
 
 // Count and interval, each byte in decimal digits.
-void UartRec_Alarm(ChannelTable& table, const link::Frame& f);
+void showAlarmReply(ChannelTable& table, const link::Frame& f);
 // One channel's message: UTF-16 code units, high byte first, from byte 11 to the last
 // byte received and never past byte 26; a lone last byte is dropped.
-void UartRec_AlarmMsg(ChannelTable& table, const link::Frame& f);
-// One channel's enable flag, relay and numbers, applied through MsgSend.
-void UartRec_MsgSend(ChannelTable& table, const link::Frame& f);
+void showMessageReply(ChannelTable& table, const link::Frame& f);
+// One channel's enable flag, relay and numbers, applied through showRoutingByte.
+void showRoutingReply(ChannelTable& table, const link::Frame& f);
 // The channel byte to row i: bit 7 enabled, bits 6..5 the relay, bits 4..0 numbers 5..1.
-void MsgSend(ChannelTable& table, std::uint8_t bData, std::uint8_t i);
+void showRoutingByte(ChannelTable& table, std::uint8_t routing, std::uint8_t i);
 // The four DI levels (bit k of byte 10) and the eight thresholds in volts.
-void UartRec_MsgV(ChannelTable& table, const link::Frame& f);
+void showLevelsReply(ChannelTable& table, const link::Frame& f);
 // The window coefficient in volts.
-void UartRec_WndCft(ChannelTable& table, const link::Frame& f);
+void showCoefficientReply(ChannelTable& table, const link::Frame& f);
 
 }  // namespace rx::channels

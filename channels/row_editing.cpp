@@ -8,12 +8,12 @@
 namespace rx::channels {
 namespace {
 
-void markOnPress(CheckBox& box) {
-  box.mouseDown.connect([&box] { box.setColour(ChangedColour); });
+void markOnPress(ChannelTable& table, CheckBox& box, const config::FieldId& id) {
+  box.mouseDown.connect([&table, id] { table.marks.setMarked(id, true); });
 }
 
-void attachListBox(ComboBox& box, std::function<void()> repack) {
-  box.choice.connect([&box] { box.setColour(ChangedColour); });
+void attachListBox(ChannelTable& table, ComboBox& box, const config::FieldId& id, std::function<void()> repack) {
+  box.choice.connect([&table, id] { table.marks.setMarked(id, true); });
   box.keyPress.connect([](int& code) { code = 0; });
   box.change.connect(std::move(repack));
 }
@@ -21,12 +21,14 @@ void attachListBox(ComboBox& box, std::function<void()> repack) {
 }  // namespace
 
 void attachRowEditing(ChannelTable& table) {
-  for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
-                       &table.number2Boxes, &table.number1Boxes})
-    for (CheckBox& box : *column) markOnPress(box);
-  for (CheckBox& box : table.enabledBoxes) box.click.connect([&table] { table.PackEnableBits(); });
-  for (ComboBox& box : table.Combo1) attachListBox(box, [&table] { table.PackLevelBits(); });
-  for (ComboBox& box : table.relayBoxes) attachListBox(box, [&table] { table.PackRelayBits(); });
+  for (int i = 0; i < config::ChannelCount; ++i) {
+    const AlarmChannel row = table.channel(i);
+    markOnPress(table, row.enabledBox, {config::Field::Enabled, i});
+    for (int k = config::NumberCount - 1; k >= 0; --k) markOnPress(table, *row.numberBoxes[k], {config::Field::Number, i, k});
+    row.enabledBox.click.connect([&table] { table.packEnableBits(); });
+    if (row.levelBox) attachListBox(table, *row.levelBox, {config::Field::Level, i}, [&table] { table.packLevelBits(); });
+    attachListBox(table, row.relayBox, {config::Field::Relay, i}, [&table] { table.packRelayBits(); });
+  }
 }
 
 }  // namespace rx::channels

@@ -31,12 +31,12 @@ int sendDelayMs(WriteRequest request) {
 }  // namespace
 
 SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
-    : Timer9(table.windows.main.platform.timers.createTimer(FirstIntervalMs, false)),
+    : stepTimer(table.windows.main.platform.timers.createTimer(FirstIntervalMs, false)),
       table_(table),
       echoes_(echoes),
       main_(table.windows.main),
       wait_(table.windows.wait) {
-  Timer9->tick.connect([this] { Timer9_Tick(); });
+  stepTimer->tick.connect([this] { stepElapsed(); });
 }
 
 bool SetAll::running() const {
@@ -51,28 +51,28 @@ void SetAll::setAllClicked() {
   if (table_.refuseUnsendableSet()) return;
   if (!confirmDefaults(table_)) return;
   echoes_.forget();
-  table_.PackLevelBits();
-  table_.PackRelayBits();
-  table_.PackNumberBits();
+  table_.packLevelBits();
+  table_.packRelayBits();
+  table_.packNumberBits();
   main_.lockForSequence();
   main_.link.sequence.step = FirstStep;
   wait_.showOver(main_);
   wait_.setProgress(0);
-  if (table_.alarmGroup.marked() && send(table_.alarmGroup)) {
+  if (table_.groupMarked(table_.alarmGroup) && send(table_.alarmGroup)) {
     // The first step comes after what the last run left, which may be 5 ms. A module
     // tells its requests apart by the pause between them, so a write that follows this
     // one that closely would be taken as part of it and lost: the write sent here gets
     // at least the pause every other write gets.
-    Timer9->setInterval(std::max(Timer9->interval(), sendDelayMs(WriteRequest::Alarm)));
+    stepTimer->setInterval(std::max(stepTimer->interval(), sendDelayMs(WriteRequest::Alarm)));
   }
   if (main_.lineLoss.lost()) return;  // the window is given back already
-  Timer9->setEnabled(true);
+  stepTimer->setEnabled(true);
 }
 
-void SetAll::stop() { Timer9->setEnabled(false); }
+void SetAll::stop() { stepTimer->setEnabled(false); }
 
-void SetAll::Timer9_Tick() {
-  Timer9->setEnabled(false);
+void SetAll::stepElapsed() {
+  stepTimer->setEnabled(false);
   if (!running()) {
     endStep();
     return;
@@ -80,10 +80,10 @@ void SetAll::Timer9_Tick() {
   std::uint8_t& step = main_.link.sequence.step;
   const WriteGroup& group = table_.stepGroups[FirstStep - step];
   // A group that cannot be built at its turn sends nothing and keeps its marks.
-  const bool sent = group.marked() && send(group);
+  const bool sent = table_.groupMarked(group) && send(group);
   if (main_.lineLoss.lost()) return;
-  Timer9->setInterval(sent ? sendDelayMs(group.request) : SkippedStepMs);
-  Timer9->setEnabled(true);
+  stepTimer->setInterval(sent ? sendDelayMs(group.request) : SkippedStepMs);
+  stepTimer->setEnabled(true);
   const bool last = step == LastStep;
   const bool fills = step == ChannelMaskStep;
   --step;

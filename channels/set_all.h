@@ -1,7 +1,7 @@
 #pragma once
 // Writing back every part of the alarm configuration that holds a marked field, and
 // nothing else. The click sends count and interval at once when either is marked; then
-// each tick of Timer9 runs one step of 27: it sends the group of that step if one of its
+// each tick of stepTimer runs one step of 27: it sends the group of that step if one of its
 // fields is marked, clears the group's marks and waits the request's send delay before
 // the next step (5 ms after a skipped one). Paced by time alone: answers are neither
 // awaited nor read here, and an answer the dispatcher accepts meanwhile moves no step
@@ -24,14 +24,14 @@ class SetAll {
  public:
   static constexpr std::uint8_t FirstStep = 200;  // the message of channel 0
   static constexpr std::uint8_t LastStep = 174;   // the window coefficient
-  static constexpr int FirstIntervalMs = 500;     // Timer9's design interval
+  static constexpr int FirstIntervalMs = 500;     // stepTimer's design interval
   static constexpr int SkippedStepMs = 5;
 
   SetAll(ChannelTable& table, WriteEchoes& echoes);
 
   // One step a tick; its interval is the wait before the next step, and what the last
   // step left is the wait before the first step of the next run.
-  std::unique_ptr<Timer> Timer9;
+  std::unique_ptr<Timer> stepTimer;
 
   // setAllButton "设  置".
   void setAllClicked();
@@ -39,7 +39,7 @@ class SetAll {
   void stop();
 
  private:
-  void Timer9_Tick();
+  void stepElapsed();
   bool send(const WriteGroup& group);
   void endStep();
   bool running() const;

@@ -12,11 +12,11 @@ namespace rx::channels {
 
 TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(table, echoes) {
   using Decoder = void (*)(ChannelTable&, const link::Frame&);
-  const std::pair<link::Command, Decoder> replies[] = {{link::Alarm, UartRec_Alarm},
-                                                       {link::AlarmMsg, UartRec_AlarmMsg},
-                                                       {link::MsgSend, UartRec_MsgSend},
-                                                       {link::MsgV, UartRec_MsgV},
-                                                       {link::WndCft, UartRec_WndCft}};
+  const std::pair<link::Command, Decoder> replies[] = {{link::Alarm, showAlarmReply},
+                                                       {link::AlarmMsg, showMessageReply},
+                                                       {link::MsgSend, showRoutingReply},
+                                                       {link::MsgV, showLevelsReply},
+                                                       {link::WndCft, showCoefficientReply}};
   for (const auto& reply : replies)
     table.windows.link.receiver.setHandler(reply.first,
                                      [this, &table, decode = reply.second](const link::Frame& f) {

@@ -5,7 +5,7 @@
 
 namespace rx::channels {
 
-// After every change of a threshold field (Text7..Text14): at most three characters,
+// After every change of a threshold field (thresholdFields): at most three characters,
 // the second of them a point ("5", "5.", "5.5"; a lone "." too, while it is typed).
 void ThresholdRule(TextBox& field, MessageBox& boxes);
 

@@ -1,6 +1,6 @@
 #include "channels/unknown_fields.h"
 
-#include <map>
+#include <variant>
 #include <optional>
 
 #include "channels/channel_table.h"
@@ -10,50 +10,61 @@
 namespace rx::channels {
 namespace {
 
-void learnText(KnownFields& known, const TextBox& field) {
-  if (!field.text().empty()) known.learn(field);
+using config::Field;
+
+void learnText(ChannelTable& table, const config::FieldId& id) {
+  if (!std::get<TextBox*>(table.control(id))->text().empty()) table.marks.learn(id);
 }
 
-// Each field of the table by its name and the default a set-all writes in its place.
-std::map<const Control*, Text> namesWithDefaults(ChannelTable& table) {
-  std::map<const Control*, Text> names;
-  table.forEachField([&names](MarkedField field, const Text& name, const Text& defaultValue) {
-    Text entry = name;
-    entry += u" (";
-    entry += defaultValue;
-    entry += u")";
-    names.emplace(&field.control(), entry);
-  });
-  return names;
+// The value a set-all writes in place of an unknown field, as shown.
+Text defaultValue(Field field) {
+  constexpr char16_t Unchecked[] = u"未选中";
+  switch (field) {
+    case Field::Enabled:
+    case Field::Number: return Unchecked;
+    case Field::Level: return config::LevelHigh;
+    case Field::Threshold: return u"0.0 V";
+    case Field::Relay: return config::NoRelay;
+    case Field::Message: return u"“”";
+    case Field::AlarmCount: return u"3";
+    case Field::AlarmInterval: return u"5 min";
+    // An empty coefficient is never written: a set-all refuses it.
+    case Field::WindowCoefficient:
+    case Field::AlarmNumber: break;
+  }
+  return u"（空）";
 }
 
 }  // namespace
 
 void learnAnswer(ChannelTable& table, const link::Frame& f) {
-  KnownFields& known = table.knownFields;
-  const std::optional<int> channel = channelOfCode(f[link::PayloadIndex]);
+  ChannelMarks& marks = table.marks;
+  const std::optional<int> channel = config::channelOfCode(f[link::PayloadIndex]);
   switch (f[link::CommandIndex]) {
     case link::Alarm:
-      learnText(known, table.alarmCount);
-      learnText(known, table.alarmInterval);
+      learnText(table, {Field::AlarmCount});
+      learnText(table, {Field::AlarmInterval});
       break;
     case link::AlarmMsg:
-      if (channel) known.learn(table.Message[*channel]);
+      if (channel) marks.learn({Field::Message, *channel});
       break;
     case link::MsgSend:
       if (channel) {
-        const AlarmChannel row = table.channel(*channel);
-        known.learn(row.Enabled);
-        known.learn(row.Relay);
-        for (CheckBox* box : row.Numbers) known.learn(*box);
+        marks.learn({Field::Enabled, *channel});
+        marks.learn({Field::Relay, *channel});
+        for (int k = 0; k < config::NumberCount; ++k) marks.learn({Field::Number, *channel, k});
       }
       break;
     case link::MsgV:
-      for (ComboBox& level : table.Combo1) known.learn(level);
-      for (TextBox& threshold : table.Threshold) learnText(known, threshold);
+      for (int i = 0; i < config::ChannelCount; ++i) {
+        if (config::isDigitalInput(i))
+          marks.learn({Field::Level, i});
+        else
+          learnText(table, {Field::Threshold, i});
+      }
       break;
     case link::WndCft:
-      learnText(known, table.windowCoefficient);
+      learnText(table, {Field::WindowCoefficient});
       break;
     default:
       break;
@@ -61,19 +72,16 @@ void learnAnswer(ChannelTable& table, const link::Frame& f) {
 }
 
 std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
-  const std::map<const Control*, Text> names = namesWithDefaults(table);
   std::vector<Text> unknown;
   const auto collect = [&](const WriteGroup& group) {
-    if (!group.marked()) return;
-    for (const MarkedField& field : group.fields)
-      if (!field.changed() && !table.knownFields.knows(field.control()))
-        unknown.push_back(names.at(&field.control()));
+    if (!table.groupMarked(group)) return;
+    for (const config::FieldId& id : group.fields)
+      if (!table.marks.known(id)) unknown.push_back(table.fieldName(id) + u" (" + defaultValue(id.field) + u")");
   };
   collect(table.alarmGroup);
   for (const WriteGroup& group : table.stepGroups) collect(group);
   return unknown;
 }
-
 bool confirmDefaults(ChannelTable& table) {
   const std::vector<Text> unknown = unknownFieldsToWrite(table);
   if (unknown.empty()) return true;

@@ -6,54 +6,51 @@
 
 namespace rx::channels {
 
-bool WriteGroup::marked() const {
-  for (const MarkedField& field : fields)
-    if (field.changed()) return true;
-  return false;
-}
+using config::Field;
 
-void WriteGroup::clearMarks() const {
-  for (const MarkedField& field : fields) field.setColour(UnchangedColour);
-}
+WriteGroup makeAlarmGroup() { return {WriteRequest::Alarm, -1, {{Field::AlarmCount}, {Field::AlarmInterval}}}; }
 
-WriteGroup makeAlarmGroup(ChannelTable& table) {
-  return {WriteRequest::Alarm, -1, {table.alarmCount, table.alarmInterval}};
-}
-
-std::vector<WriteGroup> makeStepGroups(ChannelTable& table) {
+std::vector<WriteGroup> makeStepGroups() {
   std::vector<WriteGroup> groups;
-  for (int i = 0; i < ChannelCount; ++i)
-    groups.push_back({WriteRequest::AlarmMsg, i, {table.Message[i]}});
-  for (int i = 0; i < ChannelCount; ++i)
-    groups.push_back({WriteRequest::MsgSend,
-                      i,
-                      {table.relayBoxes[i], table.number5Boxes[i], table.number4Boxes[i], table.number3Boxes[i],
-                       table.number2Boxes[i], table.number1Boxes[i]}});
+  for (int i = 0; i < config::ChannelCount; ++i) groups.push_back({WriteRequest::AlarmMsg, i, {{Field::Message, i}}});
+  for (int i = 0; i < config::ChannelCount; ++i) {
+    WriteGroup routing{WriteRequest::MsgSend, i, {{Field::Relay, i}}};
+    for (int k = config::NumberCount - 1; k >= 0; --k) routing.fields.push_back({Field::Number, i, k});
+    groups.push_back(routing);
+  }
   WriteGroup levels{WriteRequest::MsgV, -1, {}};
-  for (ComboBox& level : table.Combo1) levels.fields.emplace_back(level);
-  for (TextBox& threshold : table.Threshold) levels.fields.emplace_back(threshold);
+  for (int i = 0; i < config::ChannelCount; ++i)
+    levels.fields.push_back({config::isDigitalInput(i) ? Field::Level : Field::Threshold, i});
   groups.push_back(levels);
   WriteGroup enables{WriteRequest::ChannelMask, -1, {}};
-  for (CheckBox& enable : table.enabledBoxes) enables.fields.emplace_back(enable);
+  for (int i = 0; i < config::ChannelCount; ++i) enables.fields.push_back({Field::Enabled, i});
   groups.push_back(enables);
-  groups.push_back({WriteRequest::WndCft, -1, {table.windowCoefficient}});
+  groups.push_back({WriteRequest::WndCft, -1, {{Field::WindowCoefficient}}});
   return groups;
+}
+
+bool ChannelTable::groupMarked(const WriteGroup& group) const {
+  for (const config::FieldId& id : group.fields)
+    if (marks.marked(id)) return true;
+  return false;
 }
 
 bool ChannelTable::sendGroup(const WriteGroup& group) {
   if (!sendWrite(*this, group.request, group.channel)) return false;
   // A write the port failed on has not reached the module.
   if (windows.main.lineLoss.lost()) return false;
-  group.clearMarks();
-  for (const MarkedField& field : group.fields) knownFields.learn(field.control());
+  for (const config::FieldId& id : group.fields) {
+    marks.setMarked(id, false);
+    marks.learn(id);
+  }
   return true;
 }
 
 TextBox* ChannelTable::firstUnsendableField() {
-  if (alarmGroup.marked())
+  if (groupMarked(alarmGroup))
     if (TextBox* field = unsendableField(*this, WriteRequest::Alarm, -1)) return field;
   for (const WriteGroup& group : stepGroups)
-    if (group.marked())
+    if (groupMarked(group))
       if (TextBox* field = unsendableField(*this, group.request, group.channel)) return field;
   return nullptr;
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "channels/marked_field.h"
+#include "config/field_id.h"
 
 namespace rx::channels {
 
@@ -14,16 +14,11 @@ enum class WriteRequest { Alarm, AlarmMsg, MsgSend, MsgV, ChannelMask, WndCft };
 struct WriteGroup {
   WriteRequest request;
   int channel;  // the channel of an AlarmMsg or MsgSend group; -1 for the others
-  std::vector<MarkedField> fields;
-
-  bool marked() const;
-  void clearMarks() const;
+  std::vector<config::FieldId> fields;
 };
 
-class ChannelTable;
-
-WriteGroup makeAlarmGroup(ChannelTable& table);
+WriteGroup makeAlarmGroup();
 // In the set-all's order: AlarmMsg 0..11, MsgSend 0..11, MsgV, ChannelMask, WndCft.
-std::vector<WriteGroup> makeStepGroups(ChannelTable& table);
+std::vector<WriteGroup> makeStepGroups();
 
 }  // namespace rx::channels

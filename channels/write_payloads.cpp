@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "channels/channel_table.h"
-#include "channels/encoders.h"
+#include "config/encoders.h"
 #include "channels/write_requests.h"
 
 namespace rx::channels {
@@ -17,24 +17,24 @@ struct EncodedField {
 };
 
 std::optional<std::uint8_t> messageLength(const Text& message) {
-  if (message.size() > MessageMaxLength) return std::nullopt;
+  if (message.size() > config::MessageMaxLength) return std::nullopt;
   return static_cast<std::uint8_t>(message.size());
 }
 
 std::vector<EncodedField> encodedFields(ChannelTable& table, WriteRequest request, int channel) {
   switch (request) {
     case WriteRequest::Alarm:
-      return {{&table.alarmCount, u"3", countByte}, {&table.alarmInterval, u"5", intervalByte}};
+      return {{&table.alarmCount, u"3", config::countByte}, {&table.alarmInterval, u"5", config::intervalByte}};
     case WriteRequest::AlarmMsg:
-      return {{&table.Message.at(channel), nullptr, messageLength}};
+      return {{&table.messageFields.at(channel), nullptr, messageLength}};
     case WriteRequest::MsgV: {
       std::vector<EncodedField> fields;
-      for (TextBox& threshold : table.Threshold)
-        fields.push_back({&threshold, u"0.0", thresholdTenths});
+      for (TextBox& threshold : table.thresholdFields)
+        fields.push_back({&threshold, u"0.0", config::thresholdTenths});
       return fields;
     }
     case WriteRequest::WndCft:
-      return {{&table.windowCoefficient, nullptr, coefficientByte}};
+      return {{&table.windowCoefficient, nullptr, config::coefficientByte}};
     case WriteRequest::MsgSend:
     case WriteRequest::ChannelMask:
       break;
@@ -49,42 +49,42 @@ std::optional<std::uint8_t> encode(const EncodedField& f) {
 
 }  // namespace
 
-std::optional<Text> AlarmText(ChannelTable& table) {
+std::optional<Text> alarmPayload(ChannelTable& table) {
   const std::vector<EncodedField> fields = encodedFields(table, WriteRequest::Alarm, -1);
   const std::optional<std::uint8_t> count = encode(fields[0]);
   const std::optional<std::uint8_t> interval = encode(fields[1]);
   if (!count || !interval) return std::nullopt;
-  return ByteToHex(*count).substr(1) + ByteToHex(*interval);
+  return config::ByteToHex(*count).substr(1) + config::ByteToHex(*interval);
 }
 
-std::optional<Text> AlarmMsgText(ChannelTable& table, int channel) {
+std::optional<Text> messagePayload(ChannelTable& table, int channel) {
   const std::optional<std::uint8_t> length =
       encode(encodedFields(table, WriteRequest::AlarmMsg, channel)[0]);
   if (!length) return std::nullopt;
-  return ChannelCode(channel) + Text(1, static_cast<char16_t>(u'0' + *length)) +
-         table.Message[channel].text();
+  return config::ChannelCode(channel) + Text(1, static_cast<char16_t>(u'0' + *length)) +
+         table.messageFields[channel].text();
 }
 
-Text MsgSendText(const ChannelTable& table, int channel) {
-  return ChannelCode(channel) + ByteToHex(table.ChannelByte(channel));
+Text routingPayload(const ChannelTable& table, int channel) {
+  return config::ChannelCode(channel) + config::ByteToHex(table.routingByte(channel));
 }
 
-std::optional<Text> MsgVText(ChannelTable& table) {
-  Text text = ByteToHex(table.LevelBits);
+std::optional<Text> levelsPayload(ChannelTable& table) {
+  Text text = config::ByteToHex(table.levelBits);
   for (const EncodedField& threshold : encodedFields(table, WriteRequest::MsgV, -1)) {
     const std::optional<std::uint8_t> tenths = encode(threshold);
     if (!tenths) return std::nullopt;
-    text += TwoDigits(*tenths);
+    text += config::TwoDigits(*tenths);
   }
   return text;
 }
 
-Text ChannelMaskText(const ChannelTable& table) {
-  return ByteToHex(static_cast<std::uint8_t>(table.EnableBits / 256)) +
-         ByteToHex(static_cast<std::uint8_t>(table.EnableBits % 256));
+Text enablePayload(const ChannelTable& table) {
+  return config::ByteToHex(static_cast<std::uint8_t>(table.enableBits / 256)) +
+         config::ByteToHex(static_cast<std::uint8_t>(table.enableBits % 256));
 }
 
-std::optional<std::uint8_t> WndCftByte(ChannelTable& table) {
+std::optional<std::uint8_t> coefficientPayload(ChannelTable& table) {
   return encode(encodedFields(table, WriteRequest::WndCft, -1)[0]);
 }
 
@@ -101,23 +101,23 @@ bool sendWrite(ChannelTable& table, WriteRequest request, int channel) {
   std::optional<Text> text;
   switch (request) {
     case WriteRequest::Alarm:
-      if ((text = AlarmText(table))) SendAlarmSet(tx, table.windows.main.platform.boxes, *text);
+      if ((text = alarmPayload(table))) sendAlarmWrite(tx, table.windows.main.platform.boxes, *text);
       return text.has_value();
     case WriteRequest::AlarmMsg:
-      if ((text = AlarmMsgText(table, channel))) SendAlarmMsgSet(tx, *text);
+      if ((text = messagePayload(table, channel))) sendMessageWrite(tx, *text);
       return text.has_value();
     case WriteRequest::MsgSend:
-      SendMsgSendSet(tx, MsgSendText(table, channel));
+      sendRoutingWrite(tx, routingPayload(table, channel));
       return true;
     case WriteRequest::MsgV:
-      if ((text = MsgVText(table))) SendMsgVSet(tx, *text);
+      if ((text = levelsPayload(table))) sendLevelsWrite(tx, *text);
       return text.has_value();
     case WriteRequest::ChannelMask:
-      SendChannelMaskSet(tx, ChannelMaskText(table));
+      sendEnableWrite(tx, enablePayload(table));
       return true;
     case WriteRequest::WndCft:
-      if (const std::optional<std::uint8_t> b = WndCftByte(table)) {
-        SendWndCftSet(tx, *b);
+      if (const std::optional<std::uint8_t> b = coefficientPayload(table)) {
+        sendCoefficientWrite(tx, *b);
         return true;
       }
       return false;

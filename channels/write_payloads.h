@@ -15,12 +15,12 @@ namespace rx::channels {
 
 class ChannelTable;
 
-std::optional<Text> AlarmText(ChannelTable& table);
-std::optional<Text> AlarmMsgText(ChannelTable& table, int channel);
-Text MsgSendText(const ChannelTable& table, int channel);
-std::optional<Text> MsgVText(ChannelTable& table);
-Text ChannelMaskText(const ChannelTable& table);
-std::optional<std::uint8_t> WndCftByte(ChannelTable& table);
+std::optional<Text> alarmPayload(ChannelTable& table);
+std::optional<Text> messagePayload(ChannelTable& table, int channel);
+Text routingPayload(const ChannelTable& table, int channel);
+std::optional<Text> levelsPayload(ChannelTable& table);
+Text enablePayload(const ChannelTable& table);
+std::optional<std::uint8_t> coefficientPayload(ChannelTable& table);
 
 // The first field a request reads that holds no value it can carry, an empty field
 // with a default counting as that default; nullptr when the request can be built.

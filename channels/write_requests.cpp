@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 #include "link/frame.h"
 #include "link/requests.h"
 #include "platform/texts.h"
@@ -21,7 +21,7 @@ void sendAscii(link::Transmitter& tx, link::Command command, const Text& text, s
 
 }  // namespace
 
-void SendAlarmSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
+void sendAlarmWrite(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   if (text.size() != 3) {
     msgBox(boxes, RX_TR("rx", "未正确输入报警次数及时间！"));
     return;
@@ -29,9 +29,9 @@ void SendAlarmSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   sendAscii(tx, link::Alarm, text, 3);
 }
 
-void SendAlarmMsgSet(link::Transmitter& tx, const Text& text) {
+void sendMessageWrite(link::Transmitter& tx, const Text& text) {
   // A request has room for the eight code units a message may hold, and no more.
-  if (text.size() < 2 || text[1] < u'0' || text[1] > u'0' + MessageMaxLength) return;
+  if (text.size() < 2 || text[1] < u'0' || text[1] > u'0' + config::MessageMaxLength) return;
   const std::size_t n = text[1] - u'0';
   if (text.size() != 2 + n) return;
   std::vector<std::uint8_t> body{link::AlarmMsg, link::OpSet, link::charByte(text[0]),
@@ -44,18 +44,18 @@ void SendAlarmMsgSet(link::Transmitter& tx, const Text& text) {
   tx.send(body);
 }
 
-void SendMsgSendSet(link::Transmitter& tx, const Text& text) {
+void sendRoutingWrite(link::Transmitter& tx, const Text& text) {
   sendAscii(tx, link::MsgSend, text, 3);
 }
 
-void SendMsgVSet(link::Transmitter& tx, const Text& text) { sendAscii(tx, link::MsgV, text, 18); }
+void sendLevelsWrite(link::Transmitter& tx, const Text& text) { sendAscii(tx, link::MsgV, text, 18); }
 
-void SendChannelMaskSet(link::Transmitter& tx, const Text& text) {
+void sendEnableWrite(link::Transmitter& tx, const Text& text) {
   if (text.size() != 4) return;
   sendAscii(tx, link::ChannelMask, text.substr(2, 2) + text.substr(0, 2), 4);
 }
 
-void SendWndCftSet(link::Transmitter& tx, std::uint8_t b) {
+void sendCoefficientWrite(link::Transmitter& tx, std::uint8_t b) {
   tx.send({link::WndCft, link::OpSet, b});
 }
 

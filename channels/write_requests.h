@@ -12,18 +12,18 @@
 namespace rx::channels {
 
 // Count digit and two interval digits. Any other length: a message, nothing sent.
-void SendAlarmSet(link::Transmitter& tx, MessageBox& boxes, const Text& text);
+void sendAlarmWrite(link::Transmitter& tx, MessageBox& boxes, const Text& text);
 // Channel code, the message's length n as one digit 0..8, then the message: on the
 // wire the length as a binary byte and each code unit high byte first.
-void SendAlarmMsgSet(link::Transmitter& tx, const Text& text);
-// Channel code and ChannelByte in two hexadecimal digits.
-void SendMsgSendSet(link::Transmitter& tx, const Text& text);
-// LevelBits in hexadecimal, then the eight thresholds in two decimal digits each.
-void SendMsgVSet(link::Transmitter& tx, const Text& text);
-// EnableBits in four hexadecimal digits, high byte first; the wire takes the low
+void sendMessageWrite(link::Transmitter& tx, const Text& text);
+// Channel code and routingByte in two hexadecimal digits.
+void sendRoutingWrite(link::Transmitter& tx, const Text& text);
+// levelBits in hexadecimal, then the eight thresholds in two decimal digits each.
+void sendLevelsWrite(link::Transmitter& tx, const Text& text);
+// enableBits in four hexadecimal digits, high byte first; the wire takes the low
 // byte's digits first.
-void SendChannelMaskSet(link::Transmitter& tx, const Text& text);
+void sendEnableWrite(link::Transmitter& tx, const Text& text);
 // The window coefficient byte itself.
-void SendWndCftSet(link::Transmitter& tx, std::uint8_t b);
+void sendCoefficientWrite(link::Transmitter& tx, std::uint8_t b);
 
 }  // namespace rx::channels

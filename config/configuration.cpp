@@ -3,7 +3,7 @@
 namespace rx::config {
 
 bool isDigitalInput(int channel) {
-  return channels::ChannelRows.at(channel).kind == channels::ChannelKind::DigitalInput;
+  return ChannelRows.at(channel).kind == ChannelKind::DigitalInput;
 }
 
 bool isAlarmNumber(const std::string& digits) {

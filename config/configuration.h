@@ -9,12 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 
 namespace rx::config {
-
-using channels::ChannelCount;
-using channels::NumberCount;
 
 enum class Level : std::uint8_t { Low, High };
 
@@ -23,7 +20,10 @@ using NumberSet = std::bitset<NumberCount>;
 
 inline constexpr std::uint8_t RelayHighest = 3;           // 0 is no relay
 inline constexpr std::uint8_t ThresholdHighestTenths = 99;  // 9.9 V
+// The alarm count travels as one hexadecimal digit: a larger count would reach the
+// module as its low digit only.
 inline constexpr std::uint8_t CountHighest = 15;
+inline constexpr std::uint8_t IntervalHighest = 255;
 inline constexpr std::uint8_t CoefficientHighestTenths = 20;  // 2.0 V
 inline constexpr std::size_t AlarmNumberDigits = 11;
 

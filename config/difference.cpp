@@ -22,19 +22,18 @@ std::optional<bool> numberBox(const std::optional<NumberSet>& numbers, int k) {
 }
 
 void compareChannel(Comparison& c, int i, const ChannelSettings& a, const ChannelSettings& b) {
-  using channels::rowFieldName;
-  c.field({Field::Enabled, i}, rowFieldName(i, channels::EnabledHeading), a.enabled, b.enabled,
+  c.field({Field::Enabled, i}, rowFieldName(i, EnabledHeading), a.enabled, b.enabled,
           shownEnabled);
   if (isDigitalInput(i))
-    c.field({Field::Level, i}, rowFieldName(i, channels::LevelHeading), a.level, b.level, shownLevel);
+    c.field({Field::Level, i}, rowFieldName(i, LevelHeading), a.level, b.level, shownLevel);
   else
-    c.field({Field::Threshold, i}, rowFieldName(i, channels::LevelHeading), a.thresholdTenths,
+    c.field({Field::Threshold, i}, rowFieldName(i, LevelHeading), a.thresholdTenths,
             b.thresholdTenths, shownVolts);
-  c.field({Field::Relay, i}, rowFieldName(i, channels::RelayHeading), a.relay, b.relay, shownRelay);
+  c.field({Field::Relay, i}, rowFieldName(i, RelayHeading), a.relay, b.relay, shownRelay);
   for (int k = 0; k < NumberCount; ++k)
-    c.field({Field::Number, i, k}, rowFieldName(i, channels::numberCaption(k + 1)),
+    c.field({Field::Number, i, k}, rowFieldName(i, numberCaption(k + 1)),
             numberBox(a.numbers, k), numberBox(b.numbers, k), shownEnabled);
-  c.field({Field::Message, i}, rowFieldName(i, channels::MessageHeading), a.message, b.message,
+  c.field({Field::Message, i}, rowFieldName(i, MessageHeading), a.message, b.message,
           shownMessage);
 }
 
@@ -49,7 +48,7 @@ std::vector<FieldDifference> difference(const Configuration& a, const Configurat
   c.field({Field::WindowCoefficient}, RX_TR("rx", "窗口系数"), a.windowCoefficientTenths,
           b.windowCoefficientTenths, shownVolts);
   for (int k = 0; k < NumberCount; ++k)
-    c.field({Field::AlarmNumber, -1, k}, channels::numberCaption(k + 1), a.alarmNumbers[k],
+    c.field({Field::AlarmNumber, -1, k}, numberCaption(k + 1), a.alarmNumbers[k],
             b.alarmNumbers[k], shownNumber);
   return c.found;
 }

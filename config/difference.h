@@ -5,30 +5,10 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "config/field_id.h"
 #include "platform/text.h"
 
 namespace rx::config {
-
-enum class Field {
-  Enabled,
-  Level,
-  Threshold,
-  Relay,
-  Number,  // one of a channel's five number boxes
-  Message,
-  AlarmCount,
-  AlarmInterval,
-  WindowCoefficient,
-  AlarmNumber,
-};
-
-struct FieldId {
-  Field field;
-  int channel = -1;  // for the channel fields
-  int number = -1;   // 0..4: the box of a channel's Number, or the AlarmNumber
-
-  bool operator==(const FieldId&) const = default;
-};
 
 struct FieldDifference {
   FieldId id;

@@ -89,7 +89,7 @@ class DocumentReader {
       if (name == "count")
         configuration.alarmCount = whole(value, key, 1, CountHighest, CountRule);
       else if (name == "interval_minutes")
-        configuration.alarmIntervalMinutes = whole(value, key, 1, 255, IntervalRule);
+        configuration.alarmIntervalMinutes = whole(value, key, 1, IntervalHighest, IntervalRule);
       else if (name == "window_coefficient_volts")
         configuration.windowCoefficientTenths =
             tenths(value, key, CoefficientHighestTenths, CoefficientRule);
@@ -195,13 +195,13 @@ ordered_json channelObject(int channel, const ChannelSettings& settings) {
 }  // namespace
 
 std::string channelKey(int channel) {
-  const channels::ChannelRow& row = channels::ChannelRows.at(channel);
-  const std::string input = "AI" + std::to_string((channel - channels::DigitalInputCount) %
-                                                      channels::DigitalInputCount + 1);
+  const ChannelRow& row = ChannelRows.at(channel);
+  const std::string input = "AI" + std::to_string((channel - DigitalInputCount) %
+                                                      DigitalInputCount + 1);
   switch (row.kind) {
-    case channels::ChannelKind::DigitalInput: return "DI" + std::to_string(channel + 1);
-    case channels::ChannelKind::AnalogHigh: return input + "_high";
-    case channels::ChannelKind::AnalogLow: return input + "_low";
+    case ChannelKind::DigitalInput: return "DI" + std::to_string(channel + 1);
+    case ChannelKind::AnalogHigh: return input + "_high";
+    case ChannelKind::AnalogLow: return input + "_low";
   }
   return {};
 }
@@ -232,7 +232,7 @@ std::string writeDocument(const ConfigurationDocument& document) {
   if (c.windowCoefficientTenths) alarm["window_coefficient_volts"] = volts(*c.windowCoefficientTenths);
   if (!alarm.empty()) top["alarm"] = alarm;
   ordered_json channelsObject = ordered_json::object();
-  for (int channel : channels::screenOrder()) {
+  for (int channel : screenOrder()) {
     ordered_json fields = channelObject(channel, c.channels[channel]);
     if (!fields.empty()) channelsObject[channelKey(channel)] = fields;
   }

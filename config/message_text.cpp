@@ -19,7 +19,7 @@ std::u16string showableMessage(std::u16string units) {
       ++k;
       continue;
     }
-    if (units[k] == 0 || isHighSurrogate(units[k]) || isLowSurrogate(units[k]))
+    if (isControlCharacter(units[k]) || isHighSurrogate(units[k]) || isLowSurrogate(units[k]))
       units[k] = ReplacementCharacter;
   }
   return units;
@@ -32,7 +32,7 @@ bool isHoldableMessage(const std::u16string& text) {
       ++k;
       continue;
     }
-    if (text[k] < 0x20 || text[k] == 0x7F || isHighSurrogate(text[k]) || isLowSurrogate(text[k]))
+    if (isControlCharacter(text[k]) || isHighSurrogate(text[k]) || isLowSurrogate(text[k]))
       return false;
   }
   return true;

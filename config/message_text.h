@@ -3,15 +3,16 @@
 
 #include <string>
 
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 
 namespace rx::config {
 
-using channels::MessageMaxLength;  // UTF-16 code units
 
-// U+0000 and a surrogate without its other half can be neither shown nor typed: each
-// becomes U+FFFD, which the field holds and writes back like any character. A whole
-// surrogate pair stays as it came.
+// A control character and a surrogate without its other half can be neither shown nor
+// typed: a text field would cut the text at U+0000, refuse a control character, or drop
+// the lone half, and the next write of the field would then carry something else than
+// the screen showed. Each becomes U+FFFD, which the field holds, shows and writes back
+// like any character. A whole surrogate pair is one character and stays as it came.
 std::u16string showableMessage(std::u16string units);
 // Whether a field could hold the text as typed: at most eight code units, no control
 // character, no lone surrogate.

@@ -25,6 +25,7 @@ std::u16string messageUnits(const link::Frame& frame) {
 }
 
 std::optional<std::string> numberDigits(const link::Frame& frame) {
+  if (frame.count < NumberEnd) return std::nullopt;
   if (frame[NumberFirstDigit] > 9) return std::nullopt;
   std::string digits(1, static_cast<char>('0' + frame[NumberFirstDigit]));
   for (std::size_t i = NumberFirstDigit + 1; i < NumberEnd; ++i) {
@@ -42,18 +43,28 @@ std::optional<std::uint8_t> thresholdFromByte(std::uint8_t b) {
 
 }  // namespace
 
+std::u16string replyMessage(const link::Frame& frame) { return showableMessage(messageUnits(frame)); }
+
+std::optional<NumberReply> replyNumber(const link::Frame& frame) {
+  const std::size_t index = static_cast<std::size_t>(frame[10]) - '1';
+  if (index >= NumberCount) return std::nullopt;
+  std::optional<std::string> digits = numberDigits(frame);
+  if (!digits) return std::nullopt;
+  return NumberReply{index, std::move(*digits)};
+}
+
 void applyAlarmReply(Configuration& configuration, const link::Frame& frame) {
   configuration.alarmCount = countFromText(asciiText(std::to_string(frame[10])));
   configuration.alarmIntervalMinutes = intervalFromText(asciiText(std::to_string(frame[11])));
 }
 
 void applyAlarmMsgReply(Configuration& configuration, const link::Frame& frame) {
-  if (const std::optional<int> channel = channels::channelOfCode(frame[10]))
-    configuration.channels[*channel].message = showableMessage(messageUnits(frame));
+  if (const std::optional<int> channel = channelOfCode(frame[10]))
+    configuration.channels[*channel].message = replyMessage(frame);
 }
 
 void applyMsgSendReply(Configuration& configuration, const link::Frame& frame) {
-  const std::optional<int> channel = channels::channelOfCode(frame[10]);
+  const std::optional<int> channel = channelOfCode(frame[10]);
   if (!channel) return;
   const std::uint8_t bits = frame[11];
   ChannelSettings& settings = configuration.channels[*channel];
@@ -63,10 +74,10 @@ void applyMsgSendReply(Configuration& configuration, const link::Frame& frame) {
 }
 
 void applyMsgVReply(Configuration& configuration, const link::Frame& frame) {
-  for (int k = 0; k < channels::DigitalInputCount; ++k)
+  for (int k = 0; k < DigitalInputCount; ++k)
     configuration.channels[k].level = frame[10] >> k & 1 ? Level::High : Level::Low;
-  for (int k = 0; k < channels::ThresholdCount; ++k)
-    configuration.channels[channels::DigitalInputCount + k].thresholdTenths =
+  for (int k = 0; k < ThresholdCount; ++k)
+    configuration.channels[DigitalInputCount + k].thresholdTenths =
         thresholdFromByte(frame[11 + k]);
 }
 
@@ -75,11 +86,8 @@ void applyWndCftReply(Configuration& configuration, const link::Frame& frame) {
 }
 
 void applyTelNumReply(Configuration& configuration, const link::Frame& frame) {
-  if (frame.count < NumberEnd) return;
-  const std::size_t index = static_cast<std::size_t>(frame[10]) - '1';
-  if (index >= NumberCount) return;
-  if (std::optional<std::string> digits = numberDigits(frame))
-    configuration.alarmNumbers[index] = std::move(*digits);
+  if (std::optional<NumberReply> number = replyNumber(frame))
+    configuration.alarmNumbers[number->index] = std::move(number->digits);
 }
 
 bool applyReply(Configuration& configuration, const link::Frame& frame) {

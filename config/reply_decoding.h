@@ -4,24 +4,39 @@
 // end up holding it: a value the field's rule refuses leaves the field unknown. An
 // answer naming no channel or number changes nothing.
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "config/configuration.h"
 #include "link/receiver.h"
 
 namespace rx::config {
 
+// The message of an AlarmMsg reply: UTF-16 code units from byte 11 to the last byte
+// received and never past byte 26; a lone last byte is dropped. A control character and
+// a lone surrogate become U+FFFD, as the screen shows them.
+std::u16string replyMessage(const link::Frame& frame);
+
+// The number of a TelNum reply: its first digit as a value, the other ten in packed
+// BCD. Nothing for a frame that ends before the number does, holds a digit above 9 or
+// names no number 1..5.
+struct NumberReply {
+  std::size_t index;  // 0 is number 1
+  std::string digits;
+};
+std::optional<NumberReply> replyNumber(const link::Frame& frame);
+
 // Count and interval.
 void applyAlarmReply(Configuration& configuration, const link::Frame& frame);
-// One channel's message: UTF-16 code units from byte 11 to the last byte received and
-// never past byte 26; a lone last byte is dropped. U+0000 and a lone surrogate become
-// U+FFFD, as the screen shows them.
+// One channel's message, as replyMessage reads it.
 void applyAlarmMsgReply(Configuration& configuration, const link::Frame& frame);
 // One channel's enable flag, relay and numbers.
 void applyMsgSendReply(Configuration& configuration, const link::Frame& frame);
 // The four DI levels and the eight thresholds.
 void applyMsgVReply(Configuration& configuration, const link::Frame& frame);
 void applyWndCftReply(Configuration& configuration, const link::Frame& frame);
-// One alarm number: its first digit as a value, the other ten in packed BCD. A frame
-// that ends before the number does, or holds a digit above 9, changes nothing.
+// One alarm number, as replyNumber reads it.
 void applyTelNumReply(Configuration& configuration, const link::Frame& frame);
 
 // Dispatches on the frame's command byte; false for a frame that carries none of the

@@ -12,7 +12,7 @@ Text shownEnabled(const std::optional<bool>& checked) {
 
 Text shownLevel(const std::optional<Level>& level) {
   if (!level) return UnknownValue;
-  return *level == Level::High ? channels::LevelHigh : channels::LevelLow;
+  return *level == Level::High ? LevelHigh : LevelLow;
 }
 
 Text shownVolts(const std::optional<std::uint8_t>& tenths) {
@@ -20,7 +20,7 @@ Text shownVolts(const std::optional<std::uint8_t>& tenths) {
 }
 
 Text shownRelay(const std::optional<std::uint8_t>& relay) {
-  return relay ? Text(channels::RelayChoices.at(*relay)) : Text(UnknownValue);
+  return relay ? Text(RelayChoices.at(*relay)) : Text(UnknownValue);
 }
 
 Text shownWhole(const std::optional<std::uint8_t>& value) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "channels/encoders.h"
+#include "config/encoders.h"
 #include "config/field_values.h"
 #include "link/frame.h"
 #include "link/requests.h"
@@ -42,15 +42,15 @@ bool isMobileNumber(const std::string& digits) {
 
 FrameBytes alarmWriteFrame(const Configuration& configuration) {
   FrameBytes frame = setFrame(link::Alarm);
-  appendAscii(frame, channels::ByteToHex(configuration.alarmCount.value_or(DefaultCount)).substr(1));
-  appendAscii(frame, channels::ByteToHex(configuration.alarmIntervalMinutes.value_or(DefaultInterval)));
+  appendAscii(frame, ByteToHex(configuration.alarmCount.value_or(DefaultCount)).substr(1));
+  appendAscii(frame, ByteToHex(configuration.alarmIntervalMinutes.value_or(DefaultInterval)));
   return frame;
 }
 
 FrameBytes messageWriteFrame(const Configuration& configuration, int channel) {
   const std::u16string message = configuration.channels.at(channel).message.value_or(u"");
   FrameBytes frame = setFrame(link::AlarmMsg);
-  appendAscii(frame, channels::ChannelCode(channel));
+  appendAscii(frame, ChannelCode(channel));
   frame.push_back(static_cast<std::uint8_t>(message.size()));
   for (char16_t unit : message) {
     frame.push_back(static_cast<std::uint8_t>(unit >> 8));
@@ -63,21 +63,21 @@ FrameBytes relayAndNumbersWriteFrame(const Configuration& configuration, int cha
   const ChannelSettings& settings = configuration.channels.at(channel);
   const std::uint8_t relay = RelayWriteBits.at(settings.relay.value_or(0));
   FrameBytes frame = setFrame(link::MsgSend);
-  appendAscii(frame, channels::ChannelCode(channel));
-  appendAscii(frame, channels::ByteToHex(static_cast<std::uint8_t>(relay + numberBits(settings))));
+  appendAscii(frame, ChannelCode(channel));
+  appendAscii(frame, ByteToHex(static_cast<std::uint8_t>(relay + numberBits(settings))));
   return frame;
 }
 
 FrameBytes levelsAndThresholdsWriteFrame(const Configuration& configuration) {
   std::uint8_t levels = 0;
-  for (int k = 0; k < channels::DigitalInputCount; ++k)
+  for (int k = 0; k < DigitalInputCount; ++k)
     if (configuration.channels[k].level.value_or(Level::High) == Level::High)
       levels |= static_cast<std::uint8_t>(1 << k);
   FrameBytes frame = setFrame(link::MsgV);
-  appendAscii(frame, channels::ByteToHex(levels));
-  for (int k = 0; k < channels::ThresholdCount; ++k) {
-    const ChannelSettings& settings = configuration.channels[channels::DigitalInputCount + k];
-    appendAscii(frame, channels::TwoDigits(settings.thresholdTenths.value_or(0)));
+  appendAscii(frame, ByteToHex(levels));
+  for (int k = 0; k < ThresholdCount; ++k) {
+    const ChannelSettings& settings = configuration.channels[DigitalInputCount + k];
+    appendAscii(frame, TwoDigits(settings.thresholdTenths.value_or(0)));
   }
   return frame;
 }
@@ -88,15 +88,15 @@ FrameBytes enableWriteFrame(const Configuration& configuration) {
     if (configuration.channels[i].enabled.value_or(false)) enabled |= static_cast<std::uint16_t>(1 << i);
   FrameBytes frame = setFrame(link::ChannelMask);
   // The low byte's digits (channels 0 to 7) go first.
-  appendAscii(frame, channels::ByteToHex(static_cast<std::uint8_t>(enabled % 256)));
-  appendAscii(frame, channels::ByteToHex(static_cast<std::uint8_t>(enabled / 256)));
+  appendAscii(frame, ByteToHex(static_cast<std::uint8_t>(enabled % 256)));
+  appendAscii(frame, ByteToHex(static_cast<std::uint8_t>(enabled / 256)));
   return frame;
 }
 
 std::optional<FrameBytes> windowCoefficientWriteFrame(const Configuration& configuration) {
   if (!configuration.windowCoefficientTenths) return std::nullopt;
   const std::optional<std::uint8_t> b =
-      channels::coefficientByte(voltsText(*configuration.windowCoefficientTenths));
+      coefficientByte(voltsText(*configuration.windowCoefficientTenths));
   if (!b) return std::nullopt;
   FrameBytes frame = setFrame(link::WndCft);
   frame.push_back(*b);

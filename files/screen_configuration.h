@@ -1,7 +1,6 @@
 #pragma once
-// The one place that knows how the screen's controls hold a configuration: the channel
-// table, its common fields and the five number fields. A text field shows an unknown
-// value as empty; a check box or list box always shows one.
+// The screen as one view of a configuration: the channel table with its common fields,
+// and the five number fields.
 
 #include <cstddef>
 #include <functional>
@@ -26,7 +25,7 @@ struct Screen {
   numbers::Numbers& numbers;
 };
 
-// What the screen shows, each text read through its field's rule.
+// The known fields the screen shows, each text read through its field's rule.
 config::Configuration shownConfiguration(const Screen& screen);
 
 // Fills every field the configuration holds as the operator would, through the field's

@@ -10,13 +10,13 @@ bool isDigitKey(int code) { return code >= '0' && code <= '9'; }
 
 }  // namespace
 
-void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage) {
-  field.keyPress.connect([&field, &boxes, message = std::move(nonDigitMessage)](int& code) {
+void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage, std::function<void()> mark) {
+  field.keyPress.connect([&boxes, message = std::move(nonDigitMessage), mark = std::move(mark)](int& code) {
     if (!isDigitKey(code) && code != KeyBackspace) {
       code = 0;
       msgBox(boxes, message);
     }
-    field.setColour(ChangedColour);
+    mark();
   });
   field.change.connect([&field, &boxes] {
     if (field.text().size() <= NumberDigits) return;

@@ -1,6 +1,8 @@
 #pragma once
 // The typing rules of a number field.
 
+#include <functional>
+
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -11,6 +13,7 @@ namespace rx::numbers {
 // Every key, taken or refused, marks the field changed, so the next set sends it.
 // A text longer than 11 characters, typed or written by anyone, is emptied with a box;
 // the change mark is left as it is.
-void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage);
+// mark sets the field's change mark.
+void applyEntryRules(TextBox& field, MessageBox& boxes, Text nonDigitMessage, std::function<void()> mark);
 
 }  // namespace rx::numbers

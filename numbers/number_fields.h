@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 
+#include "config/field_id.h"
 #include "platform/controls.h"
+#include "platform/field_marks.h"
 #include "platform/text.h"
 
 namespace rx::numbers {
@@ -15,8 +17,10 @@ inline constexpr std::size_t NumberDigits = 11;
 // What an emptied changed field is set to when the operator accepts it.
 inline const Text DefaultNumber = u"13500000000";
 
-// Text2 to Text6, in number order; index 0 is number 1.
+// In number order; index 0 is number 1.
 using NumberFields = std::array<TextBox*, NumberCount>;
+// By config::alarmNumberField(index).
+using NumberMarks = FieldMarks<config::FieldId>;
 
 inline Text numberCode(std::size_t index) { return Text(1, static_cast<char16_t>(u'1' + index)); }
 

@@ -5,10 +5,9 @@
 namespace rx::numbers {
 
 void NumberQuery::start() {
-  for (TextBox* field : fields_) {
-    field->setText({});
-    field->setColour(UnchangedColour);
-  }
+  for (TextBox* field : fields_) field->setText({});
+  marks_.markAll(false);
+  marks_.forgetAll();
   begin();
 }
 

@@ -12,8 +12,8 @@ class NumberQuery final : public NumberSequence {
   static constexpr std::uint8_t FirstStep = 15;
   static constexpr int GapMs = 200;
 
-  NumberQuery(app::Windows& windows, const NumberFields& fields, Timer& stepTimer)
-      : NumberSequence(windows, fields, stepTimer, FirstStep) {}
+  NumberQuery(app::Windows& windows, const NumberFields& fields, NumberMarks& marks, Timer& stepTimer)
+      : NumberSequence(windows, fields, marks, stepTimer, FirstStep) {}
 
   // Empties and unmarks the fields, locks the window and queries number 1.
   void start();

@@ -2,10 +2,11 @@
 
 namespace rx::numbers {
 
-NumberSequence::NumberSequence(app::Windows& windows, const NumberFields& fields, Timer& stepTimer,
-                               std::uint8_t firstStep)
+NumberSequence::NumberSequence(app::Windows& windows, const NumberFields& fields, NumberMarks& marks,
+                               Timer& stepTimer, std::uint8_t firstStep)
     : windows_(windows),
       fields_(fields),
+      marks_(marks),
       stepTimer_(stepTimer),
       firstStep_(firstStep),
       lastStep_(static_cast<std::uint8_t>(firstStep - (NumberCount - 2))) {}

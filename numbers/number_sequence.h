@@ -1,5 +1,5 @@
 #pragma once
-// What the two number sequences share: a run of Timer2 ticks on the shared step
+// What the two number sequences share: a run of step timer ticks on the shared step
 // counter, one number a step, in the order 1 to 5, under the Wait dialog. Number 1 goes
 // with the button's click, numbers 2 to 5 with the ticks at the sequence's four steps;
 // after number 5 the counter goes to 0 and the next tick gives the window back.
@@ -23,8 +23,8 @@ class NumberSequence {
   void step();
 
  protected:
-  // stepTimer is Timer2; firstStep handles number 2, lastStep (firstStep - 3) number 5.
-  NumberSequence(app::Windows& windows, const NumberFields& fields, Timer& stepTimer,
+  // firstStep handles number 2, lastStep (firstStep - 3) number 5.
+  NumberSequence(app::Windows& windows, const NumberFields& fields, NumberMarks& marks, Timer& stepTimer,
                  std::uint8_t firstStep);
   ~NumberSequence() = default;
 
@@ -43,6 +43,7 @@ class NumberSequence {
 
   app::Windows& windows_;
   const NumberFields fields_;
+  NumberMarks& marks_;
 
  private:
   void next(int gapMs);

@@ -1,6 +1,5 @@
 #include "numbers/number_set.h"
 
-#include <algorithm>
 #include <string>
 
 #include "numbers/set_tel_num.h"
@@ -9,13 +8,18 @@
 namespace rx::numbers {
 namespace {
 
-bool changed(const TextBox& field) { return field.colour() == ChangedColour; }
-bool changedAndEmpty(const TextBox* field) { return changed(*field) && field->text().empty(); }
+config::FieldId numberField(std::size_t index) { return config::alarmNumberField(static_cast<int>(index)); }
 
 }  // namespace
 
+bool NumberSet::changed(std::size_t index) const { return marks_.marked(numberField(index)); }
+
+bool NumberSet::changedAndEmpty(std::size_t index) const { return changed(index) && fields_[index]->text().empty(); }
+
 void NumberSet::start() {
-  if (std::any_of(fields_.begin(), fields_.end(), changedAndEmpty)) {
+  bool anyChangedAndEmpty = false;
+  for (std::size_t i = 0; i < NumberCount; ++i) anyChangedAndEmpty = anyChangedAndEmpty || changedAndEmpty(i);
+  if (anyChangedAndEmpty) {
     const int answer = msgBox(windows_.main.platform.boxes,
                               RX_TR("rx", "号码存在未设定的电话号码，若采用默认的电话号码“13500000000”。"),
                               MbYesNo | MbExclamation, RX_TR("rx", "警告！"));
@@ -27,27 +31,27 @@ void NumberSet::start() {
 
 int NumberSet::handleNumber(std::size_t index) {
   TextBox& field = *fields_[index];
-  if (changedAndEmpty(&field)) field.setText(DefaultNumber);
+  if (changedAndEmpty(index)) field.setText(DefaultNumber);
   showProgress(index);
-  const Text TelNumText = numberCode(index) + field.text();
-  if (!changed(field)) return UnchangedGapMs;
-  if (SetTelNum(windows_.link.transmitter, windows_.main.platform.boxes, TelNumText) &&
-      !windows_.main.lineLoss.lost())
+  const Text request = numberCode(index) + field.text();
+  if (!changed(index)) return UnchangedGapMs;
+  if (checkAndSendNumber(windows_.link.transmitter, windows_.main.platform.boxes, request) && !windows_.main.lineLoss.lost()) {
     sent_.set(index);
+    marks_.learn(numberField(index));
+  }
   return TestedGapMs;
 }
 
 void NumberSet::finish() {
-  for (TextBox* field : fields_) field->setColour(UnchangedColour);
+  for (std::size_t i = 0; i < NumberCount; ++i) marks_.setMarked(numberField(i), false);
   sent_.reset();
 }
 
 void NumberSet::keepUnsent(std::vector<Text>& unsent) {
   for (std::size_t i = 0; i < NumberCount; ++i) {
-    TextBox& field = *fields_[i];
     if (sent_.test(i))
-      field.setColour(UnchangedColour);
-    else if (changed(field)) {
+      marks_.setMarked(numberField(i), false);
+    else if (changed(i)) {
       Text name = u"号码";
       name += asciiText(std::to_string(i + 1));
       unsent.push_back(name);

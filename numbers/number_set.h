@@ -17,8 +17,8 @@ class NumberSet final : public NumberSequence {
   static constexpr int TestedGapMs = 200;
   static constexpr int UnchangedGapMs = 5;
 
-  NumberSet(app::Windows& windows, const NumberFields& fields, Timer& stepTimer)
-      : NumberSequence(windows, fields, stepTimer, FirstStep) {}
+  NumberSet(app::Windows& windows, const NumberFields& fields, NumberMarks& marks, Timer& stepTimer)
+      : NumberSequence(windows, fields, marks, stepTimer, FirstStep) {}
 
   // Offers the default number for changed empty fields (No ends here), then locks the
   // window and handles number 1.
@@ -28,6 +28,8 @@ class NumberSet final : public NumberSequence {
   void keepUnsent(std::vector<Text>& unsent);
 
  private:
+  bool changed(std::size_t index) const;
+  bool changedAndEmpty(std::size_t index) const;
   int handleNumber(std::size_t index) override;
   // Every mark goes, refused numbers' too.
   void finish() override;

@@ -1,11 +1,14 @@
 #pragma once
 // The frame "号码设置" on the alarm channel page: the five alarm phone numbers, read
-// all at once and written back where the operator changed them.
+// all at once and written back where the operator changed them. It is a view of the
+// numbers of the module's configuration; whether a number is changed, and whether it
+// is known, is kept in `marks`, and a field's text colour follows its change mark.
 
 #include <array>
 #include <memory>
 
 #include "app/windows.h"
+#include "config/configuration.h"
 #include "numbers/number_fields.h"
 #include "numbers/number_query.h"
 #include "numbers/number_set.h"
@@ -21,26 +24,31 @@ class Numbers {
   explicit Numbers(app::Windows& windows);
 
   Container numbersFrame;
-  std::array<Label, NumberCount> Captions{Label{&numbersFrame, RX_TR("rx", "号码1")}, Label{&numbersFrame, RX_TR("rx", "号码2")},
+  std::array<Label, NumberCount> captions{Label{&numbersFrame, RX_TR("rx", "号码1")}, Label{&numbersFrame, RX_TR("rx", "号码2")},
                                           Label{&numbersFrame, RX_TR("rx", "号码3")}, Label{&numbersFrame, RX_TR("rx", "号码4")},
                                           Label{&numbersFrame, RX_TR("rx", "号码5")}};
-  TextBox Text2{&numbersFrame};
-  TextBox Text3{&numbersFrame};
-  TextBox Text4{&numbersFrame};
-  TextBox Text5{&numbersFrame};
-  TextBox Text6{&numbersFrame};
+  std::array<TextBox, NumberCount> numberFields{TextBox{&numbersFrame}, TextBox{&numbersFrame}, TextBox{&numbersFrame},
+                                                TextBox{&numbersFrame}, TextBox{&numbersFrame}};
   Button queryNumbersButton{&numbersFrame, RX_TR("rx", "查询号码")};
   Button setNumbersButton{&numbersFrame, RX_TR("rx", "设置号码")};
   // Steps both number sequences; each tick stops it and does one step.
-  std::unique_ptr<Timer> Timer2;
+  std::unique_ptr<Timer> stepTimer;
 
-  NumberFields fields() { return {&Text2, &Text3, &Text4, &Text5, &Text6}; }
+  NumberFields fields() {
+    return {&numberFields[0], &numberFields[1], &numberFields[2], &numberFields[3], &numberFields[4]};
+  }
+  NumberMarks marks;
+
+  // The known numbers that are whole numbers; the channel fields stay unknown.
+  config::Configuration shown();
+  // Fills every number the configuration holds as the operator would, and marks it.
+  void enter(const config::Configuration& configuration);
 
   // A number query has given the window back.
   Event<> queryEnded;
 
  private:
-  void Timer2_Tick();
+  void stepElapsed();
 
   app::Windows& windows_;
   NumberQuery query_;

@@ -15,7 +15,7 @@ void refuse(MessageBox& boxes, const Text& text, const Text& pattern) {
 
 }  // namespace
 
-bool SetTelNum(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
+bool checkAndSendNumber(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   constexpr std::size_t first = 1, second = 2;
   if (text.size() > first && text[first] != u'1') {
     refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非1开头，请重新设置号码后，再次设置号码。"));
@@ -25,7 +25,7 @@ bool SetTelNum(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
     refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非13、15、18开头，请重新设置号码后，再次设置号码。"));
     return false;
   }
-  return SendTelNumSet(tx, boxes, text);
+  return sendNumberWrite(tx, boxes, text);
 }
 
 }  // namespace rx::numbers

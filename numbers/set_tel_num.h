@@ -12,8 +12,8 @@ namespace rx::numbers {
 // second digit other than 3, 5 or 8, is refused with its box and nothing is sent; a
 // non-digit there fails the same way. A number that ends before its second digit
 // ("1" alone, or nothing) has no prefix to judge and goes on to the length test,
-// which refuses it. A number that passes goes to SendTelNumSet. Returns whether the
+// which refuses it. A number that passes goes to sendNumberWrite. Returns whether the
 // request went out.
-bool SetTelNum(link::Transmitter& tx, MessageBox& boxes, const Text& text);
+bool checkAndSendNumber(link::Transmitter& tx, MessageBox& boxes, const Text& text);
 
 }  // namespace rx::numbers

@@ -19,7 +19,7 @@ bool isCodeAndFullNumber(const Text& text) {
 
 }  // namespace
 
-bool SendTelNumSet(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
+bool sendNumberWrite(link::Transmitter& tx, MessageBox& boxes, const Text& text) {
   if (!isCodeAndFullNumber(text)) {
     msgBox(boxes, fillIn(RX_TR("rx", "号码%1，输入手机号码位数不足，将不修改该手机号码！"), {text.substr(0, 1)}), MbOk,
            RX_TR("rx", "警告！"));

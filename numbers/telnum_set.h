@@ -11,6 +11,6 @@ namespace rx::numbers {
 // out (22 bytes); anything else is refused with the "too few digits" box and nothing
 // is sent. A non-digit counts as a missing digit, so no malformed number reaches the
 // module. Returns whether the request went out.
-bool SendTelNumSet(link::Transmitter& tx, MessageBox& boxes, const Text& text);
+bool sendNumberWrite(link::Transmitter& tx, MessageBox& boxes, const Text& text);
 
 }  // namespace rx::numbers

@@ -113,24 +113,34 @@ void CheckBox::pressSpace() {
 }
 
 void ComboBox::setText(Text text) {
-  if (text_ == text) return;
+  const auto item = std::find(items_.begin(), items_.end(), text);
+  show(std::move(text), item == items_.end() ? std::nullopt
+                                             : std::optional<std::size_t>(item - items_.begin()));
+}
+
+void ComboBox::show(Text text, std::optional<std::size_t> selected) {
+  const bool textChanged = text_ != text;
+  if (!textChanged && selected_ == selected) return;
   text_ = std::move(text);
+  selected_ = selected;
   refreshView();
-  change();
+  if (textChanged) change();
 }
 
 void ComboBox::clear() {
   items_.clear();
+  selected_.reset();
   refreshView();
 }
 
 void ComboBox::addItem(Text item) {
+  if (!selected_ && item == text_) selected_ = items_.size();
   items_.push_back(std::move(item));
   refreshView();
 }
 
 void ComboBox::setSelectedIndex(std::size_t index) {
-  if (index < items_.size()) setText(items_[index]);
+  if (index < items_.size()) show(items_[index], index);
 }
 
 void ComboBox::setColour(Colour colour) {
@@ -141,8 +151,9 @@ void ComboBox::setColour(Colour colour) {
 
 void ComboBox::choose(std::size_t index) {
   if (!usable() || index >= items_.size()) return;
-  if (text_ != items_[index]) {
+  if (text_ != items_[index] || selected_ != index) {
     text_ = items_[index];
+    selected_ = index;
     refreshView();
   }
   choice();

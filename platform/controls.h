@@ -5,6 +5,7 @@
 // control is usable (enabled, and inside enabled containers).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,11 +165,15 @@ class ComboBox : public Control {
   using Control::Control;
 
   const Text& text() const { return text_; }
-  // The program's write: raises change when the text differs, never choice.
+  // The program's write: raises change when the text differs, never choice. The text of
+  // an item selects that item; any other text selects none.
   void setText(Text text);
   const std::vector<Text>& items() const { return items_; }
   void clear();
   void addItem(Text item);
+  // The item shown, whatever its text reads in the operator's language; none while the
+  // box shows a text that is none of its items.
+  std::optional<std::size_t> selectedIndex() const { return selected_; }
   // The program's selection: the item's text through setText.
   void setSelectedIndex(std::size_t index);
   Colour colour() const { return colour_; }
@@ -185,8 +190,12 @@ class ComboBox : public Control {
   int typeKey(int code);
 
  private:
+  // The text shown, set to that of item `selected` (none: any text).
+  void show(Text text, std::optional<std::size_t> selected);
+
   Text text_;
   std::vector<Text> items_;
+  std::optional<std::size_t> selected_;
   Colour colour_ = DefaultTextColour;
 };
 

@@ -28,10 +28,10 @@ constexpr int LevelColumn = 1;
 constexpr int UnitColumn = 2;
 constexpr int RelayColumn = 3;
 constexpr int FirstNumberColumn = 4;
-constexpr int MessageColumn = FirstNumberColumn + channels::NumberCount;
+constexpr int MessageColumn = FirstNumberColumn + config::NumberCount;
 
 // The object names of a row's number boxes, number 1 first.
-constexpr const char* NumberBoxNames[] = {"Check26", "Check25", "Check24", "Check23", "Check22"};
+constexpr const char* NumberBoxNames[] = {"number1Box", "number2Box", "number3Box", "number4Box", "number5Box"};
 
 QString indexed(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -51,42 +51,42 @@ QLineEdit* addTextBox(TextBox& box, const QString& objectName, const Text& name,
 
 void addRow(ChannelTable& table, int i, int gridRow, QGridLayout* grid, QWidget* frame) {
   const channels::AlarmChannel ch = table.channel(i);
-  auto name = [i](std::u16string_view heading) { return channels::rowFieldName(i, heading); };
+  auto name = [i](std::u16string_view heading) { return config::rowFieldName(i, heading); };
 
-  QCheckBox* enabled = makeCheckBox(ch.Enabled, frame);
-  enabled->setObjectName(indexed("Check6", i));
-  enabled->setAccessibleName(shown(name(channels::EnabledHeading)));
+  QCheckBox* enabled = makeCheckBox(ch.enabledBox, frame);
+  enabled->setObjectName(indexed("enabledBox", i));
+  enabled->setAccessibleName(shown(name(config::EnabledHeading)));
   grid->addWidget(enabled, gridRow, EnabledColumn);
 
-  if (ch.Level) {
-    QComboBox* level = makeComboBox(*ch.Level, frame);
-    level->setObjectName(indexed("Combo1", i));
-    level->setAccessibleDescription(shown(name(channels::LevelHeading)));
+  if (ch.levelBox) {
+    QComboBox* level = makeComboBox(*ch.levelBox, frame);
+    level->setObjectName(indexed("levelBox", i));
+    level->setAccessibleDescription(shown(name(config::LevelHeading)));
     grid->addWidget(level, gridRow, LevelColumn);
   } else {
-    const int k = i - channels::DigitalInputCount;
-    QLineEdit* threshold = addTextBox(*ch.Threshold, QStringLiteral("Text%1").arg(7 + k),
-                                      name(channels::LevelHeading), frame);
+    const int k = i - config::DigitalInputCount;
+    QLineEdit* threshold = addTextBox(*ch.thresholdField, indexed("thresholdField", i),
+                                      name(config::LevelHeading), frame);
     threshold->setFixedWidth(widthFor(threshold, QStringLiteral("00.0")));
     grid->addWidget(threshold, gridRow, LevelColumn);
     grid->addWidget(makeLabel(table.thresholdUnits[k], frame), gridRow, UnitColumn);
   }
 
-  QComboBox* relay = makeComboBox(ch.Relay, frame);
-  relay->setObjectName(indexed("Combo2", i));
-  relay->setAccessibleDescription(shown(name(channels::RelayHeading)));
+  QComboBox* relay = makeComboBox(ch.relayBox, frame);
+  relay->setObjectName(indexed("relayBox", i));
+  relay->setAccessibleDescription(shown(name(config::RelayHeading)));
   grid->addWidget(relay, gridRow, RelayColumn);
 
   // Number 5 leftmost, number 1 rightmost.
-  for (int k = channels::NumberCount; k >= 1; --k) {
-    QCheckBox* number = makeCheckBox(*ch.Numbers[k - 1], frame);
+  for (int k = config::NumberCount; k >= 1; --k) {
+    QCheckBox* number = makeCheckBox(*ch.numberBoxes[k - 1], frame);
     number->setObjectName(indexed(NumberBoxNames[k - 1], i));
-    number->setAccessibleName(shown(name(channels::numberCaption(k))));
-    grid->addWidget(number, gridRow, FirstNumberColumn + channels::NumberCount - k);
+    number->setAccessibleName(shown(name(config::numberCaption(k))));
+    grid->addWidget(number, gridRow, FirstNumberColumn + config::NumberCount - k);
   }
 
-  QLineEdit* message = addTextBox(ch.Message, QStringLiteral("Text%1").arg(15 + i),
-                                  name(channels::MessageHeading), frame);
+  QLineEdit* message = addTextBox(ch.messageField, indexed("messageField", i),
+                                  name(config::MessageHeading), frame);
   // Eight Chinese characters at the least; the column takes the frame's spare width.
   message->setMinimumWidth(widthFor(message, QStringLiteral("报警信息报警信息")));
   grid->addWidget(message, gridRow, MessageColumn);
@@ -99,9 +99,9 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
     const char* objectName;
     Label* unit;
   };
-  const CommonField fields[] = {{&table.countLabel, &table.alarmCount, "Text27", nullptr},
-                                {&table.intervalLabel, &table.alarmInterval, "Text28", &table.minutesUnit},
-                                {&table.coefficientLabel, &table.windowCoefficient, "Text30", &table.voltsUnit}};
+  const CommonField fields[] = {{&table.countLabel, &table.alarmCount, "alarmCountField", nullptr},
+                                {&table.intervalLabel, &table.alarmInterval, "alarmIntervalField", &table.minutesUnit},
+                                {&table.coefficientLabel, &table.windowCoefficient, "windowCoefficientField", &table.voltsUnit}};
   auto* line = new QHBoxLayout;
   for (const CommonField& f : fields) {
     line->addWidget(makeLabel(*f.caption, frame));
@@ -113,8 +113,8 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
     line->addSpacing(12);
   }
   line->addStretch();
-  const std::pair<Button*, const char*> buttons[] = {{&table.queryAllButton, "Command16"},
-                                                     {&table.setAllButton, "Command17"}};
+  const std::pair<Button*, const char*> buttons[] = {{&table.queryAllButton, "queryAllButton"},
+                                                     {&table.setAllButton, "setAllButton"}};
   for (const auto& [button, objectName] : buttons) {
     QPushButton* widget = makeButton(*button, frame);
     widget->setObjectName(QLatin1String(objectName));
@@ -127,20 +127,20 @@ QHBoxLayout* commonLine(ChannelTable& table, QWidget* frame) {
 
 QGroupBox* makeChannelFrame(ChannelTable& table, QWidget* parent) {
   QGroupBox* frame = makeFrame(table.channelFrame, parent);
-  frame->setObjectName(QStringLiteral("Frame3"));
+  frame->setObjectName(QStringLiteral("channelFrame"));
   auto* layout = new QVBoxLayout(frame);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
 
-  const int spans[] = {1, 2, 1, channels::NumberCount, 1};
+  const int spans[] = {1, 2, 1, config::NumberCount, 1};
   const int starts[] = {EnabledColumn, LevelColumn, RelayColumn, FirstNumberColumn, MessageColumn};
   for (int c = 0; c < 5; ++c) {
     QLabel* heading = makeLabel(table.headings[static_cast<std::size_t>(c)], frame);
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, starts[c], 1, spans[c]);
   }
-  const std::array<int, channels::ChannelCount> order = channels::screenOrder();
-  for (int row = 0; row < channels::ChannelCount; ++row)
+  const std::array<int, config::ChannelCount> order = config::screenOrder();
+  for (int row = 0; row < config::ChannelCount; ++row)
     addRow(table, order[row], row + 1, grid, frame);
   grid->setColumnStretch(MessageColumn, 1);
 

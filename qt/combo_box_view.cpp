@@ -64,11 +64,11 @@ class ComboBoxView : public QComboBox {
       clear();
       addItems(items);
     }
-    const QString text = shown(box_.text());
-    if (currentIndex() < 0 || itemText(currentIndex()) != text)
-      setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const std::optional<std::size_t> selected = box_.selectedIndex();
+    const int index = selected ? static_cast<int>(*selected) : -1;
+    if (currentIndex() != index) setCurrentIndex(index);
     // A text that is not in the list still shows.
-    setPlaceholderText(currentIndex() < 0 ? text : QString());
+    setPlaceholderText(currentIndex() < 0 ? shown(box_.text()) : QString());
     showTextColour(*this, box_.colour(), {QPalette::Text, QPalette::ButtonText, QPalette::WindowText});
   }
 

@@ -34,7 +34,7 @@ std::filesystem::path pathOf(const QString& file) { return std::filesystem::path
 }  // namespace
 
 void addFileButtons(files::ConfigurationFiles& commands, QGroupBox* channelFrame, ToolSettings& settings) {
-  QPushButton* query = channelFrame->findChild<QPushButton*>(QStringLiteral("Command16"));
+  QPushButton* query = channelFrame->findChild<QPushButton*>(QStringLiteral("queryAllButton"));
   QBoxLayout* line = nullptr;
   for (QBoxLayout* layout : channelFrame->findChildren<QBoxLayout*>())
     if (layout->indexOf(query) >= 0) line = layout;

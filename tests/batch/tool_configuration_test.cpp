@@ -1,12 +1,15 @@
-// The configuration shown in the tool's controls and read back from them.
+// The configuration a command's file gives entered into the tool's controls and read
+// back from them.
 #include "batch/tool_configuration.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "files/screen_configuration.h"
 #include "tests/config/sample_configurations.h"
 #include "tests/support/fake_platform.h"
+#include "tool/tool.h"
 
 namespace rx::batch {
 namespace {
@@ -14,23 +17,24 @@ namespace {
 struct ToolControls : ::testing::Test {
   test::FakePlatform fake;
   Tool tool{fake.platform};
+  files::Screen screen{tool.channels, tool.numbers};
 
   std::vector<bool> tableMarks() {
     std::vector<bool> marks;
-    for (const channels::MarkedField& field : tool.channels.markedFields()) marks.push_back(field.changed());
+    for (const config::FieldId& id : tool.channels.fields()) marks.push_back(tool.channels.marks.marked(id));
     return marks;
   }
   std::vector<bool> numberMarks() {
     std::vector<bool> marks;
-    for (const TextBox* field : tool.numbers.fields()) marks.push_back(field->colour() == ChangedColour);
+    for (int n = 0; n < 5; ++n) marks.push_back(tool.numbers.marks.marked(config::alarmNumberField(n)));
     return marks;
   }
 };
 
 TEST_F(ToolControls, EveryFieldShownIsMarkedAndReadsBackAsItWas) {
   const config::Configuration every = test::everyFieldKnown();
-  showConfiguration(tool, every);
-  EXPECT_EQ(shownConfiguration(tool), every);
+  enterConfiguration(screen, every);
+  EXPECT_EQ(shownConfiguration(screen), every);
   const std::vector<bool> table = tableMarks();
   EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](bool marked) { return marked; }));
   EXPECT_EQ(numberMarks(), std::vector<bool>(5, true));
@@ -40,15 +44,15 @@ TEST_F(ToolControls, OnlyTheKnownFieldsAreMarked) {
   config::Configuration some;
   some.channels[5].thresholdTenths = 75;
   some.alarmNumbers[2] = "15012345678";
-  showConfiguration(tool, some);
+  enterConfiguration(screen, some);
 
   const std::vector<bool> table = tableMarks();
   EXPECT_EQ(std::count(table.begin(), table.end(), true), 1);
-  EXPECT_TRUE(tool.channels.Threshold[1].colour() == ChangedColour);
-  EXPECT_EQ(tool.channels.Threshold[1].text(), u"7.5");
+  EXPECT_TRUE(tool.channels.thresholdFields[1].colour() == ChangedColour);
+  EXPECT_EQ(tool.channels.thresholdFields[1].text(), u"7.5");
   EXPECT_EQ(numberMarks(), (std::vector<bool>{false, false, true, false, false}));
   // What was left out reads back as the controls held it, and drops out against the file.
-  EXPECT_EQ(knownIn(some, shownConfiguration(tool)), some);
+  EXPECT_EQ(knownIn(some, shownConfiguration(screen)), some);
 }
 
 TEST(ChannelTableCover, AFileThatLeavesOutAnyTableFieldDoesNotCoverIt) {

@@ -22,10 +22,10 @@ struct RuleCase {
 };
 
 struct FieldRulesTest : ChannelBench, ::testing::Test {
-  void check(int n, const std::vector<RuleCase>& cases) {
-    TextBox& field = table.Text(n);
+  void check(const config::FieldId& id, const std::vector<RuleCase>& cases) {
+    TextBox& field = textField(id);
     for (const RuleCase& c : cases) {
-      SCOPED_TRACE("Text" + std::to_string(n) + " \"" + utf8(c.input) + "\"");
+      SCOPED_TRACE(utf8(table.fieldName(id)) + " \"" + utf8(c.input) + "\"");
       field.setText({});
       fake.boxes.shown.clear();
       for (const Text& message : c.messages) fake.boxes.expect(message);
@@ -71,7 +71,7 @@ TEST_F(FieldRulesTest, Threshold) {
       {Entry::Pasted, u"5.x", u"", {Format}},
       {Entry::Pasted, u"1.2V", u"", {Range}},
   };
-  for (int n = 7; n <= 14; ++n) check(n, cases);
+  for (int i = 4; i < 12; ++i) check({config::Field::Threshold, i}, cases);
 }
 
 TEST_F(FieldRulesTest, Message) {
@@ -93,11 +93,11 @@ TEST_F(FieldRulesTest, Message) {
       {Entry::Pasted, Text(1, u'\0'), u"", {EightCharacters}},
       {Entry::Pasted, u"A\x80 ~", u"A\x80 ~", {}},  // U+0080 and the space are no control
   };
-  for (int n = 15; n <= 26; ++n) check(n, cases);
+  for (int i = 0; i < 12; ++i) check({config::Field::Message, i}, cases);
 }
 
 TEST_F(FieldRulesTest, Count) {
-  check(27, {
+  check({config::Field::AlarmCount}, {
                 {Entry::Typed, u"15", u"15", {}},
                 {Entry::Set, u"07", u"07", {}},
                 {Entry::Typed, u"1", u"1", {}},
@@ -115,7 +115,7 @@ TEST_F(FieldRulesTest, Count) {
 }
 
 TEST_F(FieldRulesTest, Interval) {
-  check(28, {
+  check({config::Field::AlarmInterval}, {
                 {Entry::Typed, u"255", u"255", {}},
                 {Entry::Typed, u"15", u"15", {}},
                 {Entry::Set, u"007", u"007", {}},
@@ -129,7 +129,7 @@ TEST_F(FieldRulesTest, Interval) {
 }
 
 TEST_F(FieldRulesTest, WindowCoefficient) {
-  check(30, {
+  check({config::Field::WindowCoefficient}, {
                 {Entry::Typed, u"2.0", u"2.0", {}},
                 {Entry::Typed, u"0.5", u"0.5", {}},
                 {Entry::Typed, u"0", u"0", {}},
@@ -158,7 +158,7 @@ TEST_F(FieldRulesTest, WindowCoefficient) {
 }
 
 struct KeyCase {
-  int field;
+  config::FieldId field;
   std::vector<int> letThrough;
   std::vector<int> refused;
   const char16_t* message;
@@ -173,27 +173,27 @@ TEST_F(FieldRulesTest, KeysEachFieldLetsThrough) {
   };
   const int CtrlV = 22;
   const std::vector<KeyCase> cases = {
-      {7,
+      {{config::Field::Threshold, 4},
        with({'.', KeyBackspace}),
        {'a', ' ', KeyEnter, CtrlV, '-', 0x4E2D},
        u"请输入数字或“.”！"},
-      {15, with({'a', ' ', '.', KeyBackspace, 0x4E2D}), {}, nullptr},
-      {27, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~15！"},
-      {28, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~255数据”！"},
-      {30, with({'.', KeyBackspace}), {'a', ' ', KeyEnter, CtrlV, ','}, u"请输入数字符！"},
+      {{config::Field::Message, 0}, with({'a', ' ', '.', KeyBackspace, 0x4E2D}), {}, nullptr},
+      {{config::Field::AlarmCount}, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~15！"},
+      {{config::Field::AlarmInterval}, with({KeyBackspace}), {'.', 'a', ' ', KeyEnter, CtrlV}, u"请输入1~255数据”！"},
+      {{config::Field::WindowCoefficient}, with({'.', KeyBackspace}), {'a', ' ', KeyEnter, CtrlV, ','}, u"请输入数字符！"},
   };
   for (const KeyCase& c : cases) {
-    TextBox& field = table.Text(c.field);
+    TextBox& field = textField(c.field);
     // The key event alone: what the text then becomes is the change rule's affair.
     for (int key : c.letThrough) {
       int code = key;
       field.keyPress(code);
-      EXPECT_EQ(code, key) << "Text" << c.field << " key " << key;
+      EXPECT_EQ(code, key) << utf8(table.fieldName(c.field)) << " key " << key;
     }
     for (int key : c.refused) {
       field.setText({});
       fake.boxes.expect(c.message);
-      EXPECT_EQ(field.typeKey(key), 0) << "Text" << c.field << " key " << key;
+      EXPECT_EQ(field.typeKey(key), 0) << utf8(table.fieldName(c.field)) << " key " << key;
       EXPECT_EQ(field.text(), u"");
       EXPECT_EQ(fake.boxes.shown.back().flags, MbOk);
       EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);

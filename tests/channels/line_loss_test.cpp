@@ -26,20 +26,20 @@ Text lossMessage(const Text& unsent) {
 struct LineLossTest : ExchangeBench, ::testing::Test {
   // The operator edits a table a query-all filled.
   LineLossTest() {
-    table.ChgColor(UnchangedColour);
+    table.markAll(false);
     knowEveryField();
   }
 
   // The operator's edits of the reported session: count 7, m1..m4 into DI1..DI4, DI3 ticked.
   void editAsTheOperator() {
     table.alarmCount.setText(u"7");
-    table.alarmCount.setColour(ChangedColour);
+    table.marks.setMarked({config::Field::AlarmCount}, true);
     for (int i = 0; i < 4; ++i) {
-      table.Message[i].setText(u"m" + channels::ChannelCode(i));
-      table.Message[i].setColour(ChangedColour);
+      table.messageFields[i].setText(u"m" + config::ChannelCode(i));
+      table.marks.setMarked({config::Field::Message, i}, true);
     }
     table.enabledBoxes[2].setValue(1);
-    table.enabledBoxes[2].setColour(ChangedColour);
+    table.marks.setMarked({config::Field::Enabled, 2}, true);
   }
 
   void reconnect() {
@@ -70,8 +70,8 @@ TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
   fake.clock.advance(20000);
   EXPECT_EQ(fake.port.sent.size(), 2u) << "nothing more after the loss";
   EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
-  EXPECT_EQ(table.Message[0].colour(), UnchangedColour);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.Message[i].colour(), ChangedColour) << i;
+  EXPECT_EQ(table.messageFields[0].colour(), UnchangedColour);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.messageFields[i].colour(), ChangedColour) << i;
   EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
 }
 
@@ -87,7 +87,7 @@ TEST_F(LineLossTest, AWriteThePortFailsOnKeepsItsGroupMarked) {
   fake.clock.advance(20000);
   EXPECT_EQ(fake.port.sent.size(), 2u);
   EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
-  EXPECT_EQ(table.Message[0].colour(), ChangedColour);
+  EXPECT_EQ(table.messageFields[0].colour(), ChangedColour);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(main.link.sequence.step, 0);
 }

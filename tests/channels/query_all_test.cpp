@@ -58,7 +58,7 @@ std::vector<Bytes> readsInOrder() {
 Bytes answerTo(const Bytes& request) {
   const std::uint8_t command = request[8];
   const std::uint8_t code = request.size() > 10 ? request[10] : 0;
-  const int channel = channels::channelOfCode(code).value_or(0);
+  const int channel = config::channelOfCode(code).value_or(0);
   switch (command) {
     case link::Alarm:
       return replyFrame(link::Alarm, {12, 30});
@@ -99,34 +99,34 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
 
   // The operator's own values everywhere, all marked.
   void fillTable() {
-    for (int n = 15; n <= 26; ++n) table.Text(n).setText(u"旧");
-    for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.1");
+    for (TextBox& message : table.messageFields) message.setText(u"旧");
+    for (TextBox& threshold : table.thresholdFields) threshold.setText(u"1.1");
     table.alarmCount.setText(u"9");
     table.alarmInterval.setText(u"99");
     table.windowCoefficient.setText(u"0.2");
     for (int i = 0; i < 12; ++i) {
       table.enabledBoxes[i].setValue(1);
-      for (CheckBox* box : table.channel(i).Numbers) box->setValue(1);
+      for (CheckBox* box : table.channel(i).numberBoxes) box->setValue(1);
       table.relayBoxes[i].setText(u"继电器2");
     }
-    for (ComboBox& level : table.Combo1) level.setText(u"低");
-    table.ChgColor(static_cast<std::int16_t>(ChangedColour));
+    for (ComboBox& level : table.levelBoxes) level.setText(u"低");
+    table.markAll(true);
   }
 
   // Every field as the click leaves it: unchecked, "无", empty, "高".
   void expectResetTable() {
     for (int i = 0; i < 12; ++i) {
       const channels::AlarmChannel row = table.channel(i);
-      EXPECT_EQ(row.Enabled.value(), 0) << i;
-      for (CheckBox* box : row.Numbers) EXPECT_EQ(box->value(), 0) << i;
-      EXPECT_EQ(row.Relay.text(), u"无") << i;
-      EXPECT_EQ(row.Message.text(), u"") << i;
+      EXPECT_EQ(row.enabledBox.value(), 0) << i;
+      for (CheckBox* box : row.numberBoxes) EXPECT_EQ(box->value(), 0) << i;
+      EXPECT_EQ(row.relayBox.text(), u"无") << i;
+      EXPECT_EQ(row.messageField.text(), u"") << i;
     }
-    for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"") << n;
+    for (const TextBox& threshold : table.thresholdFields) EXPECT_EQ(threshold.text(), u"");
     EXPECT_EQ(table.alarmCount.text(), u"");
     EXPECT_EQ(table.alarmInterval.text(), u"");
     EXPECT_EQ(table.windowCoefficient.text(), u"");
-    for (ComboBox& level : table.Combo1) EXPECT_EQ(level.text(), u"高");
+    for (ComboBox& level : table.levelBoxes) EXPECT_EQ(level.text(), u"高");
   }
 
   // The table as the module answers it.
@@ -135,16 +135,16 @@ struct QueryAllTest : ExchangeBench, ::testing::Test {
     EXPECT_EQ(table.alarmInterval.text(), u"30");
     for (int i = 0; i < 12; ++i) {
       const channels::AlarmChannel row = table.channel(i);
-      EXPECT_EQ(row.Message.text(), Messages[i]) << i;
-      EXPECT_EQ(row.Enabled.value(), Routings[i].enabled) << i;
-      EXPECT_EQ(row.Relay.text(), Routings[i].relay) << i;
+      EXPECT_EQ(row.messageField.text(), Messages[i]) << i;
+      EXPECT_EQ(row.enabledBox.value(), Routings[i].enabled) << i;
+      EXPECT_EQ(row.relayBox.text(), Routings[i].relay) << i;
       std::vector<int> numbers;
-      for (CheckBox* box : row.Numbers) numbers.push_back(box->value());
+      for (CheckBox* box : row.numberBoxes) numbers.push_back(box->value());
       EXPECT_EQ(numbers, Routings[i].numbers) << i;
     }
     const Text levels[] = {u"高", u"低", u"高", u"低"};
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
-    for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), ThresholdTexts[n - 7]) << n;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(table.levelBoxes[k].text(), levels[k]) << k;
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(table.thresholdFields[k].text(), ThresholdTexts[k]) << k;
     EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
   }
 
@@ -172,8 +172,8 @@ TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInter
   EXPECT_EQ(sentFrames(), std::vector<Bytes>{readRequest(link::Alarm)});
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
-  EXPECT_EQ(table.EnableBits, 0);
-  EXPECT_EQ(table.LevelBits, 0x0F);
+  EXPECT_EQ(table.enableBits, 0);
+  EXPECT_EQ(table.levelBits, 0x0F);
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
@@ -345,8 +345,8 @@ TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
   press(table.queryAllButton);
   fake.clock.advance(27 * 115);
   EXPECT_EQ(sentFrames(), readsInOrder());
-  EXPECT_EQ(table.Message[2].text(), u"");
-  EXPECT_EQ(table.Message[3].text(), Messages[3]);
+  EXPECT_EQ(table.messageFields[2].text(), u"");
+  EXPECT_EQ(table.messageFields[3].text(), Messages[3]);
   EXPECT_EQ(table.enabledBoxes[3].value(), 0);
   EXPECT_EQ(table.relayBoxes[3].text(), u"无");
   EXPECT_EQ(main.link.sequence.step, 73);
@@ -377,7 +377,7 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
   fake.clock.advance(1000);
   EXPECT_EQ(sentFrames(), readsInOrder());
   EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
-  EXPECT_EQ(table.Text(14).text(), u"");
+  EXPECT_EQ(table.thresholdFields[7].text(), u"");
   EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
   EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
@@ -399,7 +399,7 @@ TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
   ASSERT_FALSE(wait.visible());
 
   // A set-all of all twelve messages: 500 ms to its first step, 300 ms a message.
-  for (TextBox& message : table.Message) message.typeText(u"火");
+  for (TextBox& message : table.messageFields) message.typeText(u"火");
   press(table.setAllButton);
   const std::int64_t end = 500 + 12 * 300 + 15 * 5;
   fake.clock.advanceTo(start + end - 1);

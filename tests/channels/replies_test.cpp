@@ -13,7 +13,7 @@ struct RepliesTest : ExchangeBench, ::testing::Test {
   // The number boxes of a row, number 1 first.
   std::vector<int> numbers(int i) {
     std::vector<int> values;
-    for (CheckBox* box : table.channel(i).Numbers) values.push_back(box->value());
+    for (CheckBox* box : table.channel(i).numberBoxes) values.push_back(box->value());
     return values;
   }
 };
@@ -49,25 +49,25 @@ TEST_F(RepliesTest, AlarmMsgRunsToTheLastByteReceivedAndNeverPastByte26) {
       {"12 bytes: one lone byte", 1, u""},
   };
   for (const Case& c : cases) {
-    table.Message[11].setText(u"旧");
+    table.messageFields[11].setText(u"旧");
     Bytes payload{'C'};
     Bytes units = unitBytes(eight + u"九");
     payload.insert(payload.end(), units.begin(), units.begin() + static_cast<long>(c.unitBytes));
     answer(link::AlarmMsg, payload);
-    EXPECT_EQ(table.Message[11].text(), c.expected) << c.name;
+    EXPECT_EQ(table.messageFields[11].text(), c.expected) << c.name;
   }
 
   answer(link::AlarmMsg, {'1', 0x9A, 0xD8, 0x4E, 0x2D});
-  EXPECT_EQ(table.Message[0].text(), u"\u9AD8\u4E2D");
+  EXPECT_EQ(table.messageFields[0].text(), u"\u9AD8\u4E2D");
   answer(link::AlarmMsg, {'A', 0x00, 0x41});
-  EXPECT_EQ(table.Message[9].text(), u"A");
+  EXPECT_EQ(table.messageFields[9].text(), u"A");
 }
 
 TEST_F(RepliesTest, AReplyShorterThanAnEarlierOneTakesNothingOfIt) {
   answer(link::AlarmMsg, {'2', 0x62, 0xA5, 0x8B, 0x66, 0x4E, 0x00});
-  EXPECT_EQ(table.Message[1].text(), u"报警一");
+  EXPECT_EQ(table.messageFields[1].text(), u"报警一");
   answer(link::AlarmMsg, {'2', 0x62, 0xA5});
-  EXPECT_EQ(table.Message[1].text(), u"报");
+  EXPECT_EQ(table.messageFields[1].text(), u"报");
 }
 
 // U+0000 and a surrogate without its other half are shown as U+FFFD, so the field
@@ -80,16 +80,16 @@ TEST_F(RepliesTest, UnshowableUnitsBecomeTheReplacementCharacter) {
   const Bytes units = unitBytes(received);
   payload.insert(payload.end(), units.begin(), units.end());
   answer(link::AlarmMsg, payload);
-  EXPECT_EQ(table.Message[2].text(), shown.substr(0, 8));
+  EXPECT_EQ(table.messageFields[2].text(), shown.substr(0, 8));
 
   answer(link::AlarmMsg, {'5', 0x00, 0x42, 0xD8, 0x3D});  // the pair's second half is missing
-  EXPECT_EQ(table.Message[4].text(), u"B\uFFFD");
+  EXPECT_EQ(table.messageFields[4].text(), u"B\uFFFD");
   answer(link::AlarmMsg, {'4', 0x00, 0x00, 0x00, 0x00});
-  EXPECT_EQ(table.Message[3].text(), u"\uFFFD\uFFFD");
+  EXPECT_EQ(table.messageFields[3].text(), u"\uFFFD\uFFFD");
   answer(link::AlarmMsg, {'6', 0x00, 0x0A, 0x00, 0x7F, 0x00, 0x20});  // shown, never refused
-  EXPECT_EQ(table.Message[5].text(), u"\uFFFD\uFFFD ");
+  EXPECT_EQ(table.messageFields[5].text(), u"\uFFFD\uFFFD ");
 
-  table.Message[3].setColour(ChangedColour);
+  table.marks.setMarked({config::Field::Message, 3}, true);
   ASSERT_TRUE(table.sendGroup(table.stepGroups[3]));
   EXPECT_EQ(fake.port.sent.back().bytes,
             writeRequest(link::AlarmMsg, {'4', 2, 0xFF, 0xFD, 0xFF, 0xFD}));
@@ -117,22 +117,22 @@ TEST_F(RepliesTest, MsgSendSetsEnableRelayAndNumbers) {
     EXPECT_EQ(numbers(c.channel), c.numbers) << c.code;
   }
   // The boxes' own rules ran: the enable and relay bits follow.
-  EXPECT_EQ(table.EnableBits, 1 << 4);
-  EXPECT_EQ(table.RelayBits[4], 0x00);
-  EXPECT_EQ(table.RelayBits[0], 0x40);
-  EXPECT_EQ(table.RelayBits[11], 0x20);
+  EXPECT_EQ(table.enableBits, 1 << 4);
+  EXPECT_EQ(table.relayBits[4], 0x00);
+  EXPECT_EQ(table.relayBits[0], 0x40);
+  EXPECT_EQ(table.relayBits[11], 0x20);
 }
 
 TEST_F(RepliesTest, AnAnswerThatNamesNoChannelChangesNothing) {
-  table.Message[0].setText(u"火警");
+  table.messageFields[0].setText(u"火警");
   table.enabledBoxes[0].setValue(1);
   for (std::uint8_t code : {0x00, 0x30, 0x3A, 0x44, 0x61, 0xFF}) {
     answer(link::AlarmMsg, {code, 0x4E, 0x2D});
     answer(link::MsgSend, {code, 0x7F});
   }
-  channels::MsgSend(table, 0x7F, 12);
+  channels::showRoutingByte(table, 0x7F, 12);
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(table.Message[i].text(), i == 0 ? u"火警" : u"") << i;
+    EXPECT_EQ(table.messageFields[i].text(), i == 0 ? u"火警" : u"") << i;
     EXPECT_EQ(table.enabledBoxes[i].value(), i == 0 ? 1 : 0) << i;
     EXPECT_EQ(table.relayBoxes[i].text(), u"无") << i;
     EXPECT_EQ(numbers(i), (std::vector<int>{0, 0, 0, 0, 0})) << i;
@@ -142,17 +142,17 @@ TEST_F(RepliesTest, AnAnswerThatNamesNoChannelChangesNothing) {
 TEST_F(RepliesTest, MsgVSetsLevelsAndThresholdsInVolts) {
   answer(link::MsgV, {0xF5, 32, 0, 26, 51, 128, 254, 1, 13});
   const Text levels[] = {u"高", u"低", u"高", u"低"};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(table.Combo1[k].text(), levels[k]) << k;
-  EXPECT_EQ(table.LevelBits, 0x05) << "bits 4..7 are not read";
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(table.levelBoxes[k].text(), levels[k]) << k;
+  EXPECT_EQ(table.levelBits, 0x05) << "bits 4..7 are not read";
   const Text volts[] = {u"1.3", u"0.0", u"1.0", u"2.0", u"5.0", u"9.9", u"0.0", u"0.5"};
-  for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), volts[n - 7]) << "Text" << n;
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(table.thresholdFields[k].text(), volts[k]) << k;
 
   // 255 is 10.0 V, more than a threshold field holds.
   fake.boxes.expect(u"输入数据超出范围！");
   answer(link::MsgV, {0x0A, 32, 32, 32, 32, 32, 32, 32, 255});
-  EXPECT_EQ(table.Text(14).text(), u"");
-  EXPECT_EQ(table.Text(13).text(), u"1.3");
-  EXPECT_EQ(table.LevelBits, 0x0A);
+  EXPECT_EQ(table.thresholdFields[7].text(), u"");
+  EXPECT_EQ(table.thresholdFields[6].text(), u"1.3");
+  EXPECT_EQ(table.levelBits, 0x0A);
 }
 
 TEST_F(RepliesTest, WndCftSetsTheCoefficientThroughItsRule) {
@@ -172,16 +172,16 @@ TEST_F(RepliesTest, WndCftSetsTheCoefficientThroughItsRule) {
   EXPECT_EQ(table.windowCoefficient.text(), u"");
 }
 
-TEST_F(RepliesTest, NoAnswerChangesAColour) {
-  for (Colour colour : {ChangedColour, UnchangedColour}) {
-    table.ChgColor(static_cast<std::int16_t>(colour));
+TEST_F(RepliesTest, NoAnswerChangesAMark) {
+  for (bool marked : {true, false}) {
+    table.markAll(marked);
     answer(link::Alarm, {7, 9});
     answer(link::AlarmMsg, {'6', 0x4E, 0x2D});
     answer(link::MsgSend, {'6', 0xFF});
     answer(link::MsgSend, {'6', 0x00});
     answer(link::MsgV, {0x03, 1, 2, 3, 4, 5, 6, 7, 8});
     answer(link::WndCft, {26});
-    EXPECT_TRUE(allColoured(colour)) << colour;
+    EXPECT_TRUE(allMarked(marked)) << marked;
   }
 }
 

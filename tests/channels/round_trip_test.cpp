@@ -18,9 +18,10 @@ struct Snapshot {
 
 Snapshot snapshot(channels::ChannelTable& table) {
   Snapshot s;
-  for (int n = 7; n <= 28; ++n) s.texts.push_back(table.Text(n).text());
-  s.texts.push_back(table.windowCoefficient.text());
-  for (ComboBox& box : table.Combo1) s.texts.push_back(box.text());
+  for (TextBox& field : table.thresholdFields) s.texts.push_back(field.text());
+  for (TextBox& field : table.messageFields) s.texts.push_back(field.text());
+  for (TextBox* field : {&table.alarmCount, &table.alarmInterval, &table.windowCoefficient}) s.texts.push_back(field->text());
+  for (ComboBox& box : table.levelBoxes) s.texts.push_back(box.text());
   for (ComboBox& box : table.relayBoxes) s.texts.push_back(box.text());
   for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
                        &table.number2Boxes, &table.number1Boxes})
@@ -54,13 +55,13 @@ struct RoundTripTest : ExchangeBench, ::testing::TestWithParam<bool> {
     retype(table.alarmCount, u"12");
     retype(table.alarmInterval, u"30");
     retype(table.windowCoefficient, u"1.5");
-    retype(table.Message[0], u"火警");
-    retype(table.Message[5], u"一二三四五六七八");
-    retype(table.Message[11], u"");
-    retype(table.Text(7), u"1.5");
-    retype(table.Text(10), u"0.3");
-    retype(table.Text(14), u"9.9");
-    table.Combo1[1].choose(1);  // 低
+    retype(table.messageFields[0], u"火警");
+    retype(table.messageFields[5], u"一二三四五六七八");
+    retype(table.messageFields[11], u"");
+    retype(table.thresholdFields[0], u"1.5");
+    retype(table.thresholdFields[3], u"0.3");
+    retype(table.thresholdFields[7], u"9.9");
+    table.levelBoxes[1].choose(1);  // 低
     table.relayBoxes[4].choose(3);  // 继电器3
     table.relayBoxes[0].choose(1);  // 继电器1
     table.number3Boxes[7].clickWithMouse();
@@ -73,7 +74,7 @@ struct RoundTripTest : ExchangeBench, ::testing::TestWithParam<bool> {
 
 TEST_P(RoundTripTest, EveryEditComesBack) {
   run(table.queryAllButton);
-  ASSERT_EQ(table.Text(7).text(), u"8.0") << "the module's own values are read first";
+  ASSERT_EQ(table.thresholdFields[0].text(), u"8.0") << "the module's own values are read first";
   editEverything();
   const Snapshot edited = snapshot(table);
   run(table.setAllButton);
@@ -94,14 +95,14 @@ TEST_P(RoundTripTest, EveryEditComesBack) {
 // The last run left 5 ms before the first step; the Alarm write that the click sends is
 // still given the pause the module needs to tell it from the next write.
 TEST_P(RoundTripTest, TheWriteAfterTheClicksAlarmWriteIsAFrameOfItsOwn) {
-  table.Message[1].typeText(u"甲");
+  table.messageFields[1].typeText(u"甲");
   run(table.setAllButton);
-  ASSERT_EQ(exchange.setAll.Timer9->interval(), 5);
+  ASSERT_EQ(exchange.setAll.stepTimer->interval(), 5);
   line.frames.clear();
   fake.port.sent.clear();
 
   table.alarmCount.typeText(u"7");
-  table.Message[0].typeText(u"乙");
+  table.messageFields[0].typeText(u"乙");
   fake.boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   run(table.setAllButton);
   EXPECT_EQ(line.frames, sentFrames());

@@ -13,7 +13,7 @@ namespace {
 
 struct SetAllTest : ExchangeBench, ::testing::Test {
   SetAllTest() {
-    table.ChgColor(UnchangedColour);
+    table.markAll(false);
     knowEveryField();
   }
 
@@ -27,9 +27,7 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
   }
 
   bool anyMarked() {
-    for (const channels::MarkedField& field : table.markedFields())
-      if (field.changed()) return true;
-    return false;
+    return !table.markedFieldNames().empty();
   }
 
   // A value in every field, and every field marked.
@@ -37,9 +35,9 @@ struct SetAllTest : ExchangeBench, ::testing::Test {
     table.alarmCount.setText(u"4");
     table.alarmInterval.setText(u"30");
     table.windowCoefficient.setText(u"1.0");
-    for (int i = 0; i < 12; ++i) table.Message[i].setText(u"报" + channels::ChannelCode(i));
-    for (int n = 7; n <= 14; ++n) table.Text(n).setText(u"1.5");
-    table.ChgColor(static_cast<std::int16_t>(ChangedColour));
+    for (int i = 0; i < 12; ++i) table.messageFields[i].setText(u"报" + config::ChannelCode(i));
+    for (TextBox& threshold : table.thresholdFields) threshold.setText(u"1.5");
+    table.markAll(true);
   }
 };
 
@@ -81,8 +79,8 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progress(), 100);
   EXPECT_EQ(main.link.sequence.step, 173);
-  EXPECT_FALSE(setAll.Timer9->enabled());
-  EXPECT_EQ(setAll.Timer9->interval(), 5);
+  EXPECT_FALSE(setAll.stepTimer->enabled());
+  EXPECT_EQ(setAll.stepTimer->interval(), 5);
 }
 
 TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
@@ -94,28 +92,27 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     std::function<void(ExchangeBench&)> check;
   };
   const Case cases[] = {
-      {"only Text27, Text28 empty", [](ExchangeBench& b) { b.table.alarmCount.typeText(u"4"); },
+      {"only the count, the interval empty", [](ExchangeBench& b) { b.table.alarmCount.typeText(u"4"); },
        writeRequest(link::Alarm, {'4', '0', '5'}), 0,
        [](ExchangeBench& b) {
          EXPECT_EQ(b.table.alarmInterval.text(), u"5");
          EXPECT_EQ(b.table.alarmCount.colour(), UnchangedColour);
          EXPECT_EQ(b.table.alarmInterval.colour(), UnchangedColour);
        }},
-      {"only Text14",
+      {"only the AI4低 threshold",
        [](ExchangeBench& b) {
-         b.table.Text(7).setText(u"1.5");
-         b.table.Combo1[2].setText(u"低");
-         b.table.Text(14).typeText(u"9.9");
+         b.table.thresholdFields[0].setText(u"1.5");
+         b.table.levelBoxes[2].setText(u"低");
+         b.table.thresholdFields[7].typeText(u"9.9");
        },
        writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                  '0', '0', '0', '9', '9'}),
        500 + 24 * 5,
        [](ExchangeBench& b) {
-         for (int n = 8; n <= 13; ++n) EXPECT_EQ(b.table.Text(n).text(), u"0.0") << n;
-         for (const channels::MarkedField& f : b.table.stepGroups[24].fields)
-           EXPECT_EQ(f.colour(), UnchangedColour);
+         for (int k = 1; k <= 6; ++k) EXPECT_EQ(b.table.thresholdFields[k].text(), u"0.0") << k;
+         for (const config::FieldId& id : b.table.stepGroups[24].fields) EXPECT_EQ(b.colourOf(id), UnchangedColour);
        }},
-      {"only Check24(7)",
+      {"only number 3 of AI4高",
        [](ExchangeBench& b) {
          b.table.relayBoxes[7].setText(u"继电器2");
          b.table.number5Boxes[7].setValue(1);
@@ -123,10 +120,9 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
        },
        writeRequest(link::MsgSend, {'8', '5', '0'}), 500 + 19 * 5,
        [](ExchangeBench& b) {
-         for (const channels::MarkedField& f : b.table.stepGroups[12 + 7].fields)
-           EXPECT_EQ(f.colour(), UnchangedColour);
+         for (const config::FieldId& id : b.table.stepGroups[12 + 7].fields) EXPECT_EQ(b.colourOf(id), UnchangedColour);
        }},
-      {"one Check6",
+      {"one enable box",
        [](ExchangeBench& b) {
          b.table.enabledBoxes[0].setValue(1);
          b.table.enabledBoxes[9].setValue(1);
@@ -138,16 +134,16 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
        }},
       {"a message marked, then emptied",
        [](ExchangeBench& b) {
-         b.table.Message[5].typeText(u"火");
-         b.table.Message[5].typeKey(KeyBackspace);
+         b.table.messageFields[5].typeText(u"火");
+         b.table.messageFields[5].typeKey(KeyBackspace);
        },
        writeRequest(link::AlarmMsg, {'6', 0}), 500 + 5 * 5,
-       [](ExchangeBench& b) { EXPECT_EQ(b.table.Message[5].colour(), UnchangedColour); }},
+       [](ExchangeBench& b) { EXPECT_EQ(b.table.messageFields[5].colour(), UnchangedColour); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExchangeBench b;
-    b.table.ChgColor(UnchangedColour);
+    b.table.markAll(false);
     b.knowEveryField();
     c.edit(b);
     b.press(b.table.setAllButton);
@@ -173,13 +169,13 @@ TEST_F(SetAllTest, EverythingMarkedGoesOutInOrderOnTheSchedule) {
   std::vector<std::int64_t> times{0};
   std::int64_t t = 500;
   for (int i = 0; i < 12; ++i, t += 300) {
-    const std::uint8_t code = static_cast<std::uint8_t>(channels::ChannelCode(i)[0]);
+    const std::uint8_t code = static_cast<std::uint8_t>(config::ChannelCode(i)[0]);
     Bytes payload{code, 2, 0x62, 0xA5, 0x00, code};
     expected.push_back(writeRequest(link::AlarmMsg, payload));
     times.push_back(t);
   }
   for (int i = 0; i < 12; ++i, t += 200) {
-    const std::uint8_t code = static_cast<std::uint8_t>(channels::ChannelCode(i)[0]);
+    const std::uint8_t code = static_cast<std::uint8_t>(config::ChannelCode(i)[0]);
     expected.push_back(
         writeRequest(link::MsgSend, i == 4 ? Bytes{code, '8', '1'} : Bytes{code, '0', '0'}));
     times.push_back(t);
@@ -206,7 +202,7 @@ TEST_F(SetAllTest, EverythingMarkedGoesOutInOrderOnTheSchedule) {
   EXPECT_EQ(bar[26], (std::pair<std::int64_t, int>{t + 200, 0}));
   EXPECT_FALSE(anyMarked());
   EXPECT_TRUE(unlocked());
-  EXPECT_EQ(setAll.Timer9->interval(), 200);
+  EXPECT_EQ(setAll.stepTimer->interval(), 200);
 }
 
 TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
@@ -217,14 +213,14 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
   };
   const Run runs[] = {
       {"first run: the design interval", [&] { table.windowCoefficient.typeText(u"1"); }, 500 + 26 * 5},
-      {"after a WndCft: 200 ms", [&] { table.Message[0].typeText(u"火"); }, 200},
-      {"after a skipped WndCft: 5 ms", [&] { table.Message[0].typeText(u"水"); }, 5},
+      {"after a WndCft: 200 ms", [&] { table.messageFields[0].typeText(u"火"); }, 200},
+      {"after a skipped WndCft: 5 ms", [&] { table.messageFields[0].typeText(u"水"); }, 5},
       // The Alarm write leaves with the click: the step after it waits at least 200 ms,
       // or the module would take the two requests for one.
       {"an Alarm write after a skipped WndCft",
        [&] {
          table.alarmCount.typeText(u"2");
-         table.Message[0].typeText(u"土");
+         table.messageFields[0].typeText(u"土");
        },
        200},
   };
@@ -241,7 +237,7 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
 }
 
 TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) {
-  table.Message[0].typeText(u"火");
+  table.messageFields[0].typeText(u"火");
   table.windowCoefficient.typeKey(KeyBackspace);  // marked and empty: no value to write
   fake.boxes.expect(u"“窗口系数”中没有有效的数值，请修改后再设置！");
   press(table.setAllButton);
@@ -249,9 +245,9 @@ TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) 
   EXPECT_TRUE(fake.port.sent.empty());
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_FALSE(setAll.Timer9->enabled());
+  EXPECT_FALSE(setAll.stepTimer->enabled());
   EXPECT_EQ(main.link.sequence.step, 0);
-  EXPECT_EQ(table.Message[0].colour(), ChangedColour);
+  EXPECT_EQ(table.messageFields[0].colour(), ChangedColour);
   EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 }
 
@@ -293,19 +289,19 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   EXPECT_EQ(state.alarmCount, 4);
   EXPECT_EQ(state.alarmIntervalMinutes, 30);
   for (int i = 0; i < 12; ++i) {
-    const Text message = u"报" + channels::ChannelCode(i);
+    const Text message = u"报" + config::ChannelCode(i);
     const auto at = static_cast<std::size_t>(i);
     EXPECT_EQ(state.channels[at].message, message) << i;
     EXPECT_EQ(state.channels[at].enabled, i == 3) << i;
     EXPECT_EQ(state.channels[at].relay, i == 3 ? 2 : 0) << i;
-    EXPECT_EQ(table.Message[i].text(), message) << i;
+    EXPECT_EQ(table.messageFields[i].text(), message) << i;
     EXPECT_EQ(table.enabledBoxes[i].value(), i == 3 ? 1 : 0) << i;
   }
   EXPECT_EQ(state.windowCoefficient, 26);
   EXPECT_EQ(table.alarmCount.text(), u"4");
   EXPECT_EQ(table.alarmInterval.text(), u"30");
   EXPECT_EQ(table.relayBoxes[3].text(), u"继电器2");
-  for (int n = 7; n <= 14; ++n) EXPECT_EQ(table.Text(n).text(), u"1.5") << n;
+  for (const TextBox& threshold : table.thresholdFields) EXPECT_EQ(threshold.text(), u"1.5");
   EXPECT_EQ(table.windowCoefficient.text(), u"1.0");
 }
 

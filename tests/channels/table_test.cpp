@@ -1,4 +1,4 @@
-// The table's rows, controls, start values and ChgColor.
+// The table's rows, controls, start values and markAll.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace rx::test {
 namespace {
 
-using channels::ChannelKind;
+using config::ChannelKind;
 
 struct TableTest : ChannelBench, ::testing::Test {};
 
@@ -18,89 +18,86 @@ TEST_F(TableTest, EachRowHasItsCodeCaptionKindControlsAndScreenRow) {
     const char* code;
     const char16_t* caption;
     ChannelKind kind;
-    int levelOrThresholdText;  // 0: Combo1(index)
+    int threshold;  // thresholdFields index; -1: levelBoxes(index)
     int screenRow;
   };
   const Row rows[12] = {
-      {"1", u"DI1", ChannelKind::DigitalInput, 0, 1},
-      {"2", u"DI2", ChannelKind::DigitalInput, 0, 2},
-      {"3", u"DI3", ChannelKind::DigitalInput, 0, 3},
-      {"4", u"DI4", ChannelKind::DigitalInput, 0, 4},
-      {"5", u"AI1高", ChannelKind::AnalogHigh, 7, 5},
-      {"6", u"AI2高", ChannelKind::AnalogHigh, 8, 7},
-      {"7", u"AI3高", ChannelKind::AnalogHigh, 9, 9},
-      {"8", u"AI4高", ChannelKind::AnalogHigh, 10, 11},
-      {"9", u"AI1低", ChannelKind::AnalogLow, 11, 6},
-      {"A", u"AI2低", ChannelKind::AnalogLow, 12, 8},
-      {"B", u"AI3低", ChannelKind::AnalogLow, 13, 10},
-      {"C", u"AI4低", ChannelKind::AnalogLow, 14, 12},
+      {"1", u"DI1", ChannelKind::DigitalInput, -1, 1},
+      {"2", u"DI2", ChannelKind::DigitalInput, -1, 2},
+      {"3", u"DI3", ChannelKind::DigitalInput, -1, 3},
+      {"4", u"DI4", ChannelKind::DigitalInput, -1, 4},
+      {"5", u"AI1高", ChannelKind::AnalogHigh, 0, 5},
+      {"6", u"AI2高", ChannelKind::AnalogHigh, 1, 7},
+      {"7", u"AI3高", ChannelKind::AnalogHigh, 2, 9},
+      {"8", u"AI4高", ChannelKind::AnalogHigh, 3, 11},
+      {"9", u"AI1低", ChannelKind::AnalogLow, 4, 6},
+      {"A", u"AI2低", ChannelKind::AnalogLow, 5, 8},
+      {"B", u"AI3低", ChannelKind::AnalogLow, 6, 10},
+      {"C", u"AI4低", ChannelKind::AnalogLow, 7, 12},
   };
   for (int i = 0; i < 12; ++i) {
     const Row& row = rows[i];
     const channels::AlarmChannel ch = table.channel(i);
     SCOPED_TRACE(utf8(row.caption));
-    EXPECT_EQ(ch.Index, i);
-    EXPECT_EQ(ch.Code, asciiText(row.code));
-    EXPECT_EQ(channels::ChannelCode(i), asciiText(row.code));
-    EXPECT_EQ(channels::channelOfCode(static_cast<std::uint8_t>(row.code[0])), i);
-    EXPECT_EQ(Text(ch.Caption), row.caption);
+    EXPECT_EQ(ch.index, i);
+    EXPECT_EQ(ch.code, asciiText(row.code));
+    EXPECT_EQ(config::ChannelCode(i), asciiText(row.code));
+    EXPECT_EQ(config::channelOfCode(static_cast<std::uint8_t>(row.code[0])), i);
+    EXPECT_EQ(Text(ch.caption), row.caption);
     EXPECT_EQ(table.enabledBoxes[i].caption(), row.caption);
-    EXPECT_EQ(ch.Kind, row.kind);
-    EXPECT_EQ(channels::ChannelRows[i].screenRow, row.screenRow);
-    EXPECT_EQ(&ch.Enabled, &table.enabledBoxes[i]);
-    if (row.levelOrThresholdText == 0) {
-      EXPECT_EQ(ch.Level, &table.Combo1[i]);
-      EXPECT_EQ(ch.Threshold, nullptr);
+    EXPECT_EQ(ch.kind, row.kind);
+    EXPECT_EQ(config::ChannelRows[i].screenRow, row.screenRow);
+    EXPECT_EQ(&ch.enabledBox, &table.enabledBoxes[i]);
+    if (row.threshold < 0) {
+      EXPECT_EQ(ch.levelBox, &table.levelBoxes[i]);
+      EXPECT_EQ(ch.thresholdField, nullptr);
     } else {
-      EXPECT_EQ(ch.Level, nullptr);
-      EXPECT_EQ(ch.Threshold, &table.Text(row.levelOrThresholdText));
+      EXPECT_EQ(ch.levelBox, nullptr);
+      EXPECT_EQ(ch.thresholdField, &table.thresholdFields[row.threshold]);
     }
-    EXPECT_EQ(&ch.Relay, &table.relayBoxes[i]);
-    EXPECT_EQ(&ch.Message, &table.Text(15 + i));
+    EXPECT_EQ(&ch.relayBox, &table.relayBoxes[i]);
+    EXPECT_EQ(&ch.messageField, &table.messageFields[i]);
     const CheckBox* numbers[] = {&table.number1Boxes[i], &table.number2Boxes[i], &table.number3Boxes[i],
                                  &table.number4Boxes[i], &table.number5Boxes[i]};
     for (int k = 0; k < 5; ++k) {
-      EXPECT_EQ(ch.Numbers[k], numbers[k]) << "number " << k + 1;
-      EXPECT_EQ(ch.Numbers[k]->caption(), u"号码" + asciiText(std::to_string(k + 1)));
+      EXPECT_EQ(ch.numberBoxes[k], numbers[k]) << "number " << k + 1;
+      EXPECT_EQ(ch.numberBoxes[k]->caption(), u"号码" + asciiText(std::to_string(k + 1)));
     }
   }
   // The screen shows each analog input's high row directly above its low row.
-  EXPECT_EQ(channels::screenOrder(), (std::array<int, 12>{0, 1, 2, 3, 4, 8, 5, 9, 6, 10, 7, 11}));
+  EXPECT_EQ(config::screenOrder(), (std::array<int, 12>{0, 1, 2, 3, 4, 8, 5, 9, 6, 10, 7, 11}));
 }
 
 TEST_F(TableTest, OnlyTheTwelveCodesNameAChannel) {
   for (int code : {0x00, 0x30, 0x3A, 0x40, 0x44, 0x61, 0x63, 0xFF})
-    EXPECT_EQ(channels::channelOfCode(static_cast<std::uint8_t>(code)), std::nullopt) << code;
+    EXPECT_EQ(config::channelOfCode(static_cast<std::uint8_t>(code)), std::nullopt) << code;
 }
 
 TEST_F(TableTest, StartValues) {
   for (int i = 0; i < 12; ++i) {
     const channels::AlarmChannel ch = table.channel(i);
-    EXPECT_EQ(ch.Enabled.value(), 0);
-    for (CheckBox* number : ch.Numbers) EXPECT_EQ(number->value(), 0);
-    EXPECT_EQ(ch.Relay.text(), u"无");
-    EXPECT_EQ(ch.Relay.items(), (std::vector<Text>{u"无", u"继电器1", u"继电器2", u"继电器3"}));
-    if (ch.Level) {
-      EXPECT_EQ(ch.Level->text(), u"高");
-      EXPECT_EQ(ch.Level->items(), (std::vector<Text>{u"高", u"低"}));
+    EXPECT_EQ(ch.enabledBox.value(), 0);
+    for (CheckBox* number : ch.numberBoxes) EXPECT_EQ(number->value(), 0);
+    EXPECT_EQ(ch.relayBox.text(), u"无");
+    EXPECT_EQ(ch.relayBox.items(), (std::vector<Text>{u"无", u"继电器1", u"继电器2", u"继电器3"}));
+    if (ch.levelBox) {
+      EXPECT_EQ(ch.levelBox->text(), u"高");
+      EXPECT_EQ(ch.levelBox->items(), (std::vector<Text>{u"高", u"低"}));
     }
-    if (ch.Threshold) {
-      EXPECT_EQ(ch.Threshold->text(), u"");
+    if (ch.thresholdField) {
+      EXPECT_EQ(ch.thresholdField->text(), u"");
     }
-    EXPECT_EQ(ch.Message.text(), u"");
+    EXPECT_EQ(ch.messageField.text(), u"");
   }
-  for (int n : {27, 28, 30}) EXPECT_EQ(table.Text(n).text(), u"");
-  for (int n = 7; n <= 30; ++n)
-    if (n != 29) {
-      EXPECT_TRUE(table.Text(n).centred()) << "Text" << n;
-    }
+  for (TextBox* field : {&table.alarmCount, &table.alarmInterval, &table.windowCoefficient})
+    EXPECT_EQ(field->text(), u"");
+  for (TextBox* field : textFields()) EXPECT_TRUE(field->centred()) << utf8(table.fieldName(*field));
   EXPECT_TRUE(allColoured(DefaultTextColour));
   // The start values are the form's own: no packer has run yet.
-  EXPECT_EQ(table.LevelBits, 0);
-  EXPECT_EQ(table.EnableBits, 0);
-  EXPECT_EQ(table.RelayBits, (std::array<std::uint8_t, 12>{}));
-  EXPECT_EQ(table.NumberBits, (std::array<std::uint8_t, 12>{}));
-  EXPECT_THROW(table.Text(29), std::out_of_range);
+  EXPECT_EQ(table.levelBits, 0);
+  EXPECT_EQ(table.enableBits, 0);
+  EXPECT_EQ(table.relayBits, (std::array<std::uint8_t, 12>{}));
+  EXPECT_EQ(table.numberBits, (std::array<std::uint8_t, 12>{}));
 }
 
 TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
@@ -130,20 +127,23 @@ TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {
   EXPECT_TRUE(allColoured(DefaultTextColour));
 }
 
-TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
+TEST_F(TableTest, MarkAllTouchesExactlyTheMarkedControlsInItsOrder) {
   std::vector<std::pair<Control*, std::string>> all;
-  for (int n = 7; n <= 28; ++n) all.emplace_back(&table.Text(n), "Text" + std::to_string(n));
-  all.emplace_back(&table.windowCoefficient, "Text30");
+  for (int k = 0; k < 8; ++k) all.emplace_back(&table.thresholdFields[k], "threshold " + std::to_string(k));
+  for (int i = 0; i < 12; ++i) all.emplace_back(&table.messageFields[i], "message " + std::to_string(i));
+  all.emplace_back(&table.alarmCount, "count");
+  all.emplace_back(&table.alarmInterval, "interval");
+  all.emplace_back(&table.windowCoefficient, "coefficient");
   const std::pair<std::array<CheckBox, 12>*, const char*> checks[] = {
-      {&table.enabledBoxes, "Check6"},   {&table.number5Boxes, "Check22"}, {&table.number4Boxes, "Check23"},
-      {&table.number3Boxes, "Check24"}, {&table.number2Boxes, "Check25"}, {&table.number1Boxes, "Check26"}};
+      {&table.enabledBoxes, "enabled"}, {&table.number5Boxes, "number 5"}, {&table.number4Boxes, "number 4"},
+      {&table.number3Boxes, "number 3"}, {&table.number2Boxes, "number 2"}, {&table.number1Boxes, "number 1"}};
   for (const auto& [column, name] : checks)
     for (int i = 0; i < 12; ++i)
       all.emplace_back(&(*column)[i], name + ("(" + std::to_string(i) + ")"));
   for (int k = 0; k < 4; ++k)
-    all.emplace_back(&table.Combo1[k], "Combo1(" + std::to_string(k) + ")");
+    all.emplace_back(&table.levelBoxes[k], "level(" + std::to_string(k) + ")");
   for (int i = 0; i < 12; ++i)
-    all.emplace_back(&table.relayBoxes[i], "Combo2(" + std::to_string(i) + ")");
+    all.emplace_back(&table.relayBoxes[i], "relay(" + std::to_string(i) + ")");
   std::vector<std::string> expected;
   for (const auto& [control, name] : all) expected.push_back(name);
 
@@ -158,28 +158,28 @@ TEST_F(TableTest, ChgColorTouchesExactlyItsControlsInItsOrder) {
   for (const auto& [control, name] : all)
     control->viewChanged.connect([&touched, n = name] { touched.push_back(n); });
 
-  table.ChgColor(255);
+  table.markAll(true);
   EXPECT_EQ(touched, expected);
-  EXPECT_TRUE(allColoured(ChangedColour));
+  EXPECT_TRUE(allMarked(true));
 
   touched.clear();
-  table.ChgColor(15);
+  table.markAll(false);
   EXPECT_EQ(touched, expected);
-  EXPECT_TRUE(allColoured(UnchangedColour));
+  EXPECT_TRUE(allMarked(false));
   // Values stay as they were.
-  EXPECT_EQ(table.Combo1[0].text(), u"高");
+  EXPECT_EQ(table.levelBoxes[0].text(), u"高");
   EXPECT_EQ(table.windowCoefficient.text(), u"");
 }
 
 TEST_F(TableTest, TextFieldsAreNamedByRowAndColumn) {
-  EXPECT_EQ(table.fieldName(table.Text(7)), u"AI1高 报警电平");
-  EXPECT_EQ(table.fieldName(table.Text(14)), u"AI4低 报警电平");
-  EXPECT_EQ(table.fieldName(table.Text(15)), u"DI1 报警信息");
-  EXPECT_EQ(table.fieldName(table.Text(24)), u"AI2低 报警信息");
+  EXPECT_EQ(table.fieldName(table.thresholdFields[0]), u"AI1高 报警电平");
+  EXPECT_EQ(table.fieldName(table.thresholdFields[7]), u"AI4低 报警电平");
+  EXPECT_EQ(table.fieldName(table.messageFields[0]), u"DI1 报警信息");
+  EXPECT_EQ(table.fieldName(table.messageFields[9]), u"AI2低 报警信息");
   EXPECT_EQ(table.fieldName(table.alarmCount), u"报警次数");
   EXPECT_EQ(table.fieldName(table.alarmInterval), u"报警时间间隔");
   EXPECT_EQ(table.fieldName(table.windowCoefficient), u"窗口系数");
-  EXPECT_EQ(channels::rowFieldName(0, u"号码3"), u"DI1 号码3");
+  EXPECT_EQ(config::rowFieldName(0, u"号码3"), u"DI1 号码3");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void tick(CheckBox& box) {
 const UnknownFieldsCase Cases[] = {
     {"CountAlone", [](channels::ChannelTable& t) { t.alarmCount.typeText(u"7"); }, u"报警时间间隔 (5 min)"},
     {"OneThreshold",
-     [](channels::ChannelTable& t) { t.Threshold[0].typeText(u"4.5"); },
+     [](channels::ChannelTable& t) { t.thresholdFields[0].typeText(u"4.5"); },
      u"DI1 报警电平 (高)、DI2 报警电平 (高)、DI3 报警电平 (高)、DI4 报警电平 (高)、AI2高 报警电平 (0.0 V)、"
      u"AI3高 报警电平 (0.0 V)、AI4高 报警电平 (0.0 V)、AI1低 报警电平 (0.0 V)、AI2低 报警电平 (0.0 V)、"
      u"AI3低 报警电平 (0.0 V)、AI4低 报警电平 (0.0 V)"},
@@ -36,24 +36,24 @@ const UnknownFieldsCase Cases[] = {
      u"AI2低 通道有效 (未选中)、AI3低 通道有效 (未选中)、AI4低 通道有效 (未选中)"},
     {"OneEnableBoxTheOthersRead",
      [](channels::ChannelTable& t) {
-       for (int i = 1; i < channels::ChannelCount; ++i) t.knownFields.learn(t.enabledBoxes[i]);
+       for (int i = 1; i < config::ChannelCount; ++i) t.marks.learn({config::Field::Enabled, i});
        tick(t.enabledBoxes[0]);
      },
      nullptr},
     {"OneNumberBox",
      [](channels::ChannelTable& t) { tick(t.number3Boxes[1]); },
      u"DI2 报警继电器 (无)、DI2 号码5 (未选中)、DI2 号码4 (未选中)、DI2 号码2 (未选中)、DI2 号码1 (未选中)"},
-    {"AMessage", [](channels::ChannelTable& t) { t.Message[2].typeText(u"m3"); }, nullptr},
+    {"AMessage", [](channels::ChannelTable& t) { t.messageFields[2].typeText(u"m3"); }, nullptr},
     {"AMessageEmptiedOnPurpose",
      [](channels::ChannelTable& t) {
-       t.Message[2].typeText(u"m");
-       t.Message[2].setText({});
+       t.messageFields[2].typeText(u"m");
+       t.messageFields[2].setText({});
      },
      nullptr},
 };
 
 struct UnknownFieldsTest : ExchangeBench, ::testing::TestWithParam<UnknownFieldsCase> {
-  UnknownFieldsTest() { table.ChgColor(UnchangedColour); }
+  UnknownFieldsTest() { table.markAll(false); }
 
   std::vector<Text> marks() { return table.markedFieldNames(); }
 };
@@ -108,9 +108,9 @@ TEST_F(FilledTableTest, AfterACompleteQueryAllNoEditAsks) {
   press(table.queryAllButton);
   fake.clock.advance(20000);
   ASSERT_TRUE(unlocked());
-  for (TextBox* field : {&table.alarmCount, &table.Threshold[1]}) field->setText({});
+  for (TextBox* field : {&table.alarmCount, &table.thresholdFields[1]}) field->setText({});
   table.alarmCount.typeText(u"7");
-  table.Threshold[1].typeText(u"4.5");
+  table.thresholdFields[1].typeText(u"4.5");
   tick(table.enabledBoxes[2]);
   tick(table.number1Boxes[0]);
   press(table.setAllButton);

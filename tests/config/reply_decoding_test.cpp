@@ -54,6 +54,9 @@ TEST(ReplyDecoding, EachReplyFillsItsFields) {
       {"AlarmMsg U+0000 and a lone surrogate shown as U+FFFD", link::AlarmMsg,
        messagePayload('2', {0x00, 0x00, 0xD8, 0x00, 0x00, 'x'}),
        [](Configuration& c) { c.channels[1].message = u"\uFFFD\uFFFDx"; }},
+      {"AlarmMsg control characters shown as U+FFFD, as the field shows them", link::AlarmMsg,
+       messagePayload('3', {0x00, 0x0A, 0x00, 0x7F, 0x00, ' '}),
+       [](Configuration& c) { c.channels[2].message = u"\uFFFD\uFFFD "; }},
       {"AlarmMsg naming no channel", link::AlarmMsg, messagePayload('D', {0, 'x'}),
        [](Configuration&) {}},
       {"MsgSend E3 on AI1高", link::MsgSend, {'5', 0xE3},
@@ -134,13 +137,13 @@ TEST_F(ReplyParity, EveryThresholdAndCoefficientByteAsTheFieldHoldsIt) {
     const link::Frame thresholds =
         receivedFrame(link::MsgV, {0, byte, byte, byte, byte, byte, byte, byte, byte});
     const link::Frame coefficient = receivedFrame(link::WndCft, {byte});
-    channels::UartRec_MsgV(table, thresholds);
-    channels::UartRec_WndCft(table, coefficient);
+    channels::showLevelsReply(table, thresholds);
+    channels::showCoefficientReply(table, coefficient);
     Configuration decoded;
     config::applyReply(decoded, thresholds);
     config::applyReply(decoded, coefficient);
-    EXPECT_EQ(decoded.channels[4].thresholdTenths, config::thresholdFromText(table.Threshold[0].text())) << b;
-    EXPECT_EQ(decoded.channels[4].thresholdTenths.has_value(), !table.Threshold[0].text().empty()) << b;
+    EXPECT_EQ(decoded.channels[4].thresholdTenths, config::thresholdFromText(table.thresholdFields[0].text())) << b;
+    EXPECT_EQ(decoded.channels[4].thresholdTenths.has_value(), !table.thresholdFields[0].text().empty()) << b;
     EXPECT_EQ(decoded.windowCoefficientTenths, config::coefficientFromText(table.windowCoefficient.text())) << b;
     EXPECT_EQ(decoded.windowCoefficientTenths.has_value(), !table.windowCoefficient.text().empty()) << b;
   }
@@ -149,7 +152,7 @@ TEST_F(ReplyParity, EveryThresholdAndCoefficientByteAsTheFieldHoldsIt) {
 TEST_F(ReplyParity, EveryCountAndIntervalByteAsTheFieldHoldsIt) {
   for (int b = 0; b <= 255; ++b) {
     const link::Frame alarm = receivedFrame(link::Alarm, {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(b)});
-    channels::UartRec_Alarm(table, alarm);
+    channels::showAlarmReply(table, alarm);
     Configuration decoded;
     config::applyReply(decoded, alarm);
     EXPECT_EQ(decoded.alarmCount, config::countFromText(table.alarmCount.text())) << b;

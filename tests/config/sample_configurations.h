@@ -10,7 +10,7 @@ inline config::Configuration everyFieldKnown() {
   using config::Level;
   using config::NumberSet;
   config::Configuration c;
-  for (int i = 0; i < channels::ChannelCount; ++i) {
+  for (int i = 0; i < config::ChannelCount; ++i) {
     config::ChannelSettings& s = c.channels[i];
     s.enabled = i % 3 != 0;
     if (config::isDigitalInput(i))

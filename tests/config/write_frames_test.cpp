@@ -75,25 +75,25 @@ TEST(WriteFrames, UnknownFieldsGoOutAsTheScreenSendsThem) {
 // The table shows the configuration as the program writes it; unknown fields keep
 // what the table shows at start.
 void show(channels::ChannelTable& table, const Configuration& c) {
-  for (int i = 0; i < channels::ChannelCount; ++i) {
+  for (int i = 0; i < config::ChannelCount; ++i) {
     const config::ChannelSettings& s = c.channels[i];
     const channels::AlarmChannel row = table.channel(i);
-    if (s.enabled) row.Enabled.setValue(*s.enabled);
-    if (s.level) row.Level->setText(*s.level == Level::High ? channels::LevelHigh : channels::LevelLow);
-    if (s.thresholdTenths) row.Threshold->setText(config::voltsText(*s.thresholdTenths));
-    if (s.relay) row.Relay.setText(channels::RelayChoices[*s.relay]);
+    if (s.enabled) row.enabledBox.setValue(*s.enabled);
+    if (s.level) row.levelBox->setText(*s.level == Level::High ? config::LevelHigh : config::LevelLow);
+    if (s.thresholdTenths) row.thresholdField->setText(config::voltsText(*s.thresholdTenths));
+    if (s.relay) row.relayBox.setText(config::RelayChoices[*s.relay]);
     if (s.numbers)
-      for (int k = 0; k < channels::NumberCount; ++k) row.Numbers[k]->setValue(s.numbers->test(k));
-    if (s.message) row.Message.setText(*s.message);
+      for (int k = 0; k < config::NumberCount; ++k) row.numberBoxes[k]->setValue(s.numbers->test(k));
+    if (s.message) row.messageField.setText(*s.message);
   }
   if (c.alarmCount) table.alarmCount.setText(asciiText(std::to_string(*c.alarmCount)));
   if (c.alarmIntervalMinutes) table.alarmInterval.setText(asciiText(std::to_string(*c.alarmIntervalMinutes)));
   if (c.windowCoefficientTenths) table.windowCoefficient.setText(config::voltsText(*c.windowCoefficientTenths));
   // As the set-all does before its first request; the enable boxes pack on their clicks.
-  table.PackLevelBits();
-  table.PackRelayBits();
-  table.PackNumberBits();
-  table.PackEnableBits();
+  table.packLevelBits();
+  table.packRelayBits();
+  table.packNumberBits();
+  table.packEnableBits();
 }
 
 struct WriteParity : ChannelBench, ::testing::Test {
@@ -107,7 +107,7 @@ struct WriteParity : ChannelBench, ::testing::Test {
     show(table, c);
     using channels::WriteRequest;
     EXPECT_EQ(config::alarmWriteFrame(c), sentBy(WriteRequest::Alarm, -1)) << name;
-    for (int i = 0; i < channels::ChannelCount; ++i) {
+    for (int i = 0; i < config::ChannelCount; ++i) {
       EXPECT_EQ(config::messageWriteFrame(c, i), sentBy(WriteRequest::AlarmMsg, i)) << name << i;
       EXPECT_EQ(config::relayAndNumbersWriteFrame(c, i), sentBy(WriteRequest::MsgSend, i)) << name << i;
     }
@@ -142,7 +142,7 @@ TEST_F(WriteParity, AlarmNumbersAsTheNumberSetSendsOrRefusesThem) {
     Configuration c;
     c.alarmNumbers[1] = digits;
     fake.port.sent.clear();
-    numbers::SetTelNum(windows.link.transmitter, fake.boxes, u"2" + asciiText(digits));
+    numbers::checkAndSendNumber(windows.link.transmitter, fake.boxes, u"2" + asciiText(digits));
     const std::optional<FrameBytes> sent =
         fake.port.sent.empty() ? std::nullopt : std::optional(fake.port.sent.back().bytes);
     EXPECT_EQ(config::alarmNumberWriteFrame(c, 1), sent) << digits;

@@ -47,43 +47,44 @@ void ChannelPage::pressAndWait(const char* objectName, int timeoutMs) {
 sim::ModuleState ChannelPage::editEveryKind(const sim::ModuleState& before, int variant) {
   const Variant& v = Variants[variant % 2];
   sim::ModuleState after = before;
-  retype(field(27), v.count);
+  retype(field("alarmCountField"), v.count);
   after.alarmCount = v.countValue;
-  retype(field(28), v.interval);
+  retype(field("alarmIntervalField"), v.interval);
   after.alarmIntervalMinutes = v.intervalValue;
-  retype(field(30), v.coefficient);
+  retype(field("windowCoefficientField"), v.coefficient);
   after.windowCoefficient = v.coefficientByte;
-  retype(field(9), v.ai3High);
+  retype(field("thresholdField", 6), v.ai3High);
   after.thresholds[2] = v.ai3HighByte;
-  retype(field(14), v.ai4Low);
+  retype(field("thresholdField", 11), v.ai4Low);
   after.thresholds[7] = v.ai4LowByte;
-  retype(field(15), QString::fromUtf16(v.di1Message));
+  retype(field("messageField", 0), QString::fromUtf16(v.di1Message));
   after.channels[0].message = v.di1Message;
-  retype(field(20), QString::fromUtf16(v.ai2HighMessage));
+  retype(field("messageField", 5), QString::fromUtf16(v.ai2HighMessage));
   after.channels[5].message = v.ai2HighMessage;
-  retype(field(26), "");
+  retype(field("messageField", 11), "");
   after.channels[11].message.clear();
   // DI2 and DI3 the other way round.
   for (int k : {1, 2}) {
     const bool high = before.diLevels >> k & 1;
-    pick(list("Combo1", k), high ? "低" : "高");
+    pick(list("levelBox", k), high ? "低" : "高");
     after.diLevels ^= static_cast<std::uint8_t>(1 << k);
   }
   const char* relays[] = {"无", "继电器1", "继电器2", "继电器3"};
   after.channels[3].relay = static_cast<std::uint8_t>((before.channels[3].relay + 1) % 4);
-  pick(list("Combo2", 3), relays[after.channels[3].relay]);
-  tick(box("Check6", 0));
+  pick(list("relayBox", 3), relays[after.channels[3].relay]);
+  tick(box("enabledBox", 0));
   after.channels[0].enabled = !before.channels[0].enabled;
-  tick(box("Check6", 7));
+  tick(box("enabledBox", 7));
   after.channels[7].enabled = !before.channels[7].enabled;
-  tick(box("Check24", 5));  // number 3
+  tick(box("number3Box", 5));  // number 3
   after.channels[5].numbers ^= 0x04;
-  tick(box("Check22", 10));  // number 5
+  tick(box("number5Box", 10));  // number 5
   after.channels[10].numbers ^= 0x10;
   return after;
 }
 
-QLineEdit& ChannelPage::field(int n) { return *named<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
+QLineEdit& ChannelPage::field(const char* name) { return *named<QLineEdit>(name); }
+QLineEdit& ChannelPage::field(const char* name, int index) { return *named<QLineEdit>(indexed(name, index)); }
 QComboBox& ChannelPage::list(const char* name, int index) { return *named<QComboBox>(indexed(name, index)); }
 QCheckBox& ChannelPage::box(const char* name, int index) { return *named<QCheckBox>(indexed(name, index)); }
 

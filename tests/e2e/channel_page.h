@@ -23,8 +23,8 @@ class ChannelPage : public ToolOnLine {
   void connectTo(const sim::ModuleState& state, const sim::FaultOptions& faults = {});
   // Presses the button, which locks the window, and waits until it gives it back.
   void pressAndWait(const char* objectName, int timeoutMs = SequenceMs);
-  void queryAll(int timeoutMs = SequenceMs) { pressAndWait("Command16", timeoutMs); }
-  void setAll(int timeoutMs = SequenceMs) { pressAndWait("Command17", timeoutMs); }
+  void queryAll(int timeoutMs = SequenceMs) { pressAndWait("queryAllButton", timeoutMs); }
+  void setAll(int timeoutMs = SequenceMs) { pressAndWait("setAllButton", timeoutMs); }
 
   // Through the widgets, as an operator: a count, an interval, a coefficient, two
   // thresholds, three messages (Chinese, eight characters, emptied), two levels, a
@@ -32,7 +32,8 @@ class ChannelPage : public ToolOnLine {
   // values. Returns the state the module must hold once they are written.
   sim::ModuleState editEveryKind(const sim::ModuleState& before, int variant = 0);
 
-  QLineEdit& field(int n);
+  QLineEdit& field(const char* name);
+  QLineEdit& field(const char* name, int index);
   QComboBox& list(const char* name, int index);
   QCheckBox& box(const char* name, int index);
 };

@@ -16,7 +16,7 @@ using ChannelsTest = ChannelPage;
 TEST_F(ChannelsTest, QueryAllFillsAnEmptyTableWithWhatTheModuleHolds) {
   const sim::ModuleState state = variedChannels();
   connectTo(state);
-  EXPECT_EQ(field(27).text(), "");
+  EXPECT_EQ(field("alarmCountField").text(), "");
 
   queryAll();
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
@@ -25,7 +25,7 @@ TEST_F(ChannelsTest, QueryAllFillsAnEmptyTableWithWhatTheModuleHolds) {
   EXPECT_EQ(t.requests().size(), 1u + 27u);
   EXPECT_EQ(t.requests(4, 3).size(), 12u);
   EXPECT_EQ(t.requests(5, 3).size(), 12u);
-  for (const channels::MarkedField& f : tool.channels.markedFields()) EXPECT_FALSE(f.changed());
+  EXPECT_TRUE(tool.channels.markedFieldNames().empty());
 }
 
 TEST_F(ChannelsTest, EveryKindOfFieldChangedOnScreenReachesTheModuleAndComesBackAfterANewQuery) {
@@ -38,7 +38,7 @@ TEST_F(ChannelsTest, EveryKindOfFieldChangedOnScreenReachesTheModuleAndComesBack
   setAll();
   EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
   EXPECT_TRUE(sameTable(tableOf(module().state()), tableOf(after))) << "in the module";
-  for (const channels::MarkedField& f : tool.channels.markedFields()) EXPECT_FALSE(f.changed());
+  EXPECT_TRUE(tool.channels.markedFieldNames().empty());
 
   queryAll();
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(after)));
@@ -52,14 +52,14 @@ TEST_F(ChannelsTest, ASetAllRightAfterOneWithoutCoefficientStillWritesItsFirstTw
   connectTo(before);
   queryAll();
   sim::ModuleState after = before;
-  retype(field(27), "9");
+  retype(field("alarmCountField"), "9");
   after.alarmCount = 9;
   setAll();
   ASSERT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));
 
-  retype(field(28), "60");
+  retype(field("alarmIntervalField"), "60");
   after.alarmIntervalMinutes = 60;
-  retype(field(15), "首条");
+  retype(field("messageField", 0), "首条");
   after.channels[0].message = u"首条";
   setAll();
   EXPECT_TRUE(QTest::qWaitFor([&] { return module().state() == after; }, SequenceMs));

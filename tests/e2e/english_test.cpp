@@ -42,13 +42,13 @@ TEST_F(EnglishTest, ConnectsQueriesAndSetsThroughEnglishCaptions) {
 
   pressAndWaitFor(QStringLiteral("Query"));
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(before)));
-  QComboBox& relay = list("Combo2", 3);
+  QComboBox& relay = list("relayBox", 3);
   EXPECT_EQ(relay.itemText(0), "None");
   EXPECT_EQ(relay.itemText(2), "Relay 2");
 
   sim::ModuleState after = before;
   after.alarmCount = before.alarmCount == 9 ? 8 : 9;
-  retype(field(27), QString::number(after.alarmCount));
+  retype(field("alarmCountField"), QString::number(after.alarmCount));
   after.channels[3].relay = before.channels[3].relay == 2 ? 3 : 2;
   pick(relay, after.channels[3].relay == 2 ? QStringLiteral("Relay 2") : QStringLiteral("Relay 3"));
   pressAndWaitFor(QStringLiteral("Set"));

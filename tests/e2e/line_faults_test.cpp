@@ -44,13 +44,13 @@ TEST_F(LineFaultTest, LineClosedDuringQueryAllTheQueryStopsWithTheLossMessageAnd
   // The handshake and nine reads are answered.
   connectTo(variedChannels(), {.closeAfter = 10});
   boxes.expectAround(LineLost, Reconnect);
-  click(*named<QPushButton>("Command16"));
+  click(*named<QPushButton>("queryAllButton"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return module().lineClosed(); }, 5000));
   expectResponsiveAndIdle(3000);
   ASSERT_TRUE(waitUnlocked(5000)) << "the query never gave up";
   EXPECT_TRUE(boxes.allAnswered());
   EXPECT_FALSE(views.wait().isVisible());
-  EXPECT_EQ(field(27).text(), "7") << "what came before the break stays";
+  EXPECT_EQ(field("alarmCountField").text(), "7") << "what came before the break stays";
 
   connectAgain();
 }
@@ -64,11 +64,11 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   connectTo(sim::factoryDefaults(), {.closeAfter = 3});  // the handshake and two writes
   std::vector<Text> failures;
   services.port.failed.connect([&failures](const Text& reason) { failures.push_back(reason); });
-  type(field(27), "7");
-  for (int n = 15; n <= 18; ++n) type(field(n), QStringLiteral("m%1").arg(n - 14));
+  type(field("alarmCountField"), "7");
+  for (int i = 0; i < 4; ++i) type(field("messageField", i), QStringLiteral("m%1").arg(i + 1));
   boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   boxes.expectAround(LineLost, u"以下更改未写入模块：DI2 报警信息、DI3 报警信息、DI4 报警信息");
-  click(*named<QPushButton>("Command17"));
+  click(*named<QPushButton>("setAllButton"));
   EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
   ASSERT_TRUE(QTest::qWaitFor([&failures] { return !failures.empty(); }, 5000));
   EXPECT_FALSE(services.port.portOpen());

@@ -23,7 +23,7 @@ struct NumbersTest : ToolOnLine {
     connect();
     showPage(ChannelPage);
     for (int k = 0; k < 5; ++k) {
-      fields[static_cast<std::size_t>(k)] = named<QLineEdit>(QStringLiteral("Text%1").arg(k + 2));
+      fields[static_cast<std::size_t>(k)] = named<QLineEdit>(QStringLiteral("numberField(%1)").arg(k));
       ASSERT_NE(fields[static_cast<std::size_t>(k)], nullptr);
     }
   }
@@ -40,7 +40,7 @@ struct NumbersTest : ToolOnLine {
   }
   // Queries and waits until the fields show what the module holds.
   void queryAll() {
-    click(*named<QPushButton>("Command8"));
+    click(*named<QPushButton>("numberQueryButton"));
     ASSERT_TRUE(waitUnlocked(SequenceMs));
     const QStringList expected = held(module().state());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == expected; }, SequenceMs))
@@ -55,7 +55,7 @@ TEST_F(NumbersTest, NumbersChangedOnScreenAndTheDefaultForAnEmptiedOneReachTheMo
   retype(*fields[2], "");  // emptied: the default number goes instead
   retype(*fields[4], "13011112222");
   boxes.expect(u"号码存在未设定的电话号码，若采用默认的电话号码“13500000000”。", IdYes);
-  click(*named<QPushButton>("Command7"));
+  click(*named<QPushButton>("numberSetButton"));
   ASSERT_TRUE(waitUnlocked(SequenceMs));
   EXPECT_EQ(fields[2]->text(), "13500000000");
 

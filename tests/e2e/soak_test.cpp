@@ -142,11 +142,11 @@ struct SoakTest : ChannelPage {
     const sim::ModuleState after = editEveryKind(before, n);
     setAll(FaultySequenceMs);
 
-    click(*named<QPushButton>("Command8"));
+    click(*named<QPushButton>("numberQueryButton"));
     ASSERT_TRUE(waitUnlocked(SequenceMs));
     const QString number = n % 2 ? "15800001111" : "18622220000";
-    retype(*named<QLineEdit>("Text2"), number);
-    click(*named<QPushButton>("Command7"));
+    retype(*named<QLineEdit>("numberField(0)"), number);
+    click(*named<QPushButton>("numberSetButton"));
     ASSERT_TRUE(waitUnlocked(SequenceMs));
 
     EXPECT_TRUE(QTest::qWaitFor(

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int DigitalInputs = 4;
 constexpr const char16_t* Relays[] = {u"无", u"继电器1", u"继电器2", u"继电器3"};
-// Number k (1..5) of a row is Check26 .. Check22.
-constexpr const char* NumberBoxes[] = {"Check26", "Check25", "Check24", "Check23", "Check22"};
+// Number k (1..5) of a row is number1Box .. number5Box.
+constexpr const char* NumberBoxes[] = {"number1Box", "number2Box", "number3Box", "number4Box", "number5Box"};
 
 QString code(int channel) { return QString::number(channel + 1, 16).toUpper(); }
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
@@ -47,16 +47,16 @@ QString volts(std::uint8_t b) {
 
 Lines shownTable(QWidget& w) {
   Lines lines;
-  lines.push_back(common(child<QLineEdit>(w, "Text27").text(), child<QLineEdit>(w, "Text28").text(),
-                  child<QLineEdit>(w, "Text30").text()));
+  lines.push_back(common(child<QLineEdit>(w, "alarmCountField").text(), child<QLineEdit>(w, "alarmIntervalField").text(),
+                  child<QLineEdit>(w, "windowCoefficientField").text()));
   for (int i = 0; i < 12; ++i) {
-    const QString level = i < DigitalInputs ? child<QComboBox>(w, indexed("Combo1", i)).currentText()
-                                            : child<QLineEdit>(w, QStringLiteral("Text%1").arg(7 + i - 4)).text();
+    const QString level = i < DigitalInputs ? child<QComboBox>(w, indexed("levelBox", i)).currentText()
+                                            : child<QLineEdit>(w, indexed("thresholdField", i)).text();
     QString numbers;
     for (const char* box : NumberBoxes) numbers += child<QCheckBox>(w, indexed(box, i)).isChecked() ? '1' : '0';
-    lines.push_back(line(i, child<QCheckBox>(w, indexed("Check6", i)).isChecked(), level,
-                  child<QComboBox>(w, indexed("Combo2", i)).currentText(), numbers,
-                  child<QLineEdit>(w, QStringLiteral("Text%1").arg(15 + i)).text()));
+    lines.push_back(line(i, child<QCheckBox>(w, indexed("enabledBox", i)).isChecked(), level,
+                  child<QComboBox>(w, indexed("relayBox", i)).currentText(), numbers,
+                  child<QLineEdit>(w, indexed("messageField", i)).text()));
   }
   return lines;
 }

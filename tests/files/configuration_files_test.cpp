@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "channels/table_exchange.h"
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
@@ -45,7 +47,7 @@ struct FilesBench : ChannelBench {
   // Every field's value and change mark.
   std::pair<config::Configuration, std::vector<Colour>> shown() {
     std::vector<Colour> marks;
-    for (const channels::MarkedField& field : table.markedFields()) marks.push_back(field.colour());
+    for (const config::FieldId& id : table.fields()) marks.push_back(colourOf(id));
     for (TextBox* field : numbers.fields()) marks.push_back(field->colour());
     return {shownConfiguration(screen), marks};
   }
@@ -95,7 +97,7 @@ TEST_F(FilesTest, AFileLeavesTheFieldsItDoesNotHoldAsTheyWere) {
   write(file, R"({"format": "rx58l0103-configuration", "version": 1, "alarm": {"count": 9},
                   "channels": {"AI2_high": {"threshold_volts": 7.5}}, "numbers": {"2": "15012345678"}})");
   FilesBench bench;
-  bench.table.Message[3].typeText(u"火警");
+  bench.table.messageFields[3].typeText(u"火警");
   config::Configuration expected = shownConfiguration(bench.screen);
   bench.files.open(file);
   const config::Configuration after = shownConfiguration(bench.screen);
@@ -105,11 +107,11 @@ TEST_F(FilesTest, AFileLeavesTheFieldsItDoesNotHoldAsTheyWere) {
   expected.alarmNumbers[1] = "15012345678";
   EXPECT_EQ(after, expected);
   EXPECT_EQ(bench.table.alarmCount.colour(), ChangedColour);
-  EXPECT_EQ(bench.table.Threshold[1].colour(), ChangedColour);
-  EXPECT_EQ(bench.numbers.Text3.colour(), ChangedColour);
+  EXPECT_EQ(bench.table.thresholdFields[1].colour(), ChangedColour);
+  EXPECT_EQ(bench.numbers.numberFields[1].colour(), ChangedColour);
   EXPECT_NE(bench.table.alarmInterval.colour(), ChangedColour);
-  EXPECT_NE(bench.numbers.Text2.colour(), ChangedColour);
-  EXPECT_EQ(bench.table.Message[3].colour(), ChangedColour) << "the operator's own edit keeps its mark";
+  EXPECT_NE(bench.numbers.numberFields[0].colour(), ChangedColour);
+  EXPECT_EQ(bench.table.messageFields[3].colour(), ChangedColour) << "the operator's own edit keeps its mark";
 }
 
 TEST_F(FilesTest, ModuleReadToFileToSecondModuleHoldsTheSameConfiguration) {
@@ -129,19 +131,34 @@ TEST_F(FilesTest, ModuleReadToFileToSecondModuleHoldsTheSameConfiguration) {
   EXPECT_TRUE(second.fake.boxes.shown.empty());
 }
 
-// Expected: an empty message is a value when the module told it or the operator emptied
-// it, and is saved as ""; an empty message nobody read or entered is left out.
-TEST_F(FilesTest, AnEmptyMessageIsSavedWhenKnownAndLeftOutWhenNot) {
+TEST_F(FilesTest, AMessageTheModuleHoldsAsEmptyIsSavedAndOneNeverReadIsLeftOut) {
+  FilesBench read;
+  sim::ModuleState state = read.line.module.state();
+  state.channels[2].message = u"";
+  state.channels[3].message = u"水浸";
+  read.line.module.setState(state);
+  read.run(read.table.queryAllButton);
+  read.files.save(file);
+  const nlohmann::json saved = nlohmann::json::parse(this->read(file));
+  EXPECT_EQ(saved.at("channels").at("DI3").at("message"), "");
+  EXPECT_EQ(saved.at("channels").at("DI4").at("message"), "水浸");
+
+  FilesBench unread;
+  unread.table.messageFields[2].setText(u"x");  // shown, but neither read nor typed
+  unread.files.save(file);
+  EXPECT_FALSE(nlohmann::json::parse(this->read(file)).contains("channels"));
+}
+
+// Expected: a message the operator emptied on purpose is a value, saved as "".
+TEST_F(FilesTest, AMessageTheOperatorEmptiedIsSavedAsEmpty) {
   FilesBench bench;
-  bench.table.Message[0].typeText(u"m");
-  bench.table.Message[0].setText({});
-  bench.table.knownFields.learn(bench.table.Message[1]);
+  bench.table.messageFields[0].typeText(u"m");
+  bench.table.messageFields[0].setText({});
   bench.files.save(file);
   auto loaded = config::loadConfigurationFile(file);
   ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << read(file);
   const config::Configuration& saved = std::get<config::ConfigurationDocument>(loaded).configuration;
-  EXPECT_EQ(saved.channels[0].message, Text()) << "emptied on purpose";
-  EXPECT_EQ(saved.channels[1].message, Text()) << "held empty by the module";
+  EXPECT_EQ(saved.channels[0].message, Text());
   EXPECT_FALSE(saved.channels[2].message.has_value()) << "never read";
 }
 
@@ -168,7 +185,7 @@ TEST_F(FilesTest, ABadFileIsRefusedWithItsPlaceAndRuleAndTheScreenStaysAsItWas) 
     SCOPED_TRACE(c.text);
     FilesBench bench;
     bench.run(bench.table.queryAllButton);
-    bench.table.Message[3].typeText(u"甲");
+    bench.table.messageFields[3].typeText(u"甲");
     const auto before = bench.shown();
     write(file, c.text);
     bench.fake.boxes.expect(config::FileProblem{file, c.line, c.key, c.rule}.message());
@@ -221,12 +238,12 @@ TEST_F(FilesTest, CompareReadsTheModuleListsAndHighlightsWhatDiffersAndWritesNot
   for (const Bytes& frame : bench.sentFrames()) EXPECT_EQ(frame.at(link::FramePreamble.size() + 1), link::OpQuery) << "only reads go out";
   EXPECT_EQ(bench.line.module.state(), changed);
 
-  EXPECT_TRUE(bench.table.Threshold[1].highlighted());
-  EXPECT_TRUE(bench.numbers.Text4.highlighted());
-  EXPECT_FALSE(bench.table.Threshold[0].highlighted());
-  bench.table.Threshold[1].typeKey(KeyBackspace);
-  EXPECT_FALSE(bench.table.Threshold[1].highlighted()) << "the next edit ends the highlight";
-  EXPECT_FALSE(bench.numbers.Text4.highlighted());
+  EXPECT_TRUE(bench.table.thresholdFields[1].highlighted());
+  EXPECT_TRUE(bench.numbers.numberFields[2].highlighted());
+  EXPECT_FALSE(bench.table.thresholdFields[0].highlighted());
+  bench.table.thresholdFields[1].typeKey(KeyBackspace);
+  EXPECT_FALSE(bench.table.thresholdFields[1].highlighted()) << "the next edit ends the highlight";
+  EXPECT_FALSE(bench.numbers.numberFields[2].highlighted());
 }
 
 }  // namespace

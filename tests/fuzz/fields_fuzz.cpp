@@ -16,17 +16,15 @@ bool isDigits(const rx::Text& t) {
 // What each field may hold after its change rule ran.
 void checkFieldForms(rx::fuzz::FuzzTool& f) {
   rx::channels::ChannelTable& table = f.tool.channels;
-  for (int n = 7; n <= 14; ++n) {
-    const rx::Text& t = table.Text(n).text();
+  for (const rx::TextBox& threshold : table.thresholdFields) {
+    const rx::Text& t = threshold.text();
     if (t.size() > 3 || (t.size() > 1 && t[1] != u'.')) std::abort();
   }
-  for (int n = 15; n <= 26; ++n)
-    if (table.Text(n).text().size() > 8) std::abort();
-  for (int n : {27, 28}) {
-    const rx::Text& t = table.Text(n).text();
-    if (!isDigits(t)) std::abort();
-  }
-  if (table.Text(30).text().size() > 3) std::abort();
+  for (const rx::TextBox& message : table.messageFields)
+    if (message.text().size() > 8) std::abort();
+  for (const rx::TextBox* whole : {&table.alarmCount, &table.alarmInterval})
+    if (!isDigits(whole->text())) std::abort();
+  if (table.windowCoefficient.text().size() > 3) std::abort();
   for (rx::TextBox* number : f.tool.numbers.fields())
     if (number->text().size() > 11) std::abort();
   const rx::Text& password = f.tool.maintenance.password.passwordField.text();

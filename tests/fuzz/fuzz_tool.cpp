@@ -26,8 +26,9 @@ int FuzzMessageBox::show(const Text&, int flags, const Text&) {
 
 FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
   channels::ChannelTable& table = tool.channels;
-  for (int n = 7; n <= 28; ++n) textFields.push_back(&table.Text(n));
-  textFields.push_back(&table.Text(30));
+  for (TextBox& field : table.thresholdFields) textFields.push_back(&field);
+  for (TextBox& field : table.messageFields) textFields.push_back(&field);
+  for (TextBox* field : {&table.alarmCount, &table.alarmInterval, &table.windowCoefficient}) textFields.push_back(field);
   numbers::Numbers& numbers = tool.numbers;
   for (TextBox* box : numbers.fields()) textFields.push_back(box);
   maintenance::Maintenance& m = tool.maintenance;
@@ -37,13 +38,13 @@ FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
              &m.password.queryButton, &m.password.setButton, &m.version.readButton,
              &m.factoryReset.resetButton, &m.relays.relay1OnButton, &m.relays.relay3OffButton,
              &m.analogInputs.readButton};
-  for (int i = 0; i < channels::ChannelCount; ++i) {
+  for (int i = 0; i < config::ChannelCount; ++i) {
     for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
                          &table.number2Boxes, &table.number1Boxes})
       checkBoxes.push_back(&(*column)[i]);
     comboBoxes.push_back(&table.relayBoxes[i]);
   }
-  for (ComboBox& level : table.Combo1) comboBoxes.push_back(&level);
+  for (ComboBox& level : table.levelBoxes) comboBoxes.push_back(&level);
 }
 
 void FuzzTool::connect() {

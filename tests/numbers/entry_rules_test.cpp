@@ -25,10 +25,10 @@ TEST_F(EntryRulesTest, OtherKeysAreRefusedWithTheFieldsMessageButMark) {
   for (std::size_t index = 0; index < numbers::NumberCount; ++index) {
     TextBox& field = *fields[index];
     field.typeText(u"13");
-    field.setColour(UnchangedColour);
+    numbers.marks.setMarked(config::alarmNumberField(static_cast<int>(index)), false);
     const int keys[] = {'a', ' ', KeyEnter, '-', '+', 0x4E00};
     for (int key : keys) {
-      field.setColour(UnchangedColour);
+      numbers.marks.setMarked(config::alarmNumberField(static_cast<int>(index)), false);
       fake.boxes.expect(nonDigitMessage(index));
       EXPECT_EQ(field.typeKey(key), 0);
       EXPECT_EQ(field.text(), u"13");
@@ -40,9 +40,9 @@ TEST_F(EntryRulesTest, OtherKeysAreRefusedWithTheFieldsMessageButMark) {
 }
 
 TEST_F(EntryRulesTest, BackspaceInAnEmptyFieldMarksIt) {
-  EXPECT_EQ(numbers.Text4.typeKey(KeyBackspace), KeyBackspace);
-  EXPECT_EQ(numbers.Text4.text(), u"");
-  EXPECT_EQ(numbers.Text4.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[2].typeKey(KeyBackspace), KeyBackspace);
+  EXPECT_EQ(numbers.numberFields[2].text(), u"");
+  EXPECT_EQ(numbers.numberFields[2].colour(), ChangedColour);
   EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
@@ -60,13 +60,13 @@ TEST_F(EntryRulesTest, ATwelfthDigitEmptiesTheFieldAndLeavesItMarked) {
 
 TEST_F(EntryRulesTest, TheLengthRuleAlsoHoldsForTextThatComesWithoutAKey) {
   fake.boxes.expect(u"请输入11位数字！");
-  numbers.Text2.paste(u"138000000001");
-  EXPECT_EQ(numbers.Text2.text(), u"");
-  EXPECT_EQ(numbers.Text2.colour(), DefaultTextColour) << "pasting marks nothing";
+  numbers.numberFields[0].paste(u"138000000001");
+  EXPECT_EQ(numbers.numberFields[0].text(), u"");
+  EXPECT_EQ(numbers.numberFields[0].colour(), DefaultTextColour) << "pasting marks nothing";
 
-  numbers.Text3.paste(u"1380000000x");
-  EXPECT_EQ(numbers.Text3.text(), u"1380000000x") << "eleven characters pass; the set refuses them";
-  numbers.Text4.setText(u"13800000000");
+  numbers.numberFields[1].paste(u"1380000000x");
+  EXPECT_EQ(numbers.numberFields[1].text(), u"1380000000x") << "eleven characters pass; the set refuses them";
+  numbers.numberFields[2].setText(u"13800000000");
   EXPECT_EQ(fake.boxes.shown.size(), 1u);
 }
 

@@ -33,7 +33,7 @@ TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
   fake.clock.advance(1);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(main.link.sequence.step, 0);
-  EXPECT_FALSE(numbers.Timer2->enabled());
+  EXPECT_FALSE(numbers.stepTimer->enabled());
 
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
   EXPECT_EQ(sentFrames(), (std::vector<Bytes>{telNumQuery('1'), telNumQuery('2'), telNumQuery('3'),
@@ -64,10 +64,10 @@ TEST_F(NumberQueryTest, TheModulesAnswersFillTheFieldsWheneverTheyCome) {
     EXPECT_EQ(fields[index]->text(), Text(u"1350000000") + char16_t(u'1' + index));
     EXPECT_EQ(fields[index]->colour(), UnchangedColour);
   }
-  EXPECT_EQ(numbers.Text6.text(), u"") << "a missing answer leaves its field empty";
+  EXPECT_EQ(numbers.numberFields[4].text(), u"") << "a missing answer leaves its field empty";
 
   answer(link::TelNum, {0x35, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
-  EXPECT_EQ(numbers.Text6.text(), u"13812345678") << "filled after the dialog closed";
+  EXPECT_EQ(numbers.numberFields[4].text(), u"13812345678") << "filled after the dialog closed";
   EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
@@ -76,9 +76,9 @@ TEST_F(NumberQueryTest, TheFrameCannotBeUsedWhileItRuns) {
   fake.clock.advance(100);
   numbers.queryNumbersButton.press();
   numbers.setNumbersButton.press();
-  numbers.Text2.typeKey('1');
+  numbers.numberFields[0].typeKey('1');
   EXPECT_EQ(fake.port.sent.size(), 1u);
-  EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[0].colour(), UnchangedColour);
 }
 
 }  // namespace

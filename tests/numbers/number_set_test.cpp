@@ -39,7 +39,7 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(wait.progressBar.value(), 60);
   fake.clock.advance(200);
   EXPECT_EQ(wait.progressBar.value(), 80);
-  EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
   fake.clock.advance(5);
   EXPECT_FALSE(wait.visible());
   allMarksAre(UnchangedColour);
@@ -50,7 +50,7 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 205, 410}));
   EXPECT_EQ(sentFrames(), (std::vector<Bytes>{telNumSet('1', "13800000001"), telNumSet('3', "15900000003"),
                                                telNumSet('5', "18800000005")}));
-  EXPECT_EQ(numbers.Text2.text(), u"13800000001") << "the fields keep what was sent";
+  EXPECT_EQ(numbers.numberFields[0].text(), u"13800000001") << "the fields keep what was sent";
 }
 
 // Expected: the line goes after number 1 went out: the set stops, number 1 is unmarked,
@@ -67,9 +67,9 @@ TEST_F(NumberSetTest, TheLineLostMidwayStopsTheSetAndKeepsTheUnsentNumbersMarked
   EXPECT_FALSE(wait.visible());
   fake.clock.advance(2000);
   EXPECT_EQ(fake.port.sent.size(), 1u);
-  EXPECT_EQ(numbers.Text2.colour(), UnchangedColour);
-  EXPECT_EQ(numbers.Text4.colour(), ChangedColour);
-  EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[0].colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[2].colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
   fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！");
   set();
   EXPECT_EQ(fake.port.sent.size(), 1u);
@@ -83,11 +83,11 @@ TEST_F(NumberSetTest, AMarkedEmptyFieldTakesTheDefaultNumberOnYes) {
   EXPECT_EQ(fake.boxes.shown.at(0).flags, MbYesNo | MbExclamation);
   EXPECT_EQ(fake.boxes.shown.at(0).title, u"警告！");
   fake.clock.advance(5);
-  EXPECT_EQ(numbers.Text3.text(), u"13500000000");
-  EXPECT_EQ(numbers.Text3.colour(), ChangedColour) << "marked until the end";
+  EXPECT_EQ(numbers.numberFields[1].text(), u"13500000000");
+  EXPECT_EQ(numbers.numberFields[1].colour(), ChangedColour) << "marked until the end";
   EXPECT_EQ(sentFrames(), std::vector<Bytes>{telNumSet('2', "13500000000")});
   fake.clock.advance(1000);
-  EXPECT_EQ(numbers.Text3.colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[1].colour(), UnchangedColour);
   EXPECT_TRUE(unlocked());
 }
 
@@ -100,9 +100,9 @@ TEST_F(NumberSetTest, NoToTheDefaultNumberChangesNothing) {
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_EQ(numbers.Text5.text(), u"");
-  EXPECT_EQ(numbers.Text5.colour(), ChangedColour);
-  EXPECT_EQ(numbers.Text2.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[3].text(), u"");
+  EXPECT_EQ(numbers.numberFields[3].colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[0].colour(), ChangedColour);
 }
 
 TEST_F(NumberSetTest, RefusedNumbersAreSkippedWithTheirMessageAndUnmarked) {
@@ -126,14 +126,14 @@ TEST_F(NumberSetTest, RefusedNumbersAreSkippedWithTheirMessageAndUnmarked) {
 // Text pasted without a key is not marked; once a key marks the field, the tests refuse
 // a number with a non-digit in it: in the prefix it is a wrong prefix, later a missing digit.
 TEST_F(NumberSetTest, PastedNonDigitsAreNeverSent) {
-  numbers.Text2.paste(u"1x800000001");
-  numbers.Text3.paste(u"13 00000002");
-  numbers.Text4.paste(u"a3800000003");
+  numbers.numberFields[0].paste(u"1x800000001");
+  numbers.numberFields[1].paste(u"13 00000002");
+  numbers.numberFields[2].paste(u"a3800000003");
   set();
   fake.clock.advance(1000);
   EXPECT_TRUE(fake.port.sent.empty()) << "pasting marks nothing";
 
-  for (TextBox* field : {&numbers.Text2, &numbers.Text3, &numbers.Text4}) {
+  for (TextBox* field : {&numbers.numberFields[0], &numbers.numberFields[1], &numbers.numberFields[2]}) {
     fake.boxes.expect(u"请输入数字符！");
     field->typeKey(KeyEnter);  // refused, but it marks the field
   }

@@ -9,10 +9,10 @@ struct TelNumAnswerTest : NumbersBench, ::testing::Test {};
 
 TEST_F(TelNumAnswerTest, PackedDigitsBecomeTheNumberOfTheField) {
   answer(link::TelNum, {0x32, 0x01, 0x35, 0x00, 0x00, 0x00, 0x00});
-  EXPECT_EQ(numbers.Text3.text(), u"13500000000");
+  EXPECT_EQ(numbers.numberFields[1].text(), u"13500000000");
   answer(link::TelNum, {0x35, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
-  EXPECT_EQ(numbers.Text6.text(), u"13812345678");
-  for (TextBox* other : {&numbers.Text2, &numbers.Text4, &numbers.Text5}) EXPECT_EQ(other->text(), u"");
+  EXPECT_EQ(numbers.numberFields[4].text(), u"13812345678");
+  for (TextBox* other : {&numbers.numberFields[0], &numbers.numberFields[2], &numbers.numberFields[3]}) EXPECT_EQ(other->text(), u"");
 }
 
 TEST_F(TelNumAnswerTest, EachCodeNamesItsField) {
@@ -23,12 +23,12 @@ TEST_F(TelNumAnswerTest, EachCodeNamesItsField) {
 }
 
 TEST_F(TelNumAnswerTest, AnAnswerLeavesTheMarkAndRaisesNoBox) {
-  numbers.Text2.typeKey('7');
+  numbers.numberFields[0].typeKey('7');
   answer(link::TelNum, {0x31, 0x01, 0x35, 0x00, 0x00, 0x00, 0x00});
   answer(link::TelNum, {0x32, 0x01, 0x35, 0x00, 0x00, 0x00, 0x00});
-  EXPECT_EQ(numbers.Text2.text(), u"13500000000");
-  EXPECT_EQ(numbers.Text2.colour(), ChangedColour);
-  EXPECT_EQ(numbers.Text3.colour(), DefaultTextColour);
+  EXPECT_EQ(numbers.numberFields[0].text(), u"13500000000");
+  EXPECT_EQ(numbers.numberFields[0].colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[1].colour(), DefaultTextColour);
   EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
@@ -57,12 +57,12 @@ TEST_F(TelNumAnswerTest, WhatIsNotAWholeNumberChangesNothing) {
       EXPECT_EQ(fields[index]->text(), index == 0 ? u"13500000000" : u"") << c.what;
   }
   answer(link::TelNum, good);
-  EXPECT_EQ(numbers.Text2.text(), u"13812345678") << "the cases above were refused, not the field";
+  EXPECT_EQ(numbers.numberFields[0].text(), u"13812345678") << "the cases above were refused, not the field";
 }
 
 TEST_F(TelNumAnswerTest, BytesAfterTheNumberAreNotRead) {
   answer(link::TelNum, {0x34, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78, 0xFF, 0xEE});
-  EXPECT_EQ(numbers.Text5.text(), u"13812345678");
+  EXPECT_EQ(numbers.numberFields[3].text(), u"13812345678");
 }
 
 }  // namespace

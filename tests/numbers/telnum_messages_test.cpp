@@ -16,7 +16,7 @@ struct TelNumMessagesTest : LinkFixture, ::testing::Test {
 };
 
 TEST_F(TelNumMessagesTest, ASetCarriesTheCodeAndElevenAsciiDigits) {
-  EXPECT_TRUE(numbers::SendTelNumSet(tx, boxes, u"313812345678"));
+  EXPECT_TRUE(numbers::sendNumberWrite(tx, boxes, u"313812345678"));
   ASSERT_EQ(port.sent.size(), 1u);
   const Bytes expected{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x02, 0x01, 0x33,
                        0x31, 0x33, 0x38, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38};
@@ -42,7 +42,7 @@ TEST_F(TelNumMessagesTest, TheLengthTestSendsNothingButACodeAndElevenDigits) {
   for (const Case& c : cases) {
     const Text text = c.text;
     boxes.expect(tooShortPrompt(c.code));
-    EXPECT_FALSE(numbers::SendTelNumSet(tx, boxes, text)) << utf8(text);
+    EXPECT_FALSE(numbers::sendNumberWrite(tx, boxes, text)) << utf8(text);
     EXPECT_EQ(boxes.shown.back().flags, MbOk);
     EXPECT_EQ(boxes.shown.back().title, u"警告！");
   }
@@ -68,7 +68,7 @@ TEST_F(TelNumMessagesTest, ThePrefixMustBe13Or15Or18) {
   for (const PrefixCase& c : cases) {
     const Text text = c.text;
     boxes.expect(u"您输入的 号码" + text.substr(0, 1) + c.reason);
-    numbers::SetTelNum(tx, boxes, text);
+    numbers::checkAndSendNumber(tx, boxes, text);
     EXPECT_EQ(boxes.shown.back().flags, MbOk) << utf8(text);
     EXPECT_EQ(boxes.shown.back().title, AppTitle) << utf8(text);
   }
@@ -76,18 +76,18 @@ TEST_F(TelNumMessagesTest, ThePrefixMustBe13Or15Or18) {
 }
 
 TEST_F(TelNumMessagesTest, APassingPrefixGoesOnToTheLengthTest) {
-  numbers::SetTelNum(tx, boxes, u"113500000000");
-  numbers::SetTelNum(tx, boxes, u"215912345678");
-  numbers::SetTelNum(tx, boxes, u"318800000001");
+  numbers::checkAndSendNumber(tx, boxes, u"113500000000");
+  numbers::checkAndSendNumber(tx, boxes, u"215912345678");
+  numbers::checkAndSendNumber(tx, boxes, u"318800000001");
   ASSERT_EQ(port.sent.size(), 3u);
   EXPECT_EQ(port.sent[1].bytes, telNumSet('2', "15912345678"));
 
   boxes.expect(tooShortPrompt(u"4"));
-  numbers::SetTelNum(tx, boxes, u"41350000");
+  numbers::checkAndSendNumber(tx, boxes, u"41350000");
   boxes.expect(tooShortPrompt(u"5"));
-  numbers::SetTelNum(tx, boxes, u"51");
+  numbers::checkAndSendNumber(tx, boxes, u"51");
   boxes.expect(tooShortPrompt(u"1"));
-  numbers::SetTelNum(tx, boxes, u"1");
+  numbers::checkAndSendNumber(tx, boxes, u"1");
   EXPECT_EQ(port.sent.size(), 3u);
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace rx {
 namespace {
 
@@ -77,6 +80,48 @@ TEST(ComboBox, AnOperatorPickRaisesChoiceAndAProgramWriteRaisesChange) {
   box.setText(u"高");
   box.setSelectedIndex(0);  // already shows it
   EXPECT_EQ(events, (std::vector<std::string>{"choice", "change"}));
+}
+
+// What the box shows after one write or pick, from "高" selected in the items "高", "低".
+TEST(ComboBox, TheSelectedIndexFollowsEveryWriteAndPick) {
+  struct Case {
+    const char* what;
+    std::function<void(ComboBox&)> act;
+    Text text;
+    std::optional<std::size_t> selected;
+  };
+  const Case cases[] = {
+      {"an item's text", [](ComboBox& b) { b.setText(u"低"); }, u"低", 1},
+      {"a text that is no item", [](ComboBox& b) { b.setText(u"?"); }, u"?", std::nullopt},
+      {"an empty text", [](ComboBox& b) { b.setText(u""); }, u"", std::nullopt},
+      {"a selection", [](ComboBox& b) { b.setSelectedIndex(1); }, u"低", 1},
+      {"a selection past the items", [](ComboBox& b) { b.setSelectedIndex(2); }, u"高", 0},
+      {"a pick", [](ComboBox& b) { b.choose(1); }, u"低", 1},
+      {"the items cleared", [](ComboBox& b) { b.clear(); }, u"高", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComboBox box;
+    box.addItem(u"高");
+    box.addItem(u"低");
+    box.setText(u"高");
+    c.act(box);
+    EXPECT_EQ(box.text(), c.text);
+    EXPECT_EQ(box.selectedIndex(), c.selected);
+  }
+}
+
+TEST(ComboBox, ItemsOfTheSameTextAreToldApartByTheirIndex) {
+  ComboBox box;
+  box.setText(u"On");
+  box.addItem(u"Off");
+  box.addItem(u"On");  // the text shown before becomes this item
+  EXPECT_EQ(box.selectedIndex(), 1u);
+  box.addItem(u"On");
+  box.setSelectedIndex(2);
+  EXPECT_EQ(box.selectedIndex(), 2u);
+  box.choose(1);
+  EXPECT_EQ(box.selectedIndex(), 1u);
 }
 
 TEST(ProgressBar, ShowsNoMoreThan100) {

@@ -21,7 +21,7 @@
 namespace rx::qt {
 namespace {
 
-using channels::ChannelRows;
+using config::ChannelRows;
 
 const QColor Red(255, 0, 0);
 
@@ -160,11 +160,11 @@ TEST_F(ChannelsViewTest, UnitsAfterTheirFieldsAndTheCommonLineBelowTheRows) {
       EXPECT_GE(placed(after).left(), field.right()) << utf8(name);
     }
   }
-  QPushButton* set = frame->findChild<QPushButton*>(QStringLiteral("Command17"));
+  QPushButton* set = frame->findChild<QPushButton*>(QStringLiteral("setAllButton"));
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->text(), QStringLiteral("设  置"));
   EXPECT_EQ(set->toolTip(), QStringLiteral("重新设置所有参数！"));
-  EXPECT_EQ(frame->findChild<QPushButton*>(QStringLiteral("Command16"))->text(),
+  EXPECT_EQ(frame->findChild<QPushButton*>(QStringLiteral("queryAllButton"))->text(),
             QStringLiteral("查  询"));
 }
 
@@ -173,37 +173,37 @@ TEST_F(ChannelsViewTest, AMessageFieldShowsEightChineseCharacters) {
   ASSERT_NE(message, nullptr);
   const QString eight = QStringLiteral("高温报警请检查现");
   message->setText(eight);
-  EXPECT_EQ(table.Message[9].text(), toText(eight));
+  EXPECT_EQ(table.messageFields[9].text(), toText(eight));
   EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(eight) + 8);
 }
 
 TEST_F(ChannelsViewTest, ARefusedKeyStillMarksTheField) {
-  table.ChgColor(UnchangedColour);
+  table.markAll(false);
   QLineEdit* threshold = named<QLineEdit>(rowName(6, QStringLiteral("报警电平")));
   ASSERT_NE(threshold, nullptr);
   threshold->setFocus();
   QTest::keyClicks(threshold, "2.");
-  table.Text(9).setColour(UnchangedColour);
+  table.marks.setMarked({config::Field::Threshold, 6}, false);
   fake.boxes.expect(u"请输入数字或“.”！");
   QTest::keyClick(threshold, Qt::Key_A);
   EXPECT_EQ(threshold->text(), QStringLiteral("2."));
-  EXPECT_EQ(table.Text(9).colour(), ChangedColour);
+  EXPECT_EQ(table.thresholdFields[2].colour(), ChangedColour);
   EXPECT_EQ(threshold->palette().color(QPalette::Text), Red);
 }
 
 TEST_F(ChannelsViewTest, TheSpaceBarTogglesABoxWithoutMarkingIt) {
-  table.ChgColor(UnchangedColour);
+  table.markAll(false);
   QCheckBox* enabled = named<QCheckBox>(rowName(8, QStringLiteral("通道有效")));
   ASSERT_NE(enabled, nullptr);
   QTest::keyClick(enabled, Qt::Key_Space);
   EXPECT_EQ(table.enabledBoxes[8].value(), 1);
-  EXPECT_EQ(table.EnableBits, 0x100);
+  EXPECT_EQ(table.enableBits, 0x100);
   EXPECT_EQ(table.enabledBoxes[8].colour(), UnchangedColour);
   EXPECT_NE(enabled->palette().color(QPalette::WindowText), Red);
 }
 
 TEST_F(ChannelsViewTest, AMousePressMarksTheBoxWithoutChangingItsValue) {
-  table.ChgColor(UnchangedColour);
+  table.markAll(false);
   QCheckBox* number = named<QCheckBox>(rowName(7, QStringLiteral("号码3")));
   ASSERT_NE(number, nullptr);
   // Pressed on the box, released outside it.
@@ -217,11 +217,11 @@ TEST_F(ChannelsViewTest, AMousePressMarksTheBoxWithoutChangingItsValue) {
 }
 
 TEST_F(ChannelsViewTest, TheProgramsWritesShowWithoutAMark) {
-  table.ChgColor(UnchangedColour);
+  table.markAll(false);
   table.enabledBoxes[2].setValue(1);
   table.relayBoxes[2].setText(u"继电器3");
-  table.Combo1[2].setText(u"低");
-  table.Message[2].setText(u"门磁");
+  table.levelBoxes[2].setText(u"低");
+  table.messageFields[2].setText(u"门磁");
   table.windowCoefficient.setText(u"1.3");
   EXPECT_TRUE(named<QCheckBox>(rowName(2, QStringLiteral("通道有效")))->isChecked());
   EXPECT_EQ(described(rowName(2, QStringLiteral("报警继电器")))->currentText(),
@@ -238,7 +238,7 @@ TEST_F(ChannelsViewTest, TheProgramsWritesShowWithoutAMark) {
 }
 
 TEST_F(ChannelsViewTest, AListBoxTakesNoTypingAndAPickMarksIt) {
-  table.ChgColor(UnchangedColour);
+  table.markAll(false);
   QComboBox* relay = described(rowName(0, QStringLiteral("报警继电器")));
   ASSERT_NE(relay, nullptr);
   relay->setFocus();
@@ -256,10 +256,10 @@ TEST(ChannelsOnTheMainWindow, TheFrameIsOnPage1AndLockedWithTheTab) {
   Tool tool{fake.platform};
   ToolView view{tool};
   fake.connect(tool.windows);
-  auto* frame = view.main().page(1)->findChild<QGroupBox*>(QStringLiteral("Frame3"));
+  auto* frame = view.main().page(1)->findChild<QGroupBox*>(QStringLiteral("channelFrame"));
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->title(), QStringLiteral("报警通道信息"));
-  auto* enabled = frame->findChild<QCheckBox*>(QStringLiteral("Check6(0)"));
+  auto* enabled = frame->findChild<QCheckBox*>(QStringLiteral("enabledBox(0)"));
   ASSERT_NE(enabled, nullptr);
   EXPECT_TRUE(enabled->isEnabled());
   tool.windows.main.lockForSequence();

@@ -65,6 +65,17 @@ TEST_F(ComboBoxViewTest, TheProgramsWriteShowsWithoutAChoice) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(ComboBoxViewTest, TheViewShowsTheSelectedItemAndAPickSelectsIt) {
+  box.clear();
+  for (const char16_t* item : {u"Same", u"Same", u"Other"}) box.addItem(item);
+  box.setSelectedIndex(1);
+  EXPECT_EQ(widget->currentIndex(), 1);
+  pickFromList(0);
+  EXPECT_EQ(box.selectedIndex(), 0u);
+  box.setSelectedIndex(1);
+  EXPECT_EQ(widget->currentIndex(), 1) << "the same text, another item";
+}
+
 TEST_F(ComboBoxViewTest, ASwallowedKeyDoesNotSearchTheList) {
   box.keyPress.connect([](int& code) { code = 0; });
   QTest::keyClick(widget.get(), 'g');

@@ -38,7 +38,7 @@ struct FilesViewTest : test::ChannelBench, ::testing::Test {
 };
 
 TEST_F(FilesViewTest, ButtonsStandBeforeQueryAndSetWithTheirShortcuts) {
-  QPushButton* query = button("Command16");
+  QPushButton* query = button("queryAllButton");
   QBoxLayout* line = nullptr;
   for (QBoxLayout* layout : frame->findChildren<QBoxLayout*>())
     if (layout->indexOf(query) >= 0) line = layout;
@@ -58,7 +58,7 @@ TEST_F(FilesViewTest, ButtonsStandBeforeQueryAndSetWithTheirShortcuts) {
     EXPECT_EQ(b->text(), expected[k].caption);
     EXPECT_EQ(b->shortcut(), expected[k].keys);
   }
-  EXPECT_EQ(line->indexOf(button("Command17")), at + 1);
+  EXPECT_EQ(line->indexOf(button("setAllButton")), at + 1);
 
   main.lockForSequence();
   for (Button* b : {&commands.saveButton, &commands.openButton, &commands.compareButton})
@@ -68,7 +68,7 @@ TEST_F(FilesViewTest, ButtonsStandBeforeQueryAndSetWithTheirShortcuts) {
 }
 
 TEST_F(FilesViewTest, AHighlightedFieldStandsOutAndReturnsToItsOwnLook) {
-  QLineEdit* count = frame->findChild<QLineEdit*>(QStringLiteral("Text27"));
+  QLineEdit* count = frame->findChild<QLineEdit*>(QStringLiteral("alarmCountField"));
   const QPalette own = count->palette();
   table.alarmCount.setHighlighted(true);
   EXPECT_NE(count->palette().color(QPalette::Base), own.color(QPalette::Base));

@@ -71,16 +71,16 @@ TEST_F(NumbersViewTest, ALetterIsRefusedButMarksTheField) {
   QLineEdit* edit = field(2);
   ASSERT_NE(edit, nullptr);
   QTest::keyClicks(edit, "13");
-  numbers.Text3.setColour(UnchangedColour);
+  numbers.marks.setMarked(config::alarmNumberField(1), false);
   fake.boxes.expect(u"请输入数字符！");
   QTest::keyClick(edit, Qt::Key_A);
   EXPECT_EQ(edit->text(), QStringLiteral("13"));
-  EXPECT_EQ(numbers.Text3.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[1].colour(), ChangedColour);
   EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
 
   fake.boxes.expect(u"请输入数字！");
   QTest::keyClick(field(5), Qt::Key_Space);
-  EXPECT_EQ(numbers.Text6.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
 }
 
 TEST_F(NumbersViewTest, BackspaceInAnEmptyFieldMarksIt) {
@@ -88,7 +88,7 @@ TEST_F(NumbersViewTest, BackspaceInAnEmptyFieldMarksIt) {
   ASSERT_NE(edit, nullptr);
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_EQ(edit->text(), QString());
-  EXPECT_EQ(numbers.Text5.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[3].colour(), ChangedColour);
   EXPECT_TRUE(fake.boxes.shown.empty());
 }
 
@@ -100,8 +100,8 @@ TEST_F(NumbersViewTest, ATwelfthDigitEmptiesTheFieldWithItsMessage) {
   fake.boxes.expect(u"请输入11位数字！");
   QTest::keyClick(edit, Qt::Key_1);
   EXPECT_EQ(edit->text(), QString());
-  EXPECT_EQ(numbers.Text2.text(), u"");
-  EXPECT_EQ(numbers.Text2.colour(), ChangedColour);
+  EXPECT_EQ(numbers.numberFields[0].text(), u"");
+  EXPECT_EQ(numbers.numberFields[0].colour(), ChangedColour);
 }
 
 TEST_F(NumbersViewTest, AnAnsweredNumberIsShownUnmarked) {
@@ -111,7 +111,7 @@ TEST_F(NumbersViewTest, AnAnsweredNumberIsShownUnmarked) {
   EXPECT_EQ(fake.port.sent.size(), 1u);
   answer(link::TelNum, {0x33, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
   EXPECT_EQ(edit->text(), QStringLiteral("13812345678"));
-  EXPECT_EQ(numbers.Text4.colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[2].colour(), UnchangedColour);
   EXPECT_NE(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
@@ -120,9 +120,9 @@ TEST(NumbersOnTheMainWindow, TheFrameIsOnPage1AndLockedWithTheTab) {
   Tool tool{fake.platform};
   ToolView view{tool};
   fake.connect(tool.windows);
-  auto* frame = view.main().page(1)->findChild<QGroupBox*>(QStringLiteral("Frame10"));
+  auto* frame = view.main().page(1)->findChild<QGroupBox*>(QStringLiteral("numbersFrame"));
   ASSERT_NE(frame, nullptr);
-  auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("Text2"));
+  auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("numberField(0)"));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->accessibleName(), QStringLiteral("号码1"));
   EXPECT_TRUE(edit->isEnabled());

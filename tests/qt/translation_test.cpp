@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 #include "platform/texts.h"
 #include "qt/qt_text.h"
 #include "qt/translation.h"
@@ -26,8 +26,8 @@ TEST_F(InEnglish, WholeTextsAndFilledPatterns) {
       {RX_TR("rx", "串口已经打开，请关闭其它程序重试"), QStringLiteral("Port busy: close the other program and try again")},
       {fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}), QStringLiteral("Serial port: COM5")},
       // Pieces that are texts of their own translate too; a port name stays.
-      {channels::rowFieldName(9, channels::LevelHeading), QStringLiteral("AI2 low Alarm level")},
-      {channels::rowFieldName(0, channels::numberCaption(3)), QStringLiteral("DI1 Number 3")},
+      {config::rowFieldName(9, config::LevelHeading), QStringLiteral("AI2 low Alarm level")},
+      {config::rowFieldName(0, config::numberCaption(3)), QStringLiteral("DI1 Number 3")},
       // The more specific pattern wins over "%1 %2".
       {fillIn(RX_TR("rx", "无法打开串口 %1：%2"), {u"/dev/ttyUSB0", u"Permission denied"}),
        QStringLiteral("Cannot open serial port /dev/ttyUSB0: Permission denied")},
@@ -46,7 +46,7 @@ TEST_F(InEnglish, WholeTextsAndFilledPatterns) {
 TEST(InChinese, EveryTextStaysAsItIs) {
   ASSERT_EQ(currentLanguage(), Language::Chinese);
   for (const Text& text : {Text(RX_TR("rx", "查  询")), fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}),
-                           channels::rowFieldName(9, channels::LevelHeading)})
+                           config::rowFieldName(9, config::LevelHeading)})
     EXPECT_EQ(shown(text), toQString(text));
 }
 

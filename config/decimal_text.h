@@ -9,7 +9,7 @@
 
 #include "platform/text.h"
 
-namespace rx::channels {
+namespace rx::config {
 
 // Decimal digits with at most one point and at least one digit: "5", "5.", ".5", "0.25".
 // No sign, spaces or exponent: no field lets those through its keys.
@@ -32,4 +32,4 @@ bool isAbove(const DecimalText& number, unsigned limit);
 std::optional<std::uint8_t> scaledByte(const DecimalText& number, unsigned numerator,
                                        unsigned denominator);
 
-}  // namespace rx::channels
+}  // namespace rx::config

@@ -1,5 +1,5 @@
 // The values the write requests carry for the fields' texts.
-#include "channels/encoders.h"
+#include "config/encoders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace rx::test {
 namespace {
 
-using channels::ByteToHex;
+using config::ByteToHex;
 using Encoded = std::optional<std::uint8_t>;
 
 TEST(Encoders, ByteToHexGivesTwoUpperCaseDigits) {
@@ -18,9 +18,9 @@ TEST(Encoders, ByteToHexGivesTwoUpperCaseDigits) {
 }
 
 TEST(Encoders, TwoDigitsPadsWithALeadingZero) {
-  EXPECT_EQ(channels::TwoDigits(0), u"00");
-  EXPECT_EQ(channels::TwoDigits(3), u"03");
-  EXPECT_EQ(channels::TwoDigits(99), u"99");
+  EXPECT_EQ(config::TwoDigits(0), u"00");
+  EXPECT_EQ(config::TwoDigits(3), u"03");
+  EXPECT_EQ(config::TwoDigits(99), u"99");
 }
 
 struct EncodeCase {
@@ -33,7 +33,7 @@ void expectEncodes(Encoded (*encode)(const Text&), const std::vector<EncodeCase>
 }
 
 TEST(Encoders, ThresholdsInTenthsOfAVolt) {
-  expectEncodes(channels::thresholdTenths, {
+  expectEncodes(config::thresholdTenths, {
                                                {u"0.3", 3},
                                                {u"9.9", 99},
                                                {u"5", 50},
@@ -49,7 +49,7 @@ TEST(Encoders, ThresholdsInTenthsOfAVolt) {
 }
 
 TEST(Encoders, WindowCoefficientOn255CountsFor10VoltsHalvesToEven) {
-  expectEncodes(channels::coefficientByte, {
+  expectEncodes(config::coefficientByte, {
                                                {u"1.0", 26},  // 25.5
                                                {u"2.0", 51},
                                                {u"0.1", 3},  // 2.55
@@ -63,14 +63,14 @@ TEST(Encoders, WindowCoefficientOn255CountsFor10VoltsHalvesToEven) {
 }
 
 TEST(Encoders, CountInOneHexDigitAndIntervalInAByte) {
-  expectEncodes(channels::countByte, {{u"3", 3},
+  expectEncodes(config::countByte, {{u"3", 3},
                                       {u"15", 15},
                                       {u"007", 7},
                                       {u"16", std::nullopt},
                                       {u"", std::nullopt},
                                       {u"1a", std::nullopt}});
   expectEncodes(
-      channels::intervalByte,
+      config::intervalByte,
       {{u"5", 5}, {u"255", 255}, {u"0030", 30}, {u"256", std::nullopt}, {u"", std::nullopt}});
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 
-namespace rx::channels {
+namespace rx::config {
 
 // Two upper-case hexadecimal digits: 0 gives "00", 171 gives "AB".
 Text ByteToHex(std::uint8_t b);
@@ -25,4 +25,4 @@ std::optional<std::uint8_t> countByte(const Text& count);
 // The alarm interval in minutes, 0..255.
 std::optional<std::uint8_t> intervalByte(const Text& minutes);
 
-}  // namespace rx::channels
+}  // namespace rx::config

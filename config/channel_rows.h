@@ -10,7 +10,7 @@
 #include "platform/text.h"
 #include "platform/texts.h"
 
-namespace rx::channels {
+namespace rx::config {
 
 inline constexpr int ChannelCount = 12;
 inline constexpr int DigitalInputCount = 4;
@@ -73,4 +73,4 @@ inline constexpr const char16_t* NoRelay = RX_TR("rx", "无");
 inline constexpr std::array<const char16_t*, 4> RelayChoices{NoRelay, RX_TR("rx", "继电器1"), RX_TR("rx", "继电器2"),
                                                              RX_TR("rx", "继电器3")};
 
-}  // namespace rx::channels
+}  // namespace rx::config

@@ -1,7 +1,7 @@
-#include "channels/channel_rows.h"
+#include "config/channel_rows.h"
 #include "platform/texts.h"
 
-namespace rx::channels {
+namespace rx::config {
 
 std::array<int, ChannelCount> screenOrder() {
   std::array<int, ChannelCount> order{};
@@ -26,4 +26,4 @@ Text rowFieldName(int channel, std::u16string_view heading) {
 
 Text numberCaption(int number) { return fillIn(RX_TR("rx", "号码%1"), {Text(1, static_cast<char16_t>(u'0' + number))}); }
 
-}  // namespace rx::channels
+}  // namespace rx::config

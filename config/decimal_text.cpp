@@ -1,8 +1,8 @@
-#include "channels/decimal_text.h"
+#include "config/decimal_text.h"
 
 #include <limits>
 
-namespace rx::channels {
+namespace rx::config {
 namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -74,4 +74,4 @@ std::optional<std::uint8_t> scaledByte(const DecimalText& number, unsigned numer
   return static_cast<std::uint8_t>(rounded);
 }
 
-}  // namespace rx::channels
+}  // namespace rx::config

@@ -1,8 +1,8 @@
-#include "channels/encoders.h"
+#include "config/encoders.h"
 
-#include "channels/decimal_text.h"
+#include "config/decimal_text.h"
 
-namespace rx::channels {
+namespace rx::config {
 namespace {
 
 char16_t nibble(unsigned n) { return static_cast<char16_t>(n <= 9 ? 48 + n : 55 + n); }
@@ -44,4 +44,4 @@ std::optional<std::uint8_t> countByte(const Text& count) { return wholeByte(coun
 
 std::optional<std::uint8_t> intervalByte(const Text& minutes) { return wholeByte(minutes, 255); }
 
-}  // namespace rx::channels
+}  // namespace rx::config
