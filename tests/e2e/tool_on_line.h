@@ -62,7 +62,7 @@ class ToolOnLine : public ::testing::Test {
   // In the main window: re-select the port, answering Yes.
   void reselectPort();
 
-  // SSTab1, the exit and the re-select button all usable on screen.
+  // The tabs, the exit and the re-select button all usable on screen.
   bool unlocked();
   // Waits for unlocked(); false when it did not come in time.
   bool waitUnlocked(int timeoutMs);

@@ -25,23 +25,23 @@ bool versionQueryGoesOut(MaintenanceBench& b) {
 
 TEST(MaintenanceLocks, EachRequestHoldsItsControlsUntilItsTimerGivesThemBack) {
   const std::vector<SingleRequest> cases = {
-      {"Command5 password query", [](auto& b) { b.maintenance.password.queryButton.press(); },
+      {"password query", [](auto& b) { b.maintenance.password.queryButton.press(); },
        AllLocked, 200},
-      {"Command4 password set",
+      {"password set",
        [](auto& b) {
          b.maintenance.password.passwordField.typeText(u"ab");
          b.maintenance.password.setButton.press();
        },
        AllLocked, 200},
-      {"Command9", [](auto& b) { b.maintenance.relays.relay1OnButton.press(); }, TabLocked, 200},
-      {"Command10", [](auto& b) { b.maintenance.relays.relay1OffButton.press(); }, TabLocked, 200},
-      {"Command11", [](auto& b) { b.maintenance.relays.relay2OnButton.press(); }, TabLocked, 200},
-      {"Command12", [](auto& b) { b.maintenance.relays.relay2OffButton.press(); }, TabLocked, 200},
-      {"Command13", [](auto& b) { b.maintenance.relays.relay3OnButton.press(); }, TabLocked, 200},
-      {"Command14", [](auto& b) { b.maintenance.relays.relay3OffButton.press(); }, TabLocked, 200},
-      {"Command15 analog read", [](auto& b) { b.maintenance.analogInputs.readButton.press(); },
+      {"relay 1 on", [](auto& b) { b.maintenance.relays.relay1OnButton.press(); }, TabLocked, 200},
+      {"relay 1 off", [](auto& b) { b.maintenance.relays.relay1OffButton.press(); }, TabLocked, 200},
+      {"relay 2 on", [](auto& b) { b.maintenance.relays.relay2OnButton.press(); }, TabLocked, 200},
+      {"relay 2 off", [](auto& b) { b.maintenance.relays.relay2OffButton.press(); }, TabLocked, 200},
+      {"relay 3 on", [](auto& b) { b.maintenance.relays.relay3OnButton.press(); }, TabLocked, 200},
+      {"relay 3 off", [](auto& b) { b.maintenance.relays.relay3OffButton.press(); }, TabLocked, 200},
+      {"analog read", [](auto& b) { b.maintenance.analogInputs.readButton.press(); },
        AllLocked, 200},
-      {"Command6 factory reset",
+      {"factory reset",
        [](auto& b) {
          b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
          b.maintenance.factoryReset.resetButton.press();

@@ -17,31 +17,31 @@ void press(Button& button) { button.press(); }
 
 TEST(MaintenanceRequests, EachButtonSendsItsRequestByteForByte) {
   const std::vector<Request> cases = {
-      {"Command9 relay 1 on", [](auto& b) { press(b.maintenance.relays.relay1OnButton); },
+      {"relay 1 on", [](auto& b) { press(b.maintenance.relays.relay1OnButton); },
        requestFrame({0x08, 0x31, 0x5F})},
-      {"Command10 relay 1 off", [](auto& b) { press(b.maintenance.relays.relay1OffButton); },
+      {"relay 1 off", [](auto& b) { press(b.maintenance.relays.relay1OffButton); },
        requestFrame({0x08, 0x31, 0x51})},
-      {"Command11 relay 2 on", [](auto& b) { press(b.maintenance.relays.relay2OnButton); },
+      {"relay 2 on", [](auto& b) { press(b.maintenance.relays.relay2OnButton); },
        requestFrame({0x08, 0x32, 0x5F})},
-      {"Command12 relay 2 off", [](auto& b) { press(b.maintenance.relays.relay2OffButton); },
+      {"relay 2 off", [](auto& b) { press(b.maintenance.relays.relay2OffButton); },
        requestFrame({0x08, 0x32, 0x51})},
-      {"Command13 relay 3 on", [](auto& b) { press(b.maintenance.relays.relay3OnButton); },
+      {"relay 3 on", [](auto& b) { press(b.maintenance.relays.relay3OnButton); },
        requestFrame({0x08, 0x33, 0x5F})},
-      {"Command14 relay 3 off", [](auto& b) { press(b.maintenance.relays.relay3OffButton); },
+      {"relay 3 off", [](auto& b) { press(b.maintenance.relays.relay3OffButton); },
        requestFrame({0x08, 0x33, 0x51})},
-      {"Command15 analog read", [](auto& b) { press(b.maintenance.analogInputs.readButton); },
+      {"analog read", [](auto& b) { press(b.maintenance.analogInputs.readButton); },
        requestFrame({0x09, 0x01})},
-      {"Command5 password query", [](auto& b) { press(b.maintenance.password.queryButton); },
+      {"password query", [](auto& b) { press(b.maintenance.password.queryButton); },
        requestFrame({0x01, 0x03})},
-      {"Command4 password set",
+      {"password set",
        [](auto& b) {
          b.maintenance.password.passwordField.typeText(u"a密");
          press(b.maintenance.password.setButton);
        },
        requestFrame({0x01, 0x01, 0x00, 0x61, 0x5B, 0xC6})},
-      {"Command3 version query", [](auto& b) { press(b.maintenance.version.readButton); },
+      {"version query", [](auto& b) { press(b.maintenance.version.readButton); },
        requestFrame({0x0B, 0x03})},
-      {"Command6 factory reset",
+      {"factory reset",
        [](auto& b) {
          b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
          press(b.maintenance.factoryReset.resetButton);
