@@ -129,9 +129,7 @@ void Form1::showPortInStatusBar() {
 }
 
 void Form1::showPortLostInStatusBar() {
-  Text panel = u"当前通信串口：  " + Combo1.text();
-  panel += u"（已断开）";
-  main_.statusBar.setPanel(1, panel);
+  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1（已断开）"), {Combo1.text()}));
 }
 
 void Form1::showProgressDialog() {

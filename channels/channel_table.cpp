@@ -124,7 +124,7 @@ std::vector<MarkedField> ChannelTable::markedFields() {
 
 void ChannelTable::forEachField(
     const std::function<void(MarkedField, const rx::Text& name, const rx::Text& defaultValue)>& visit) {
-  constexpr char16_t Unchecked[] = u"未选中";
+  constexpr const char16_t* Unchecked = RX_TR("rx", "未选中");
   for (int i = 0; i < ChannelCount; ++i) {
     const AlarmChannel row = channel(i);
     visit(row.Enabled, rowFieldName(i, EnabledHeading), Unchecked);
@@ -139,7 +139,7 @@ void ChannelTable::forEachField(
   visit(alarmCount, countLabel.caption(), u"3");
   visit(alarmInterval, intervalLabel.caption(), u"5 min");
   // An empty coefficient is never written: a set-all refuses it.
-  visit(windowCoefficient, coefficientLabel.caption(), u"（空）");
+  visit(windowCoefficient, coefficientLabel.caption(), RX_TR("rx", "（空）"));
 }
 
 std::vector<rx::Text> ChannelTable::markedFieldNames() {

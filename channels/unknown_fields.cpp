@@ -6,6 +6,8 @@
 #include "channels/channel_table.h"
 #include "link/frame.h"
 #include "platform/message_box.h"
+#include "platform/text_list.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -18,11 +20,7 @@ void learnText(KnownFields& known, const TextBox& field) {
 std::map<const Control*, Text> namesWithDefaults(ChannelTable& table) {
   std::map<const Control*, Text> names;
   table.forEachField([&names](MarkedField field, const Text& name, const Text& defaultValue) {
-    Text entry = name;
-    entry += u" (";
-    entry += defaultValue;
-    entry += u")";
-    names.emplace(&field.control(), entry);
+    names.emplace(&field.control(), fillIn(u"%1 (%2)", {name, defaultValue}));
   });
   return names;
 }
@@ -77,13 +75,8 @@ std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
 bool confirmDefaults(ChannelTable& table) {
   const std::vector<Text> unknown = unknownFieldsToWrite(table);
   if (unknown.empty()) return true;
-  Text question = u"以下字段为空，将按默认值写入模块：";
-  for (std::size_t k = 0; k < unknown.size(); ++k) {
-    if (k > 0) question += u"、";
-    question += unknown[k];
-  }
-  question += u" 是否继续？";
-  return msgBox(table.windows.main.platform.boxes, question, MbYesNo | MbExclamation, u"警告！") == IdYes;
+  const Text question = fillIn(RX_TR("rx", "以下字段为空，将按默认值写入模块：%1 是否继续？"), {listed(unknown)});
+  return msgBox(table.windows.main.platform.boxes, question, MbYesNo | MbExclamation, RX_TR("rx", "警告！")) == IdYes;
 }
 
 }  // namespace rx::channels

@@ -19,13 +19,14 @@
 
 #include "qt/qt_text.h"
 #include "qt/traffic_model.h"
+#include "qt/translation.h"
 #include "traffic/trace_line.h"
 #include "traffic/traffic_texts.h"
 
 namespace rx::qt {
 namespace {
 
-QString text(const char16_t* t) { return QString::fromUtf16(t); }
+QString text(const char16_t* t) { return shown(t); }
 
 QPushButton* addButton(QHBoxLayout* bar, const char16_t* caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text(caption), parent);
@@ -135,7 +136,7 @@ void TrafficWindow::saveAs() {
   if (path.isEmpty()) return;
   QString problem;
   if (!saveTo(path, problem))
-    QMessageBox::warning(this, text(traffic::TrafficLogTitle), text(traffic::SaveFailedText) + problem);
+    QMessageBox::warning(this, text(traffic::TrafficLogTitle), shown(fillIn(traffic::SaveFailedText, {toText(problem)})));
 }
 
 void TrafficWindow::filterDirection(int choice) {
