@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "qt/traffic_model.h"
 #include "qt/traffic_window.h"
 #include "qt/translation.h"
 #include "tests/e2e/channel_page.h"
@@ -82,7 +83,7 @@ TEST_F(EnglishTest, TrafficLogAndComposedQuestionsReadInEnglish) {
   EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), "Meaning");
   pressAndWaitFor(QStringLiteral("Query"));
   QStringList meanings;
-  QTest::qWait(300);  // the log takes new frames in batches
+  QTest::qWait(2 * qt::TrafficModel::BatchMs);  // the log takes new frames in batches
   for (int row = 0; row < table->model()->rowCount(); ++row) meanings << table->model()->index(row, 4).data().toString();
   EXPECT_TRUE(meanings.contains(QStringLiteral("Alarm Query"))) << meanings.join('\n').toStdString();
   EXPECT_TRUE(meanings.contains(QStringLiteral("MsgSend Query Channel 12"))) << meanings.join('\n').toStdString();
