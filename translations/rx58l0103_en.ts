@@ -654,10 +654,6 @@ Not written to the module: %2</translation>
         <translation>Serial port: %1 (disconnected)</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>以下字段为空，将按默认值写入模块：%1 是否继续？</source>
         <translation>These fields are empty and will be written with their defaults: %1. Continue?</translation>
     </message>
@@ -846,22 +842,6 @@ Not written to the module: %2</translation>
     <message>
         <source>无法保存通信记录：%1</source>
         <translation>Cannot save the traffic log: %1</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>通道%1</source>
