@@ -76,6 +76,12 @@ TrafficWindow::TrafficWindow(traffic::TrafficLog& log, QWidget* parent)
   const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   const int widths[] = {14, 7, 5, 60, 60};
   for (int column = 0; column < 5; ++column) table_->setColumnWidth(column, widths[column] * digit);
+  // The direction's words are longer in some languages than the column's five digits.
+  int directionWidth = widths[TrafficModel::DirectionColumn] * digit;
+  for (const char16_t* word : {traffic::DirectionHeading, traffic::SentText, traffic::ReceivedText})
+    directionWidth =
+        std::max(directionWidth, table_->horizontalHeader()->fontMetrics().horizontalAdvance(text(word)) + 2 * digit);
+  table_->setColumnWidth(TrafficModel::DirectionColumn, directionWidth);
   table_->horizontalHeader()->setStretchLastSection(true);
 
   // Stay at the newest row while the operator has not scrolled away from it.
