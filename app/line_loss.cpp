@@ -21,8 +21,8 @@ Text lossMessage(const Text& reason, const std::vector<Text>& unsent) {
 
 }  // namespace
 
-LineLoss::LineLoss(Platform& platform, link::Link& link, Main& main, Wait& wait, Form1& form1)
-    : platform_(platform), link_(link), main_(main), wait_(wait), form1_(form1) {
+LineLoss::LineLoss(Platform& platform, link::Link& link, MainWindow& main, Wait& wait, PortWindow& portWindow)
+    : platform_(platform), link_(link), main_(main), wait_(wait), portWindow_(portWindow) {
   link.port.failed.connect([this](const Text& reason) { portFailed(reason); });
 }
 
@@ -44,7 +44,7 @@ void LineLoss::portFailed(const Text& reason) {
   main_.unlockTimer->setEnabled(false);
   main_.unlock();
   wait_.hideAndReset();
-  form1_.showPortLostInStatusBar();
+  portWindow_.showPortLostInStatusBar();
   msgBox(platform_.boxes, lossMessage(reason, unsent), MbExclamation, RX_TR("rx", "警告！"));
 }
 

@@ -13,13 +13,13 @@
 
 namespace rx::app {
 
-class Main;
+class MainWindow;
 class Wait;
-class Form1;
+class PortWindow;
 
 class LineLoss {
  public:
-  LineLoss(Platform& platform, link::Link& link, Main& main, Wait& wait, Form1& form1);
+  LineLoss(Platform& platform, link::Link& link, MainWindow& main, Wait& wait, PortWindow& portWindow);
   LineLoss(const LineLoss&) = delete;
   LineLoss& operator=(const LineLoss&) = delete;
 
@@ -37,9 +37,9 @@ class LineLoss {
 
   Platform& platform_;
   link::Link& link_;
-  Main& main_;
+  MainWindow& main_;
   Wait& wait_;
-  Form1& form1_;
+  PortWindow& portWindow_;
   bool failed_ = false;
 };
 

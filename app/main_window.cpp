@@ -7,15 +7,15 @@
 
 namespace rx::app {
 
-Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
+MainWindow::MainWindow(Platform& platform, link::Link& link, Wait& wait, PortWindow& portWindow)
     : platform(platform),
       link(link),
       wait(wait),
-      form1(form1),
+      portWindow(portWindow),
       unlockTimer(platform.timers.createTimer(200, false)),
       clockTimer(platform.timers.createTimer(1000, true)),
-      lineLoss(platform, link, *this, wait, form1) {
-  Command2.setCancel(true);
+      lineLoss(platform, link, *this, wait, portWindow) {
+  choosePortButton.setCancel(true);
   statusBar.setPanel(2, makerPanelText(builtMaker()));
   const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},
                                                     {&gprsModuleLink, "/gprsmokuai.html"},
@@ -35,12 +35,12 @@ Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
   });
 
   loading.connect([this] { onLoad(); });
-  Command1.click.connect([this] { exitClicked(); });
-  Command2.click.connect([this] { reselectClicked(); });
+  exitButton.click.connect([this] { exitClicked(); });
+  choosePortButton.click.connect([this] { reselectClicked(); });
   closeRequest.connect([this](bool& cancel) {
     // As 退 出, which a running sequence holds disabled: ending mid-write would leave
     // the module part-written.
-    if (Command1.enabled() && confirmExit())
+    if (exitButton.enabled() && confirmExit())
       this->platform.program.end();
     else
       cancel = true;
@@ -50,57 +50,57 @@ Main::Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1)
     unlock();
   });
   clockTimer->tick.connect([this] { clockTick(); });
-  link.receiver.setHandshakeCompletion([this] { this->form1.completeHandshake(); });
+  link.receiver.setHandshakeCompletion([this] { this->portWindow.completeHandshake(); });
 }
 
-void Main::onLoad() {
+void MainWindow::onLoad() {
   setCaption(RX_TR("rx", "RX58L0103 短信报警模块设置软件"));
   link.transmitter.writePreamble();
   link.receiver.unlink();
-  form1.show();
+  portWindow.show();
   hide();
 }
 
-void Main::exitClicked() {
+void MainWindow::exitClicked() {
   if (confirmExit()) platform.program.end();
 }
 
-bool Main::confirmExit() {
+bool MainWindow::confirmExit() {
   return msgBox(platform.boxes, RX_TR("rx", "确认退出"), MbOkCancel | MbQuestion, RX_TR("rx", "确认退出")) == IdOk;
 }
 
-void Main::reselectClicked() {
+void MainWindow::reselectClicked() {
   if (msgBox(platform.boxes, RX_TR("rx", "是否需要重新设置通信串口？"), MbYesNo | MbExclamation, RX_TR("rx", "警告！")) ==
       IdNo)
     return;
   link.receiver.unlink();
   link.port.closePort();
   hide();
-  form1.refreshPortList();
-  form1.show();
+  portWindow.refreshPortList();
+  portWindow.show();
 }
 
-void Main::clockTick() { statusBar.setPanel(3, platform.clock.nowText()); }
+void MainWindow::clockTick() { statusBar.setPanel(3, platform.clock.nowText()); }
 
-void Main::lockForSingleRequest(bool tabOnly) {
+void MainWindow::lockForSingleRequest(bool tabOnly) {
   tabs.setEnabled(false);
   if (!tabOnly) {
-    Command1.setEnabled(false);
-    Command2.setEnabled(false);
+    exitButton.setEnabled(false);
+    choosePortButton.setEnabled(false);
   }
   unlockTimer->setEnabled(true);
 }
 
-void Main::lockForSequence() {
-  Command1.setEnabled(false);
-  Command2.setEnabled(false);
+void MainWindow::lockForSequence() {
+  exitButton.setEnabled(false);
+  choosePortButton.setEnabled(false);
   tabs.setEnabled(false);
 }
 
-void Main::unlock() {
+void MainWindow::unlock() {
   tabs.setEnabled(true);
-  Command1.setEnabled(true);
-  Command2.setEnabled(true);
+  exitButton.setEnabled(true);
+  choosePortButton.setEnabled(true);
 }
 
 }  // namespace rx::app

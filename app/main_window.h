@@ -16,25 +16,25 @@
 namespace rx::app {
 
 class Wait;
-class Form1;
+class PortWindow;
 
 // The window named main; C++ keeps that name for the program's entry.
-class Main : public Window {
+class MainWindow : public Window {
  public:
-  Main(Platform& platform, link::Link& link, Wait& wait, Form1& form1);
+  MainWindow(Platform& platform, link::Link& link, Wait& wait, PortWindow& portWindow);
 
   Platform& platform;
   link::Link& link;
   Wait& wait;
-  Form1& form1;
+  PortWindow& portWindow;
 
   Container tabs;
   static constexpr std::array<const char16_t*, 3> PageCaptions{RX_TR("rx", "出厂设置及密码"), RX_TR("rx", "报警通道设置"),
                                                                 RX_TR("rx", "调试功能")};
   Label factoryPageHeading{nullptr, RX_TR("rx", "短信报警模块出厂设置及密码设置界面")};
   Label debugPageHeading{nullptr, RX_TR("rx", "短信报警模块调试界面")};
-  Button Command1{nullptr, RX_TR("rx", "退 出")};
-  Button Command2{nullptr, RX_TR("rx", "设置串口")};
+  Button exitButton{nullptr, RX_TR("rx", "退 出")};
+  Button choosePortButton{nullptr, RX_TR("rx", "设置串口")};
   StatusBar statusBar{3};
   Picture smsModuleLink, gprsModuleLink, radioModuleLink, controlModuleLink;
   Label smsModuleCaption{nullptr, RX_TR("rx", "短信模块")};
@@ -46,10 +46,10 @@ class Main : public Window {
   std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running
   LineLoss lineLoss;
 
-  // A single request: tabs (and, unless only the tab, Command1 and Command2) stay
+  // A single request: tabs (and, unless only the tab, exitButton and choosePortButton) stay
   // disabled until unlockTimer gives them back 200 ms later.
   void lockForSingleRequest(bool tabOnly = false);
-  // A sequence holds tabs, Command1 and Command2 until it calls unlock.
+  // A sequence holds tabs, exitButton and choosePortButton until it calls unlock.
   void lockForSequence();
   void unlock();
 

@@ -12,19 +12,19 @@
 
 namespace rx::app {
 
-Form1::Form1(Platform& platform, link::Link& link, Main& main, Wait& wait)
+PortWindow::PortWindow(Platform& platform, link::Link& link, MainWindow& main, Wait& wait)
     : handshakeTimeout(platform.timers.createTimer(HandshakeTimeoutMs, false)),
       handshakeResend(platform.timers.createTimer(HandshakeResendMs, false)),
       platform_(platform),
       link_(link),
       main_(main),
       wait_(wait) {
-  Command2.setCancel(true);
+  exitButton.setCancel(true);
   loading.connect([this] { onLoad(); });
-  Combo1.keyPress.connect([](int& code) { code = 0; });  // a port is picked, never typed
-  Combo1.dropDown.connect([this] { refreshPortList(); });  // an adapter plugged in since shows
-  Command1.click.connect([this] { connectClicked(); });
-  Command2.click.connect([this] {
+  portList.keyPress.connect([](int& code) { code = 0; });  // a port is picked, never typed
+  portList.dropDown.connect([this] { refreshPortList(); });  // an adapter plugged in since shows
+  connectButton.click.connect([this] { connectClicked(); });
+  exitButton.click.connect([this] {
     if (confirmExit()) platform_.program.end();
   });
   closeRequest.connect([this](bool& cancel) {
@@ -37,29 +37,29 @@ Form1::Form1(Platform& platform, link::Link& link, Main& main, Wait& wait)
   handshakeResend->tick.connect([this] { link::sendAlarmQuery(link_.transmitter); });
 }
 
-void Form1::onLoad() {
+void PortWindow::onLoad() {
   setCaption(RX_TR("rx", "RX58L0103 串口设置"));
   refreshPortList();
 }
 
-void Form1::refreshPortList() {
-  const Text selected = Combo1.text();
+void PortWindow::refreshPortList() {
+  const Text selected = portList.text();
   listSerialPorts();
-  Combo1.clear();
-  for (const Text& name : PortList) Combo1.addItem(name);
+  portList.clear();
+  for (const Text& name : PortList) portList.addItem(name);
   // The port chosen before stays chosen while it is listed; else the one asked for.
   const auto kept = std::find(PortList.begin(), PortList.end(), selected);
-  Combo1.setSelectedIndex(kept != PortList.end() ? static_cast<std::size_t>(kept - PortList.begin())
+  portList.setSelectedIndex(kept != PortList.end() ? static_cast<std::size_t>(kept - PortList.begin())
                                                  : preselectedIndex(portEntries, preferredPort));
 }
 
-void Form1::listSerialPorts() {
+void PortWindow::listSerialPorts() {
   portEntries = EnumSerialPorts(platform_.ports);
   PortList.clear();
   for (const PortEntry& entry : portEntries) PortList.push_back(entry.name);
 }
 
-void Form1::connectClicked() {
+void PortWindow::connectClicked() {
   main_.load();  // the main window prepares the link on its load
   link_.receiver.startFrame();
   SerialPort& port = link_.port;
@@ -72,7 +72,7 @@ void Form1::connectClicked() {
     }
     port.closePort();
   }
-  port.setCommPort(PortNumber(Combo1.text()));
+  port.setCommPort(PortNumber(portList.text()));
   port.setSettings("9600,n,8,1");
   port.setInputLen(1);
   port.setInputMode(InputMode::Binary);
@@ -108,42 +108,42 @@ void Form1::connectClicked() {
   showPortInStatusBar();
 }
 
-std::string Form1::selectedDevice() const {
+std::string PortWindow::selectedDevice() const {
   for (const PortEntry& entry : portEntries)
-    if (entry.name == Combo1.text()) return entry.device;
+    if (entry.name == portList.text()) return entry.device;
   return {};
 }
 
-void Form1::timeout() {
+void PortWindow::timeout() {
   hideProgressDialog();
   handshakeResend->setEnabled(false);
   msgBox(platform_.boxes, RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？"));
 }
 
-bool Form1::confirmExit() {
+bool PortWindow::confirmExit() {
   return msgBox(platform_.boxes, RX_TR("rx", "确认退出"), MbOkCancel | MbQuestion, RX_TR("rx", "确认退出")) == IdOk;
 }
 
-void Form1::showPortInStatusBar() {
-  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1"), {Combo1.text()}));
+void PortWindow::showPortInStatusBar() {
+  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1"), {portList.text()}));
 }
 
-void Form1::showPortLostInStatusBar() {
-  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1（已断开）"), {Combo1.text()}));
+void PortWindow::showPortLostInStatusBar() {
+  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1（已断开）"), {portList.text()}));
 }
 
-void Form1::showProgressDialog() {
+void PortWindow::showProgressDialog() {
   wait_.restartCaption();
   wait_.showOver(*this);
   wait_.setProgress(0);
 }
 
-void Form1::hideProgressDialog() {
+void PortWindow::hideProgressDialog() {
   handshakeTimeout->setEnabled(false);
   wait_.hideAndReset();
 }
 
-void Form1::completeHandshake() {
+void PortWindow::completeHandshake() {
   handshakeTimeout->setEnabled(false);
   handshakeResend->setEnabled(false);
   wait_.hideAndReset();

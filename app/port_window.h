@@ -13,20 +13,20 @@
 
 namespace rx::app {
 
-class Main;
+class MainWindow;
 class Wait;
 
 inline constexpr int HandshakeTimeoutMs = 5000;
 inline constexpr int HandshakeResendMs = 800;
 
-class Form1 : public Window {
+class PortWindow : public Window {
  public:
-  Form1(Platform& platform, link::Link& link, Main& main, Wait& wait);
+  PortWindow(Platform& platform, link::Link& link, MainWindow& main, Wait& wait);
 
-  ComboBox Combo1;
-  Button Command1{nullptr, RX_TR("rx", "连 接")};
-  Button Command2{nullptr, RX_TR("rx", "退 出")};
-  Label Label1{nullptr, RX_TR("rx", "串口号：")};
+  ComboBox portList;
+  Button connectButton{nullptr, RX_TR("rx", "连 接")};
+  Button exitButton{nullptr, RX_TR("rx", "退 出")};
+  Label portLabel{nullptr, RX_TR("rx", "串口号：")};
   std::unique_ptr<Timer> handshakeTimeout;
   std::unique_ptr<Timer> handshakeResend;
 
@@ -37,7 +37,7 @@ class Form1 : public Window {
   std::string preferredPort;
 
   void listSerialPorts();
-  // Lists the ports afresh into Combo1, keeping the selection while its port is listed.
+  // Lists the ports afresh into portList, keeping the selection while its port is listed.
   void refreshPortList();
   void showPortInStatusBar();
   // The port failed: the status bar names it as disconnected.
@@ -57,7 +57,7 @@ class Form1 : public Window {
 
   Platform& platform_;
   link::Link& link_;
-  Main& main_;
+  MainWindow& main_;
   Wait& wait_;
 };
 

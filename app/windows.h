@@ -10,17 +10,17 @@ namespace rx::app {
 struct Windows {
   explicit Windows(Platform& platform)
       : link(platform.port, platform.timers, platform.clock),
-        main(platform, link, wait, form1),
+        main(platform, link, wait, portWindow),
         wait(platform.timers, link.receiver),
-        form1(platform, link, main, wait) {}
+        portWindow(platform, link, main, wait) {}
 
   link::Link link;
-  Main main;
+  MainWindow main;
   Wait wait;
-  Form1 form1;
+  PortWindow portWindow;
 
   // The program starts by showing the port window.
-  void start() { form1.show(); }
+  void start() { portWindow.show(); }
 };
 
 }  // namespace rx::app

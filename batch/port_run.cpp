@@ -70,7 +70,7 @@ void PortRun::start() {
   startedAt_ = platform_.clock.elapsed();
   steps_ = stepsFor(request_);
   current_ = 0;
-  tool_.windows.form1.preferredPort = portName_;
+  tool_.windows.portWindow.preferredPort = portName_;
   tool_.start();
   pollTimer_->setEnabled(true);
   begin();
@@ -100,12 +100,12 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
       if (request.verify) readAll("checking");
       break;
     case Command::Version:
-      steps.push_back(answer("version", maintenance.version.Command3,
-                             [&maintenance] { return !maintenance.version.Text29.text().empty(); }));
+      steps.push_back(answer("version", maintenance.version.readButton,
+                             [&maintenance] { return !maintenance.version.versionField.text().empty(); }));
       break;
     case Command::Analog:
-      steps.push_back(answer("analog inputs", maintenance.analogInputs.Command15, [&maintenance] {
-        return maintenance.analogInputs.Label13.caption() != maintenance::NoReading;
+      steps.push_back(answer("analog inputs", maintenance.analogInputs.readButton, [&maintenance] {
+        return maintenance.analogInputs.reading4.caption() != maintenance::NoReading;
       }));
       break;
     case Command::Relay:
@@ -119,11 +119,11 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
 }
 
 PortRun::Step PortRun::connect() {
-  app::Form1& form1 = tool_.windows.form1;
+  app::PortWindow& portWindow = tool_.windows.portWindow;
   return {"handshake",
-          [&form1, this] {
-            form1.Combo1.setText(asciiText(portName_));
-            form1.Command1.press();
+          [&portWindow, this] {
+            portWindow.portList.setText(asciiText(portName_));
+            portWindow.connectButton.press();
           },
           [this] { return tool_.windows.main.visible(); }};
 }
@@ -167,8 +167,8 @@ PortRun::Step PortRun::answer(std::string caption, Button& button, std::function
 
 PortRun::Step PortRun::relay() {
   maintenance::Relays& relays = tool_.maintenance.relays;
-  Button* const buttons[] = {&relays.Command9, &relays.Command10, &relays.Command11,
-                             &relays.Command12, &relays.Command13, &relays.Command14};
+  Button* const buttons[] = {&relays.relay1OnButton, &relays.relay1OffButton, &relays.relay2OnButton,
+                             &relays.relay2OffButton, &relays.relay3OnButton, &relays.relay3OffButton};
   Button& button = *buttons[(request_.relay - 1) * 2 + (request_.relayOn ? 0 : 1)];
   Step step = sequence("relay", button);
   step.done = [this] { return tool_.windows.main.tabs.enabled(); };
@@ -176,7 +176,7 @@ PortRun::Step PortRun::relay() {
 }
 
 PortRun::Step PortRun::reset() {
-  return {"factory reset", [this] { tool_.maintenance.factoryReset.Command6.press(); },
+  return {"factory reset", [this] { tool_.maintenance.factoryReset.resetButton.press(); },
           [this] { return !notes_.empty(); }};
 }
 
@@ -224,7 +224,7 @@ void PortRun::conclude() {
       }
       break;
     case Command::Version:
-      report_.reading = utf8(tool_.maintenance.version.Text29.text());
+      report_.reading = utf8(tool_.maintenance.version.versionField.text());
       break;
     case Command::Analog: {
       std::string readings;

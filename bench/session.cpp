@@ -51,7 +51,7 @@ Session::Session(std::chrono::milliseconds latency, std::filesystem::path module
       module_(pacedModule(latency, moduleLog_)) {
   moduleLogStart_ = Clock::now();  // the log counts from the start, a moment later
   module_.start();
-  app::Main& main = tool_.windows.main;
+  app::MainWindow& main = tool_.windows.main;
   main.viewChanged.connect([this] {
     if (tool_.windows.main.visible() && !mainShownAt_) mainShownAt_ = Clock::now();
     wait_.check();
@@ -87,11 +87,11 @@ void Session::sawTabChange() {
 }
 
 Measurement Session::handshake() {
-  app::Form1& form1 = tool_.windows.form1;
-  form1.Combo1.setText(asciiText(module_.portName()));
+  app::PortWindow& portWindow = tool_.windows.portWindow;
+  portWindow.portList.setText(asciiText(module_.portName()));
   mainShownAt_.reset();
   boxes_.confirmedAt.reset();
-  press(form1.Command1);  // the time counts from the OK on its box
+  press(portWindow.connectButton);  // the time counts from the OK on its box
   expectNoBoxes("handshake");
   if (!boxes_.confirmedAt) fail("handshake", "the port did not open");
   if (!wait_.until([this] { return mainShownAt_.has_value(); }, 5s)) fail("handshake", "no main window");

@@ -39,7 +39,7 @@ class QueryAll {
   void finish();
 
   ChannelTable& table_;
-  app::Main& main_;
+  app::MainWindow& main_;
   app::Wait& wait_;
   link::Link& link_;
   // Runs from each read until the module can have ended that read's frame; a read

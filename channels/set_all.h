@@ -46,7 +46,7 @@ class SetAll {
 
   ChannelTable& table_;
   WriteEchoes& echoes_;
-  app::Main& main_;
+  app::MainWindow& main_;
   app::Wait& wait_;
 };
 

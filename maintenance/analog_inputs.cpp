@@ -7,8 +7,8 @@
 namespace rx::maintenance {
 
 AnalogInputs::AnalogInputs(app::Windows& windows) : main(windows.main) {
-  Command15.click.connect([this] { readClicked(); });
-  main.link.receiver.setHandler(link::ADRead, [this](const link::Frame& frame) { UartRec_ADRead(frame); });
+  readButton.click.connect([this] { readClicked(); });
+  main.link.receiver.setHandler(link::ADRead, [this](const link::Frame& frame) { onAnalogAnswer(frame); });
 }
 
 // The placeholders go up first, so an old reading never passes for the new one.
@@ -19,7 +19,7 @@ void AnalogInputs::readClicked() {
   link::sendAnalogRead(main.link.transmitter);
 }
 
-void AnalogInputs::UartRec_ADRead(const link::Frame& frame) {
+void AnalogInputs::onAnalogAnswer(const link::Frame& frame) {
   const std::array<Label*, 4> labels = readings();
   for (std::size_t i = 0; i < labels.size(); ++i)
     labels[i]->setCaption(link::voltsFromByte(frame[link::PayloadIndex + i]));

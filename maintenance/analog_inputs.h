@@ -17,21 +17,21 @@ class AnalogInputs {
  public:
   explicit AnalogInputs(app::Windows& windows);
 
-  app::Main& main;
-  Container Frame9{&main.tabs, RX_TR("rx", "读取模拟量（单位：V）")};
-  Button Command15{&Frame9, RX_TR("rx", "读取模拟量")};
-  std::array<Label, 4> Captions{Label{&Frame9, RX_TR("rx", "模拟量1：")}, Label{&Frame9, RX_TR("rx", "模拟量2：")},
-                                Label{&Frame9, RX_TR("rx", "模拟量3：")}, Label{&Frame9, RX_TR("rx", "模拟量4：")}};
-  Label Label10{&Frame9, NoReading};
-  Label Label11{&Frame9, NoReading};
-  Label Label12{&Frame9, NoReading};
-  Label Label13{&Frame9, NoReading};
+  app::MainWindow& main;
+  Container frame{&main.tabs, RX_TR("rx", "读取模拟量（单位：V）")};
+  Button readButton{&frame, RX_TR("rx", "读取模拟量")};
+  std::array<Label, 4> Captions{Label{&frame, RX_TR("rx", "模拟量1：")}, Label{&frame, RX_TR("rx", "模拟量2：")},
+                                Label{&frame, RX_TR("rx", "模拟量3：")}, Label{&frame, RX_TR("rx", "模拟量4：")}};
+  Label reading1{&frame, NoReading};
+  Label reading2{&frame, NoReading};
+  Label reading3{&frame, NoReading};
+  Label reading4{&frame, NoReading};
 
   // Inputs 1 to 4 in order.
-  std::array<Label*, 4> readings() { return {&Label10, &Label11, &Label12, &Label13}; }
+  std::array<Label*, 4> readings() { return {&reading1, &reading2, &reading3, &reading4}; }
 
   // Bytes 10..13 of the answer are the raw readings of inputs 1 to 4.
-  void UartRec_ADRead(const link::Frame& frame);
+  void onAnalogAnswer(const link::Frame& frame);
 
  private:
   void readClicked();

@@ -7,9 +7,9 @@
 namespace rx::maintenance {
 
 FactoryReset::FactoryReset(app::Windows& windows)
-    : main(windows.main), Timer3(main.platform.timers.createTimer(PowerCycleDelayMs, false)) {
-  Command6.click.connect([this] { resetClicked(); });
-  Timer3->tick.connect([this] { resetSent(); });
+    : main(windows.main), powerCycleTimer(main.platform.timers.createTimer(PowerCycleDelayMs, false)) {
+  resetButton.click.connect([this] { resetClicked(); });
+  powerCycleTimer->tick.connect([this] { resetSent(); });
 }
 
 // Exit and re-select stay available: only the tab waits for the reminder.
@@ -21,12 +21,12 @@ void FactoryReset::resetClicked() {
     return;
   link::sendFactoryReset(main.link.transmitter);
   if (main.lineLoss.lost()) return;  // it never went out: no reminder to power it up
-  Timer3->setEnabled(true);
+  powerCycleTimer->setEnabled(true);
   main.tabs.setEnabled(false);
 }
 
 void FactoryReset::resetSent() {
-  Timer3->setEnabled(false);
+  powerCycleTimer->setEnabled(false);
   main.tabs.setEnabled(true);
   msgBox(main.platform.boxes, RX_TR("rx", "请重新给短信报警模块上电！"));
 }

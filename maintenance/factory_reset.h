@@ -17,11 +17,11 @@ class FactoryReset {
  public:
   explicit FactoryReset(app::Windows& windows);
 
-  app::Main& main;
-  Container Frame1{&main.tabs, RX_TR("rx", "恢复出厂设置")};
-  Label Note{&Frame1, RX_TR("rx", "注意：恢复出厂设置，需重启短信报警模块！")};
-  Button Command6{&Frame1, RX_TR("rx", "恢复出厂设置")};
-  std::unique_ptr<Timer> Timer3;  // after a reset: gives the tab back, then the reminder
+  app::MainWindow& main;
+  Container frame{&main.tabs, RX_TR("rx", "恢复出厂设置")};
+  Label Note{&frame, RX_TR("rx", "注意：恢复出厂设置，需重启短信报警模块！")};
+  Button resetButton{&frame, RX_TR("rx", "恢复出厂设置")};
+  std::unique_ptr<Timer> powerCycleTimer;  // after a reset: gives the tab back, then the reminder
 
  private:
   void resetClicked();

@@ -20,54 +20,54 @@ char16_t codeUnitAt(const link::Frame& frame, std::size_t index) {
 }  // namespace
 
 Password::Password(app::Windows& windows) : main(windows.main) {
-  Command5.click.connect([this] { queryClicked(); });
-  Command4.click.connect([this] { setClicked(); });
-  Text1.keyPress.connect([this](int& code) { keyPressed(code); });
-  Text1.change.connect([this] { changed(); });
+  queryButton.click.connect([this] { queryClicked(); });
+  setButton.click.connect([this] { setClicked(); });
+  passwordField.keyPress.connect([this](int& code) { keyPressed(code); });
+  passwordField.change.connect([this] { changed(); });
   main.lineLoss.stopping.connect([this](std::vector<Text>& unsent) { keepUnsent(unsent); });
-  main.link.receiver.setHandler(link::PWS, [this](const link::Frame& frame) { UartRec_PWS(frame); });
+  main.link.receiver.setHandler(link::PWS, [this](const link::Frame& frame) { onPasswordAnswer(frame); });
 }
 
 void Password::queryClicked() {
   if (!main.lineLoss.lineReady()) return;
-  Text1.setText({});
-  Text1.setColour(UnchangedColour);
+  passwordField.setText({});
+  passwordField.setColour(UnchangedColour);
   main.lockForSingleRequest();
   link::sendPasswordQuery(main.link.transmitter);
 }
 
 void Password::setClicked() {
   if (!main.lineLoss.lineReady()) return;
-  Text1.setColour(UnchangedColour);
-  if (Text1.text().size() != 2) {
+  passwordField.setColour(UnchangedColour);
+  if (passwordField.text().size() != 2) {
     msgBox(main.platform.boxes, RX_TR("rx", "密码长度不足，请输入两位密码！"), MbOk | MbExclamation, RX_TR("rx", "警告！"));
     return;
   }
   main.lockForSingleRequest();
   sending_ = true;
-  SendPwsSet(main.link.transmitter, Text1.text());
+  SendPwsSet(main.link.transmitter, passwordField.text());
   sending_ = false;
 }
 
 // A password whose write failed on its way out keeps its mark.
 void Password::keepUnsent(std::vector<Text>& unsent) {
   if (!sending_) return;
-  Text1.setColour(ChangedColour);
+  passwordField.setColour(ChangedColour);
   unsent.push_back(RX_TR("rx", "密码"));
 }
 
 // Every key is taken; it only marks the field as edited.
-void Password::keyPressed(int&) { Text1.setColour(ChangedColour); }
+void Password::keyPressed(int&) { passwordField.setColour(ChangedColour); }
 
 void Password::changed() {
-  const Text& text = Text1.text();
+  const Text& text = passwordField.text();
   if (text == Placeholder || (text.size() <= 2 && !holdsControlCharacter(text))) return;
-  Text1.setText({});
+  passwordField.setText({});
   msgBox(main.platform.boxes, RX_TR("rx", "请重新输入两个字节的汉字或字符！"));
 }
 
-void Password::UartRec_PWS(const link::Frame& frame) {
-  Text1.setText(shownPassword(codeUnitAt(frame, link::PayloadIndex),
+void Password::onPasswordAnswer(const link::Frame& frame) {
+  passwordField.setText(shownPassword(codeUnitAt(frame, link::PayloadIndex),
                               codeUnitAt(frame, link::PayloadIndex + 2)));
 }
 

@@ -15,16 +15,16 @@ class Password {
  public:
   explicit Password(app::Windows& windows);
 
-  app::Main& main;
-  Container Frame2{&main.tabs, RX_TR("rx", "密码设置")};
-  Label Caption{&Frame2, RX_TR("rx", "密码：")};
-  TextBox Text1{&Frame2};
-  Label Note{&Frame2, RX_TR("rx", "注意：密码长度为两个汉字或字符！")};
-  Button Command5{&Frame2, RX_TR("rx", "查询密码")};
-  Button Command4{&Frame2, RX_TR("rx", "设置密码")};
+  app::MainWindow& main;
+  Container frame{&main.tabs, RX_TR("rx", "密码设置")};
+  Label Caption{&frame, RX_TR("rx", "密码：")};
+  TextBox passwordField{&frame};
+  Label Note{&frame, RX_TR("rx", "注意：密码长度为两个汉字或字符！")};
+  Button queryButton{&frame, RX_TR("rx", "查询密码")};
+  Button setButton{&frame, RX_TR("rx", "设置密码")};
 
   // The answer's two code units become the field's text.
-  void UartRec_PWS(const link::Frame& frame);
+  void onPasswordAnswer(const link::Frame& frame);
 
  private:
   void queryClicked();

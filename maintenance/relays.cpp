@@ -7,8 +7,8 @@ namespace rx::maintenance {
 Relays::Relays(app::Windows& windows) : main(windows.main) {
   // The relay's digit, then "_" for on or "Q" for off.
   const std::pair<Button*, const char16_t*> buttons[] = {
-      {&Command9, u"1_"},  {&Command10, u"1Q"}, {&Command11, u"2_"},
-      {&Command12, u"2Q"}, {&Command13, u"3_"}, {&Command14, u"3Q"}};
+      {&relay1OnButton, u"1_"},  {&relay1OffButton, u"1Q"}, {&relay2OnButton, u"2_"},
+      {&relay2OffButton, u"2Q"}, {&relay3OnButton, u"3_"}, {&relay3OffButton, u"3Q"}};
   for (const auto& [button, code] : buttons)
     button->click.connect([this, code = Text(code)] { switchRelay(code); });
 }

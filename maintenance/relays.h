@@ -11,14 +11,14 @@ class Relays {
  public:
   explicit Relays(app::Windows& windows);
 
-  app::Main& main;
-  Container Frame8{&main.tabs, RX_TR("rx", "继电器控制")};
-  Button Command9{&Frame8, RX_TR("rx", "继电器1开")};
-  Button Command10{&Frame8, RX_TR("rx", "继电器1关")};
-  Button Command11{&Frame8, RX_TR("rx", "继电器2开")};
-  Button Command12{&Frame8, RX_TR("rx", "继电器2关")};
-  Button Command13{&Frame8, RX_TR("rx", "继电器3开")};
-  Button Command14{&Frame8, RX_TR("rx", "继电器3关")};
+  app::MainWindow& main;
+  Container frame{&main.tabs, RX_TR("rx", "继电器控制")};
+  Button relay1OnButton{&frame, RX_TR("rx", "继电器1开")};
+  Button relay1OffButton{&frame, RX_TR("rx", "继电器1关")};
+  Button relay2OnButton{&frame, RX_TR("rx", "继电器2开")};
+  Button relay2OffButton{&frame, RX_TR("rx", "继电器2关")};
+  Button relay3OnButton{&frame, RX_TR("rx", "继电器3开")};
+  Button relay3OffButton{&frame, RX_TR("rx", "继电器3关")};
 
  private:
   void switchRelay(const Text& code);

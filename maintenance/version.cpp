@@ -8,24 +8,24 @@
 namespace rx::maintenance {
 
 Version::Version(app::Windows& windows) : main(windows.main) {
-  Text29.setReadOnly(true);
-  Text29.setCentred(true);
-  Command3.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
-  Command3.click.connect([this] { queryClicked(); });
-  main.link.receiver.setHandler(link::SoftVer, [this](const link::Frame& frame) { UartRec_SoftVer(frame); });
+  versionField.setReadOnly(true);
+  versionField.setCentred(true);
+  readButton.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
+  readButton.click.connect([this] { queryClicked(); });
+  main.link.receiver.setHandler(link::SoftVer, [this](const link::Frame& frame) { onVersionAnswer(frame); });
 }
 
 void Version::queryClicked() {
   if (!main.lineLoss.lineReady()) return;
-  Text29.setText({});
+  versionField.setText({});
   link::sendVersionQuery(main.link.transmitter);
 }
 
-void Version::UartRec_SoftVer(const link::Frame& frame) {
+void Version::onVersionAnswer(const link::Frame& frame) {
   Text version;
   for (std::size_t i = 0; i < VersionLength; ++i)
     version.push_back(shownVersionChar(frame[link::PayloadIndex + i]));
-  Text29.setText(version);
+  versionField.setText(version);
 }
 
 }  // namespace rx::maintenance

@@ -14,13 +14,13 @@ class Version {
  public:
   explicit Version(app::Windows& windows);
 
-  app::Main& main;
-  Container Frame4{&main.tabs, RX_TR("rx", "版本号")};
-  TextBox Text29{&Frame4};  // read-only, centred
-  Button Command3{&Frame4, RX_TR("rx", "查询版本")};
+  app::MainWindow& main;
+  Container frame{&main.tabs, RX_TR("rx", "版本号")};
+  TextBox versionField{&frame};  // read-only, centred
+  Button readButton{&frame, RX_TR("rx", "查询版本")};
 
   // Bytes 10..15 of the answer are the version, one character a byte.
-  void UartRec_SoftVer(const link::Frame& frame);
+  void onVersionAnswer(const link::Frame& frame);
 
  private:
   void queryClicked();

@@ -30,7 +30,7 @@ void NumberSequence::step() {
   next(EndGapMs);
   seqStep = 0;
   finish();
-  windows_.form1.hideProgressDialog();
+  windows_.portWindow.hideProgressDialog();
 }
 
 void NumberSequence::showProgress(std::size_t index) {

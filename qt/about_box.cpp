@@ -52,7 +52,7 @@ void showAboutBox(QWidget* parent) {
 }
 
 void addAboutButton(QWidget& mainWindow) {
-  auto* status = mainWindow.findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+  auto* status = mainWindow.findChild<QStatusBar*>(QStringLiteral("statusBar"));
   auto* button = new QToolButton(status);
   button->setObjectName(QStringLiteral("AboutButton"));
   button->setText(QStringLiteral("?"));

@@ -40,14 +40,14 @@ QLayout* makeLink(Picture& picture, const char* icon, Label& caption, const char
 
 }  // namespace
 
-MainWindowView::MainWindowView(app::Main& main)
+MainWindowView::MainWindowView(app::MainWindow& main)
     : WindowView(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
                  Placement::CentreOnScreen) {
   setObjectName(QStringLiteral("main"));
 
   auto* tabs = tabs_ = new QTabWidget(this);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setObjectName(QStringLiteral("tabs"));
   bindEnabled(main.tabs, tabs);
   Label* headings[] = {&main.factoryPageHeading, nullptr, &main.debugPageHeading};
   for (std::size_t n = 0; n < pages_.size(); ++n) {
@@ -57,7 +57,7 @@ MainWindowView::MainWindowView(app::Main& main)
     auto* frames = new QVBoxLayout;
     pageBox->addLayout(frames);
     pageBox->addStretch();
-    tabs->addTab(page, shown(app::Main::PageCaptions[n]));
+    tabs->addTab(page, shown(app::MainWindow::PageCaptions[n]));
     pages_[n] = page;
     pageLayouts_[n] = frames;
   }
@@ -69,15 +69,15 @@ MainWindowView::MainWindowView(app::Main& main)
   side->addLayout(makeLink(main.radioModuleLink, ":/icons/radio_tower.svg", main.radioModuleCaption, "Image3", this));
   side->addLayout(makeLink(main.controlModuleLink, ":/icons/gauge.svg", main.controlModuleCaption, "Image4", this));
   side->addStretch();
-  QPushButton* reselect = reselect_ = makeButton(main.Command2, this);
-  QPushButton* exit = exit_ = makeButton(main.Command1, this);
-  reselect->setObjectName(QStringLiteral("Command2"));
-  exit->setObjectName(QStringLiteral("Command1"));
+  QPushButton* reselect = reselect_ = makeButton(main.choosePortButton, this);
+  QPushButton* exit = exit_ = makeButton(main.exitButton, this);
+  reselect->setObjectName(QStringLiteral("choosePortButton"));
+  exit->setObjectName(QStringLiteral("exitButton"));
   side->addWidget(reselect);
   side->addWidget(exit);
 
   QStatusBar* status = makeStatusBar(main.statusBar, this);
-  status->setObjectName(QStringLiteral("StatusBar1"));
+  status->setObjectName(QStringLiteral("statusBar"));
   const char16_t* panelNames[] = {RX_TR("rx", "当前串口"), RX_TR("rx", "厂家"), RX_TR("rx", "时钟")};
   for (int n = 1; n <= 3; ++n) {
     auto* panel = status->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));

@@ -12,14 +12,14 @@ class QPushButton;
 class QTabWidget;
 
 namespace rx::app {
-class Main;
+class MainWindow;
 }
 
 namespace rx::qt {
 
 class MainWindowView : public WindowView {
  public:
-  explicit MainWindowView(app::Main& main);
+  explicit MainWindowView(app::MainWindow& main);
 
   // Page n (0..2) of the tab control, the parent for its frames.
   QWidget* page(int n) const { return pages_.at(static_cast<std::size_t>(n)); }

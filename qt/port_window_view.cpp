@@ -17,37 +17,37 @@ namespace rx::qt {
 namespace {
 
 // Each entry of the list shows the device it reaches and its adapter as its tool tip.
-void showDevicesAsTips(const app::Form1& form1, QComboBox& list) {
+void showDevicesAsTips(const app::PortWindow& portWindow, QComboBox& list) {
   for (int i = 0; i < list.count(); ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const QString tip = index < form1.portEntries.size() ? shown(app::PortTip(form1.portEntries[index])) : QString();
+    const QString tip = index < portWindow.portEntries.size() ? shown(app::PortTip(portWindow.portEntries[index])) : QString();
     list.setItemData(i, tip, Qt::ToolTipRole);
   }
 }
 
 }  // namespace
 
-PortWindowView::PortWindowView(app::Form1& form1)
-    : WindowView(form1, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+PortWindowView::PortWindowView(app::PortWindow& portWindow)
+    : WindowView(portWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                  Placement::CentreOnScreen) {
-  setObjectName(QStringLiteral("Form1"));
-  QLabel* caption = makeLabel(form1.Label1, this);
-  QComboBox* list = makeComboBox(form1.Combo1, this);
-  QPushButton* connectButton = makeButton(form1.Command1, this);
-  QPushButton* exitButton = makeButton(form1.Command2, this);
-  list->setObjectName(QStringLiteral("Combo1"));
-  connectButton->setObjectName(QStringLiteral("Command1"));
-  exitButton->setObjectName(QStringLiteral("Command2"));
+  setObjectName(QStringLiteral("portWindow"));
+  QLabel* caption = makeLabel(portWindow.portLabel, this);
+  QComboBox* list = makeComboBox(portWindow.portList, this);
+  QPushButton* connectButton = makeButton(portWindow.connectButton, this);
+  QPushButton* exitButton = makeButton(portWindow.exitButton, this);
+  list->setObjectName(QStringLiteral("portList"));
+  connectButton->setObjectName(QStringLiteral("connectButton"));
+  exitButton->setObjectName(QStringLiteral("portWindowExitButton"));
   list->setAccessibleDescription(shown(RX_TR("rx", "串口号")));
   list->setMinimumContentsLength(12);
   caption->setBuddy(list);
 
   const QPointer<QComboBox> alive(list);
-  form1.Combo1.viewChanged.connect([&form1, alive] {
-    if (alive) showDevicesAsTips(form1, *alive);
+  portWindow.portList.viewChanged.connect([&portWindow, alive] {
+    if (alive) showDevicesAsTips(portWindow, *alive);
   });
-  showDevicesAsTips(form1, *list);
+  showDevicesAsTips(portWindow, *list);
 
   auto* layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -4,14 +4,14 @@
 #include "qt/window_view.h"
 
 namespace rx::app {
-class Form1;
+class PortWindow;
 }
 
 namespace rx::qt {
 
 class PortWindowView : public WindowView {
  public:
-  explicit PortWindowView(app::Form1& form1);
+  explicit PortWindowView(app::PortWindow& portWindow);
 };
 
 }  // namespace rx::qt

@@ -20,10 +20,10 @@ QString ToolSettings::lastFolder() const { return settings_.value(FolderKey, QDi
 void ToolSettings::setLastFolder(const QString& folder) { settings_.setValue(FolderKey, folder); }
 
 void ToolSettings::followPort(Tool& tool, const QString& commandLinePort) {
-  app::Form1& ports = tool.windows.form1;
+  app::PortWindow& ports = tool.windows.portWindow;
   const QString port = commandLinePort.isEmpty() ? settings_.value(PortKey).toString() : commandLinePort;
   ports.preferredPort = port.toStdString();
-  ports.Command1.click.connect([this, &ports] { settings_.setValue(PortKey, toQString(ports.Combo1.text())); });
+  ports.connectButton.click.connect([this, &ports] { settings_.setValue(PortKey, toQString(ports.portList.text())); });
 }
 
 void ToolSettings::restoreMainWindow(ToolView& views) {

@@ -13,7 +13,7 @@ namespace rx::qt {
 ToolView::ToolView(Tool& tool)
     : main_(tool.windows.main),
       wait_(tool.windows.wait),
-      form1_(tool.windows.form1),
+      portWindow_(tool.windows.portWindow),
       traffic_(tool.windows.link, main_) {
   // Each subsystem adds its frames here, one line each: a view function that builds
   // its frame(s) on main_.page(n) and adds them to main_.pageLayout(n).

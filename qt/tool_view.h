@@ -19,7 +19,7 @@ class ToolView {
  public:
   explicit ToolView(Tool& tool);
 
-  PortWindowView& form1() { return form1_; }
+  PortWindowView& portWindow() { return portWindow_; }
   MainWindowView& main() { return main_; }
   WaitView& wait() { return wait_; }
   TrafficLogView& traffic() { return traffic_; }
@@ -29,7 +29,7 @@ class ToolView {
  private:
   MainWindowView main_;
   WaitView wait_;
-  PortWindowView form1_;
+  PortWindowView portWindow_;
   TrafficLogView traffic_;
   QGroupBox* channelFrame_ = nullptr;
 };

@@ -17,8 +17,8 @@ WaitView::WaitView(app::Wait& wait)
   setObjectName(QStringLiteral("Wait"));
   QLabel* caption = makeLabel(wait.animatedCaption, this);
   QProgressBar* bar = makeProgressBar(wait.progressBar, this);
-  caption->setObjectName(QStringLiteral("Label1"));
-  bar->setObjectName(QStringLiteral("ProgressBar1"));
+  caption->setObjectName(QStringLiteral("progressCaption"));
+  bar->setObjectName(QStringLiteral("progressBar"));
   bar->setAccessibleName(shown(RX_TR("rx", "进度")));
   // Room for the longest caption, so the dialog does not change size as it animates.
   caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(shown(RX_TR("rx", "请等待")) + QStringLiteral(">>>>>>>>")));

@@ -12,17 +12,17 @@ struct LinkedShellTest : ShellTest {
 
 TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) {
   fake.boxes.expect(ReselectPrompt, IdYes);
-  main.Command2.press();
+  main.choosePortButton.press();
   EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbExclamation);
   EXPECT_EQ(fake.boxes.shown.back().title, u"警告！");
   EXPECT_FALSE(fake.port.portOpen());
   EXPECT_FALSE(main.link.receiver.linked());
   EXPECT_FALSE(main.visible());
-  EXPECT_TRUE(form1.visible());
-  EXPECT_EQ(form1.Combo1.text(), u"COM1");
+  EXPECT_TRUE(portWindow.visible());
+  EXPECT_EQ(portWindow.portList.text(), u"COM1");
 
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   answerHandshake();
   fake.clock.advance(100);
   EXPECT_TRUE(main.visible()) << "Linked was cleared, so the answer completes a handshake";
@@ -30,21 +30,21 @@ TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) 
 
 TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
   fake.boxes.expect(ReselectPrompt, IdNo);
-  main.Command2.press();
+  main.choosePortButton.press();
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(main.link.receiver.linked());
   EXPECT_TRUE(main.visible());
-  EXPECT_TRUE(main.Command2.isCancel()) << "Esc re-selects";
+  EXPECT_TRUE(main.choosePortButton.isCancel()) << "Esc re-selects";
 }
 
 TEST_F(LinkedShellTest, ExitAndCloseAskFirst) {
   fake.boxes.expect(u"确认退出", IdCancel);
-  main.Command1.press();
+  main.exitButton.press();
   fake.boxes.expect(u"确认退出", IdCancel);
   EXPECT_FALSE(main.requestClose());
   EXPECT_EQ(fake.program.ends, 0);
   fake.boxes.expect(u"确认退出", IdOk);
-  main.Command1.press();
+  main.exitButton.press();
   EXPECT_EQ(fake.program.ends, 1);
 }
 
@@ -81,14 +81,14 @@ TEST_F(LinkedShellTest, ASingleRequestLocksForTwoHundredMilliseconds) {
   for (const auto& c : cases) {
     main.lockForSingleRequest(c.tabOnly);
     EXPECT_FALSE(main.tabs.enabled());
-    EXPECT_EQ(main.Command1.enabled(), c.tabOnly);
-    EXPECT_EQ(main.Command2.enabled(), c.tabOnly);
+    EXPECT_EQ(main.exitButton.enabled(), c.tabOnly);
+    EXPECT_EQ(main.choosePortButton.enabled(), c.tabOnly);
     fake.clock.advance(199);
     EXPECT_FALSE(main.tabs.enabled());
     fake.clock.advance(1);
     EXPECT_TRUE(main.tabs.enabled());
-    EXPECT_TRUE(main.Command1.enabled());
-    EXPECT_TRUE(main.Command2.enabled());
+    EXPECT_TRUE(main.exitButton.enabled());
+    EXPECT_TRUE(main.choosePortButton.enabled());
     EXPECT_FALSE(main.unlockTimer->enabled());
   }
 }

@@ -20,9 +20,9 @@ TEST(PortPreselection, ThePreferredPortIsChosenWhenListed) {
     FakePlatform fake;
     fake.ports.entries = {{u"COM3", "/dev/ttyUSB0"}, {u"COM12", "/dev/pts/4"}};
     app::Windows windows(fake.platform);
-    windows.form1.preferredPort = c.preferred;
+    windows.portWindow.preferredPort = c.preferred;
     windows.start();
-    EXPECT_EQ(windows.form1.Combo1.text(), c.chosen) << c.preferred;
+    EXPECT_EQ(windows.portWindow.portList.text(), c.chosen) << c.preferred;
   }
 }
 

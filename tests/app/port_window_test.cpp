@@ -9,37 +9,37 @@ const Bytes AlarmQuery = requestFrame({0x03, 0x03});
 TEST_F(ShellTest, LoadingListsThePortsAndPicksTheFirst) {
   fake.ports.entries = {{u"com3", "/dev/ttyUSB0"}, {u"LPT1", "/dev/lp0"}, {u"COM12", "/dev/pts/4"}};
   windows.start();
-  EXPECT_EQ(form1.caption(), u"RX58L0103 串口设置");
-  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM3", u"COM12"}));
-  EXPECT_EQ(form1.Combo1.text(), u"COM3");
-  EXPECT_TRUE(form1.visible());
+  EXPECT_EQ(portWindow.caption(), u"RX58L0103 串口设置");
+  EXPECT_EQ(portWindow.portList.items(), (std::vector<Text>{u"COM3", u"COM12"}));
+  EXPECT_EQ(portWindow.portList.text(), u"COM3");
+  EXPECT_TRUE(portWindow.visible());
   EXPECT_FALSE(main.visible());
 }
 
 TEST_F(ShellTest, WithNoPortTheListHoldsOneEmptyEntryAndConnectAsksForPortZero) {
   fake.ports.entries.clear();
   windows.start();
-  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u""}));
+  EXPECT_EQ(portWindow.portList.items(), (std::vector<Text>{u""}));
   fake.port.openResult = ErrNoSuchPort;
   fake.boxes.expect(u"本机没有这个串口，请选择其它串口重试");
-  form1.Command1.press();
+  portWindow.connectButton.press();
   EXPECT_EQ(fake.port.commPort, 0);
 }
 
 TEST_F(ShellTest, OpeningTheListReadsThePortsAgainKeepingTheSelectionWhileItIsListed) {
   fake.ports.entries = {{u"COM1", "/dev/pts/1"}, {u"COM3", "/dev/ttyUSB0"}};
   windows.start();
-  form1.Combo1.choose(1);
+  portWindow.portList.choose(1);
   fake.ports.entries = {{u"COM1", "/dev/pts/1"}, {u"COM2", "/dev/ttyACM0"}, {u"COM3", "/dev/ttyUSB0"}};
-  form1.Combo1.dropDown();
-  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM1", u"COM2", u"COM3"}));
-  EXPECT_EQ(form1.Combo1.text(), u"COM3");
-  EXPECT_EQ(form1.portEntries[1].device, "/dev/ttyACM0");
+  portWindow.portList.dropDown();
+  EXPECT_EQ(portWindow.portList.items(), (std::vector<Text>{u"COM1", u"COM2", u"COM3"}));
+  EXPECT_EQ(portWindow.portList.text(), u"COM3");
+  EXPECT_EQ(portWindow.portEntries[1].device, "/dev/ttyACM0");
 
   fake.ports.entries = {{u"COM2", "/dev/ttyACM0"}};  // the chosen adapter was unplugged
-  form1.Combo1.dropDown();
-  EXPECT_EQ(form1.Combo1.items(), (std::vector<Text>{u"COM2"}));
-  EXPECT_EQ(form1.Combo1.text(), u"COM2");
+  portWindow.portList.dropDown();
+  EXPECT_EQ(portWindow.portList.items(), (std::vector<Text>{u"COM2"}));
+  EXPECT_EQ(portWindow.portList.text(), u"COM2");
 }
 
 TEST_F(ShellTest, ThePortsTipNamesTheDeviceAndWhatIsKnownOfItsAdapter) {
@@ -57,14 +57,14 @@ TEST_F(ShellTest, ThePortsTipNamesTheDeviceAndWhatIsKnownOfItsAdapter) {
 
 TEST_F(ShellTest, TypingIntoThePortListIsSwallowed) {
   windows.start();
-  EXPECT_EQ(form1.Combo1.typeKey('x'), 0);
-  EXPECT_EQ(form1.Combo1.text(), u"COM1");
+  EXPECT_EQ(portWindow.portList.typeKey('x'), 0);
+  EXPECT_EQ(portWindow.portList.text(), u"COM1");
 }
 
 TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   EXPECT_EQ(fake.port.calls,
             (std::vector<std::string>{"port 1", "settings 9600,n,8,1", "inputlen 1", "inputmode 1",
                                       "rthreshold 1", "open"}));
@@ -73,7 +73,7 @@ TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
   ASSERT_EQ(fake.port.sent.size(), 1u);
   EXPECT_EQ(fake.port.sent[0].bytes, AlarmQuery);
   EXPECT_TRUE(wait.visible());
-  EXPECT_EQ(wait.owner(), &form1);
+  EXPECT_EQ(wait.owner(), &portWindow);
   EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   EXPECT_EQ(main.caption(), u"RX58L0103 短信报警模块设置软件") << "main was loaded, hidden";
   EXPECT_FALSE(main.visible());
@@ -82,7 +82,7 @@ TEST_F(ShellTest, ConnectSetsThePortUpInOrderAndHandshakes) {
 TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHidden) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   bool waitHiddenAtBox = false;
   fake.boxes.expect(HandshakeTimeoutPrompt, IdOk, [&] { waitHiddenAtBox = !wait.visible(); });
   fake.clock.advance(10000);
@@ -90,23 +90,23 @@ TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHid
   EXPECT_TRUE(waitHiddenAtBox);
   EXPECT_EQ(fake.boxes.shown.back().title, u"RX58L0103");
   EXPECT_TRUE(fake.port.portOpen());
-  EXPECT_TRUE(form1.visible());
-  EXPECT_FALSE(form1.handshakeTimeout->enabled());
-  EXPECT_FALSE(form1.handshakeResend->enabled());
+  EXPECT_TRUE(portWindow.visible());
+  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
+  EXPECT_FALSE(portWindow.handshakeResend->enabled());
 }
 
 TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   fake.port.feedAt(1000, replyFrame(link::Alarm, {3, 5}));
   fake.clock.advanceTo(1100);
   EXPECT_TRUE(main.link.receiver.linked());
-  EXPECT_FALSE(form1.visible());
+  EXPECT_FALSE(portWindow.visible());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(main.visible());
-  EXPECT_FALSE(form1.handshakeTimeout->enabled());
-  EXPECT_FALSE(form1.handshakeResend->enabled());
+  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
+  EXPECT_FALSE(portWindow.handshakeResend->enabled());
   EXPECT_FALSE(wait.progressTimer->enabled());
   EXPECT_EQ(wait.progressBar.value(), 0);
   fake.clock.advance(10000);
@@ -116,7 +116,7 @@ TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
 TEST_F(ShellTest, CancelInTheNormalModeBoxLeavesThePortOpenAndSendsNothing) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdCancel);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   fake.clock.advance(6000);
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(fake.port.sent.empty());
@@ -138,7 +138,7 @@ TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
     fake.port.openResult = c.error;
     fake.boxes.shown.clear();
     fake.boxes.expect(c.message);
-    form1.Command1.press();
+    portWindow.connectButton.press();
     ASSERT_EQ(fake.boxes.shown.size(), 1u);
     EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
     EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
@@ -170,7 +170,7 @@ TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceItsGroupTheUserAndTheRemed
     fake.ports.access = c.access;
     fake.boxes.shown.clear();
     fake.boxes.expect(c.message);
-    form1.Command1.press();
+    portWindow.connectButton.press();
     ASSERT_EQ(fake.boxes.shown.size(), 1u);
     EXPECT_EQ(fake.boxes.shown[0].title, u"端口错误");
     EXPECT_EQ(fake.boxes.shown[0].flags, MbExclamation);
@@ -181,12 +181,12 @@ TEST_F(ShellTest, APortTheUserMayNotOpenNamesTheDeviceItsGroupTheUserAndTheRemed
 TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   fake.clock.advanceTo(3000);
   fake.port.calls.clear();
   fake.port.sent.clear();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
+  portWindow.connectButton.press();
   EXPECT_EQ(fake.port.calls.front(), "close");
   fake.boxes.expect(HandshakeTimeoutPrompt, IdOk);
   fake.clock.advance(4999);
@@ -199,16 +199,16 @@ TEST_F(ShellTest, ConnectingAgainDuringAHandshakeStartsAFreshOne) {
 TEST_F(ShellTest, ExitAsksFirstAndCloseRequestsCanBeRefused) {
   windows.start();
   fake.boxes.expect(u"确认退出", IdCancel);
-  form1.Command2.press();
+  portWindow.exitButton.press();
   EXPECT_EQ(fake.program.ends, 0);
   EXPECT_EQ(fake.boxes.shown[0].flags, MbOkCancel | MbQuestion);
   EXPECT_EQ(fake.boxes.shown[0].title, u"确认退出");
-  EXPECT_TRUE(form1.Command2.isCancel()) << "Esc exits too";
+  EXPECT_TRUE(portWindow.exitButton.isCancel()) << "Esc exits too";
 
   fake.boxes.expect(u"确认退出", IdCancel);
-  EXPECT_FALSE(form1.requestClose());
+  EXPECT_FALSE(portWindow.requestClose());
   fake.boxes.expect(u"确认退出", IdOk);
-  EXPECT_TRUE(form1.requestClose());
+  EXPECT_TRUE(portWindow.requestClose());
   EXPECT_EQ(fake.program.ends, 1);
 }
 

@@ -14,8 +14,8 @@ inline const Text HandshakeTimeoutPrompt = u"请确认连接的端口是否正�
 struct ShellTest : ::testing::Test {
   FakePlatform fake;
   app::Windows windows{fake.platform};
-  app::Form1& form1 = windows.form1;
-  app::Main& main = windows.main;
+  app::PortWindow& portWindow = windows.portWindow;
+  app::MainWindow& main = windows.main;
   app::Wait& wait = windows.wait;
 
   void TearDown() override { EXPECT_TRUE(fake.boxes.allAnswered()) << "a scripted box never came"; }

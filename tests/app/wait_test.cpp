@@ -9,7 +9,7 @@ TEST_F(ShellTest, ShowingTheDialogRestartsTheBarAndTheCaptionStaysEmptyUntilItsT
   while (wait.captionStep() != 4) wait.captionTimer->tick();
   ASSERT_EQ(wait.animatedCaption.caption(), u"请等待>>>");
   fake.clock.advanceTo(250);  // the caption timer next ticks at 300
-  form1.showProgressDialog();
+  portWindow.showProgressDialog();
   EXPECT_EQ(wait.progress(), 0);
   EXPECT_EQ(wait.progressBar.value(), 0);
   EXPECT_EQ(wait.animatedCaption.caption(), u"");
@@ -46,9 +46,9 @@ TEST_F(ShellTest, BeforeTheLinkTheBarClimbsByTenAndStartsAgain) {
 TEST_F(ShellTest, HidingTheDialogStopsTheHandshakeTimeoutToo) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
-  form1.Command1.press();
-  form1.hideProgressDialog();
-  EXPECT_FALSE(form1.handshakeTimeout->enabled());
+  portWindow.connectButton.press();
+  portWindow.hideProgressDialog();
+  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
   EXPECT_FALSE(wait.progressTimer->enabled());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progress(), 0);

@@ -44,7 +44,7 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
 
   void reconnect() {
     fake.boxes.expect(u"是否需要重新设置通信串口？", IdYes);
-    main.Command2.press();
+    main.choosePortButton.press();
     fake.connect(windows);
   }
 

@@ -17,19 +17,19 @@ using ConnectTest = ToolOnLine;
 
 TEST_F(ConnectTest, PicksTheModulesPortFromTheListConnectsAndReachesTheMainWindow) {
   start();
-  auto* list = views.form1().findChild<QComboBox*>("Combo1");
+  auto* list = views.portWindow().findChild<QComboBox*>("portList");
   ASSERT_NE(list, nullptr);
   pick(*list, ModulePort);
-  EXPECT_EQ(tool.windows.form1.Combo1.text(), u"COM5");
+  EXPECT_EQ(tool.windows.portWindow.portList.text(), u"COM5");
   EXPECT_EQ(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString().toStdString(), module().slavePath());
 
   boxes.expect(u"短信报警模块进入正常模式后，点“确定”按钮", IdOk);
-  click(*views.form1().findChild<QPushButton*>("Command1"));
+  click(*views.portWindow().findChild<QPushButton*>("connectButton"));
   EXPECT_TRUE(services.port.portOpen());
   EXPECT_TRUE(views.wait().isVisible());
 
   ASSERT_TRUE(QTest::qWaitFor([this] { return views.main().isVisible(); }, 5000));
-  EXPECT_FALSE(views.form1().isVisible());
+  EXPECT_FALSE(views.portWindow().isVisible());
   EXPECT_FALSE(views.wait().isVisible());
   EXPECT_TRUE(tool.windows.main.link.receiver.linked());
   EXPECT_EQ(views.main().findChild<QLabel*>("Panel1")->text(), "当前通信串口：  COM5");
@@ -43,14 +43,14 @@ TEST_F(ConnectTest, APortThatIsNoTerminalFailsWithTheSystemsReason) {
   QSerialPort probe(QStringLiteral("/dev/null"));
   ASSERT_FALSE(probe.open(QIODevice::ReadWrite));
   start();
-  auto* list = views.form1().findChild<QComboBox*>("Combo1");
+  auto* list = views.portWindow().findChild<QComboBox*>("portList");
   ASSERT_NE(list, nullptr);
   pick(*list, QStringLiteral("COM4"));
   boxes.expect(u"无法打开串口 /dev/null：" + qt::toText(probe.errorString()));
-  click(*views.form1().findChild<QPushButton*>("Command1"));
+  click(*views.portWindow().findChild<QPushButton*>("connectButton"));
   EXPECT_TRUE(boxes.allAnswered());
   EXPECT_FALSE(services.port.portOpen());
-  EXPECT_TRUE(views.form1().isVisible());
+  EXPECT_TRUE(views.portWindow().isVisible());
 }
 
 }  // namespace

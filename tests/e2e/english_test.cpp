@@ -40,7 +40,7 @@ TEST_F(EnglishTest, ConnectsQueriesAndSetsThroughEnglishCaptions) {
   const sim::ModuleState before = variedChannels();
   connectTo(before);
   EXPECT_EQ(views.main().findChild<QLabel*>("Panel1")->text(), "Serial port: COM5");
-  EXPECT_EQ(named<QTabWidget>("SSTab1")->tabText(ChannelPageIndex), "Alarm channels");
+  EXPECT_EQ(named<QTabWidget>("tabs")->tabText(ChannelPageIndex), "Alarm channels");
   EXPECT_NE(accessible<QLineEdit>("AI2 low Alarm level"), nullptr);
 
   pressAndWaitFor(QStringLiteral("Query"));

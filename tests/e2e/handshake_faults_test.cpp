@@ -38,8 +38,8 @@ TEST_P(HandshakeFaultTest, NoAnswerTheToolCanReadEndsInTheTimeOutMessageAfterSev
   EXPECT_EQ(t.replies().size(), GetParam().answersSent);
   EXPECT_FALSE(tool.windows.main.link.receiver.linked());
   EXPECT_FALSE(views.main().isVisible());
-  EXPECT_TRUE(views.form1().isVisible());
-  EXPECT_TRUE(views.form1().findChild<QPushButton*>("Command1")->isEnabled());
+  EXPECT_TRUE(views.portWindow().isVisible());
+  EXPECT_TRUE(views.portWindow().findChild<QPushButton*>("connectButton")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, HandshakeFaultTest,

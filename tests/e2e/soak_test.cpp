@@ -116,7 +116,7 @@ std::string describe(const sim::FaultOptions& f) {
 struct SoakTest : ChannelPage {
   bool mainUsable() { return views.main().isVisible() && unlocked() && !views.wait().isVisible(); }
   bool portWindowUsable() {
-    return views.form1().isVisible() && views.form1().findChild<QPushButton*>("Command1")->isEnabled() &&
+    return views.portWindow().isVisible() && views.portWindow().findChild<QPushButton*>("connectButton")->isEnabled() &&
            !views.wait().isVisible();
   }
 

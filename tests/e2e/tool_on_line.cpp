@@ -40,7 +40,7 @@ void ToolOnLine::TearDown() {
 void ToolOnLine::start(const sim::FaultOptions& faults, const sim::ModuleState& state) {
   plugIn(faults, state);
   tool.start();
-  ASSERT_TRUE(views.form1().isVisible());
+  ASSERT_TRUE(views.portWindow().isVisible());
 }
 
 void ToolOnLine::plugIn(const sim::FaultOptions& faults, const sim::ModuleState& state) {
@@ -61,33 +61,33 @@ void ToolOnLine::unplug() { module_->stop(); }
 Traffic ToolOnLine::traffic() const { return readTraffic(trafficLog_); }
 
 void ToolOnLine::pressConnect() {
-  auto* list = views.form1().findChild<QComboBox*>("Combo1");
+  auto* list = views.portWindow().findChild<QComboBox*>("portList");
   ASSERT_NE(list, nullptr);
   pick(*list, ModulePort);
   boxes.expect(u"短信报警模块进入正常模式后，点“确定”按钮", IdOk);
-  click(*views.form1().findChild<QPushButton*>("Command1"));
+  click(*views.portWindow().findChild<QPushButton*>("connectButton"));
 }
 
 void ToolOnLine::connect() {
   pressConnect();
   ASSERT_TRUE(QTest::qWaitFor([this] { return views.main().isVisible(); }, 5000)) << "no handshake";
-  EXPECT_FALSE(views.form1().isVisible());
+  EXPECT_FALSE(views.portWindow().isVisible());
   EXPECT_FALSE(views.wait().isVisible());
 }
 
 void ToolOnLine::reselectPort() {
   boxes.expect(u"是否需要重新设置通信串口？", IdYes);
-  QPushButton* reselect = named<QPushButton>("Command2");
+  QPushButton* reselect = named<QPushButton>("choosePortButton");
   ASSERT_NE(reselect, nullptr);
   click(*reselect);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return views.form1().isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return views.portWindow().isVisible(); }));
   EXPECT_FALSE(views.main().isVisible());
 }
 
 bool ToolOnLine::unlocked() {
-  auto* tabs = views.main().findChild<QTabWidget*>("SSTab1");
-  auto* exit = views.main().findChild<QPushButton*>("Command1");
-  auto* reselect = views.main().findChild<QPushButton*>("Command2");
+  auto* tabs = views.main().findChild<QTabWidget*>("tabs");
+  auto* exit = views.main().findChild<QPushButton*>("exitButton");
+  auto* reselect = views.main().findChild<QPushButton*>("choosePortButton");
   return tabs->isEnabled() && exit->isEnabled() && reselect->isEnabled();
 }
 
@@ -96,7 +96,7 @@ bool ToolOnLine::waitUnlocked(int timeoutMs) {
 }
 
 void ToolOnLine::showPage(int page) {
-  auto* tabs = named<QTabWidget>("SSTab1");
+  auto* tabs = named<QTabWidget>("tabs");
   ASSERT_NE(tabs, nullptr);
   e2e::showPage(*tabs, page);
 }

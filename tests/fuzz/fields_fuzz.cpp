@@ -29,7 +29,7 @@ void checkFieldForms(rx::fuzz::FuzzTool& f) {
   if (table.Text(30).text().size() > 3) std::abort();
   for (rx::TextBox* number : f.tool.numbers.fields())
     if (number->text().size() > 11) std::abort();
-  const rx::Text& password = f.tool.maintenance.password.Text1.text();
+  const rx::Text& password = f.tool.maintenance.password.passwordField.text();
   if (password.size() > 2 && password != u"******") std::abort();
 }
 

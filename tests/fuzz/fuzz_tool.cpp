@@ -31,12 +31,12 @@ FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
   numbers::Numbers& numbers = tool.numbers;
   for (TextBox* box : numbers.fields()) textFields.push_back(box);
   maintenance::Maintenance& m = tool.maintenance;
-  textFields.push_back(&m.password.Text1);
+  textFields.push_back(&m.password.passwordField);
 
   buttons = {&table.queryAllButton, &table.setAllButton, &numbers.queryNumbersButton, &numbers.setNumbersButton,
-             &m.password.Command5, &m.password.Command4, &m.version.Command3,
-             &m.factoryReset.Command6, &m.relays.Command9, &m.relays.Command14,
-             &m.analogInputs.Command15};
+             &m.password.queryButton, &m.password.setButton, &m.version.readButton,
+             &m.factoryReset.resetButton, &m.relays.relay1OnButton, &m.relays.relay3OffButton,
+             &m.analogInputs.readButton};
   for (int i = 0; i < channels::ChannelCount; ++i) {
     for (auto* column : {&table.enabledBoxes, &table.number5Boxes, &table.number4Boxes, &table.number3Boxes,
                          &table.number2Boxes, &table.number1Boxes})
@@ -48,7 +48,7 @@ FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
 
 void FuzzTool::connect() {
   tool.start();
-  tool.windows.form1.Command1.press();
+  tool.windows.portWindow.connectButton.press();
   fake.port.feed(test::replyFrame(link::Alarm, {}));
   fake.clock.advance(link::FrameGapMs);
 }
@@ -89,8 +89,8 @@ void FuzzTool::operate() {
 void FuzzTool::settle() {
   // The longest exchange gives up after three 1600 ms waits; a minute covers them all.
   fake.clock.advance(60000);
-  const app::Main& main = tool.windows.main;
-  if (!main.tabs.enabled() || !main.Command1.enabled() || !main.Command2.enabled()) std::abort();
+  const app::MainWindow& main = tool.windows.main;
+  if (!main.tabs.enabled() || !main.exitButton.enabled() || !main.choosePortButton.enabled()) std::abort();
 }
 
 }  // namespace rx::fuzz

@@ -31,7 +31,7 @@ TEST_F(AnalogInputsTest, ReadingsShowVoltsWithOneDecimalHalvesAwayFromZero) {
       {{96, 160, 224, 64}, {u"3.8", u"6.3", u"8.8", u"2.5"}},  // each a half: x.x5
   };
   for (const Case& c : cases) {
-    inputs.Command15.press();
+    inputs.readButton.press();
     answer(link::ADRead, c.raw);
     EXPECT_EQ(shown(), c.volts);
     fake.clock.advance(200);
@@ -39,7 +39,7 @@ TEST_F(AnalogInputsTest, ReadingsShowVoltsWithOneDecimalHalvesAwayFromZero) {
 }
 
 TEST_F(AnalogInputsTest, ASecondClickShowsThePlaceholdersBeforeItAsks) {
-  inputs.Command15.press();
+  inputs.readButton.press();
   answer(link::ADRead, {10, 20, 30, 40});
   fake.clock.advance(200);
   std::vector<Text> whenSent;
@@ -47,12 +47,12 @@ TEST_F(AnalogInputsTest, ASecondClickShowsThePlaceholdersBeforeItAsks) {
     whenSent = shown();
     return std::nullopt;
   });
-  inputs.Command15.press();
+  inputs.readButton.press();
   EXPECT_EQ(whenSent, Placeholders);
 }
 
 TEST_F(AnalogInputsTest, WithoutAnAnswerThePlaceholdersStay) {
-  inputs.Command15.press();
+  inputs.readButton.press();
   fake.clock.advance(5000);
   EXPECT_EQ(shown(), Placeholders);
   EXPECT_EQ(enabled(), AllEnabled);
@@ -60,7 +60,7 @@ TEST_F(AnalogInputsTest, WithoutAnAnswerThePlaceholdersStay) {
 }
 
 TEST_F(AnalogInputsTest, ARelayRequestHasNoAnswerToRead) {
-  maintenance.relays.Command9.press();
+  maintenance.relays.relay1OnButton.press();
   answer(link::Relay, {0x31, 0x5F, 7, 7});
   EXPECT_EQ(shown(), Placeholders);
 }

@@ -13,7 +13,7 @@ struct FactoryResetTest : MaintenanceBench, ::testing::Test {
 
 TEST_F(FactoryResetTest, NoSendsNothingAndLocksNothing) {
   fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdNo);
-  reset.Command6.press();
+  reset.resetButton.press();
   expectBox(0, MbYesNo | MbExclamation, u"警告！");
   EXPECT_TRUE(fake.port.sent.empty());
   EXPECT_EQ(enabled(), AllEnabled);
@@ -23,7 +23,7 @@ TEST_F(FactoryResetTest, NoSendsNothingAndLocksNothing) {
 
 TEST_F(FactoryResetTest, YesSendsLocksTheTabForASecondThenAsksForAPowerCycle) {
   fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
-  reset.Command6.press();
+  reset.resetButton.press();
   ASSERT_EQ(fake.port.sent.size(), 1u);
   EXPECT_EQ(fake.port.sent[0].bytes, requestFrame({0x00}));
   EXPECT_EQ(fake.port.sent[0].bytes.size(), 9u);

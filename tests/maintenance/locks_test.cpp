@@ -19,32 +19,32 @@ struct SingleRequest {
 // Another command on the tab: it sends only while the tab is usable.
 bool versionQueryGoesOut(MaintenanceBench& b) {
   const std::size_t before = b.fake.port.sent.size();
-  b.maintenance.version.Command3.press();
+  b.maintenance.version.readButton.press();
   return b.fake.port.sent.size() > before;
 }
 
 TEST(MaintenanceLocks, EachRequestHoldsItsControlsUntilItsTimerGivesThemBack) {
   const std::vector<SingleRequest> cases = {
-      {"Command5 password query", [](auto& b) { b.maintenance.password.Command5.press(); },
+      {"Command5 password query", [](auto& b) { b.maintenance.password.queryButton.press(); },
        AllLocked, 200},
       {"Command4 password set",
        [](auto& b) {
-         b.maintenance.password.Text1.typeText(u"ab");
-         b.maintenance.password.Command4.press();
+         b.maintenance.password.passwordField.typeText(u"ab");
+         b.maintenance.password.setButton.press();
        },
        AllLocked, 200},
-      {"Command9", [](auto& b) { b.maintenance.relays.Command9.press(); }, TabLocked, 200},
-      {"Command10", [](auto& b) { b.maintenance.relays.Command10.press(); }, TabLocked, 200},
-      {"Command11", [](auto& b) { b.maintenance.relays.Command11.press(); }, TabLocked, 200},
-      {"Command12", [](auto& b) { b.maintenance.relays.Command12.press(); }, TabLocked, 200},
-      {"Command13", [](auto& b) { b.maintenance.relays.Command13.press(); }, TabLocked, 200},
-      {"Command14", [](auto& b) { b.maintenance.relays.Command14.press(); }, TabLocked, 200},
-      {"Command15 analog read", [](auto& b) { b.maintenance.analogInputs.Command15.press(); },
+      {"Command9", [](auto& b) { b.maintenance.relays.relay1OnButton.press(); }, TabLocked, 200},
+      {"Command10", [](auto& b) { b.maintenance.relays.relay1OffButton.press(); }, TabLocked, 200},
+      {"Command11", [](auto& b) { b.maintenance.relays.relay2OnButton.press(); }, TabLocked, 200},
+      {"Command12", [](auto& b) { b.maintenance.relays.relay2OffButton.press(); }, TabLocked, 200},
+      {"Command13", [](auto& b) { b.maintenance.relays.relay3OnButton.press(); }, TabLocked, 200},
+      {"Command14", [](auto& b) { b.maintenance.relays.relay3OffButton.press(); }, TabLocked, 200},
+      {"Command15 analog read", [](auto& b) { b.maintenance.analogInputs.readButton.press(); },
        AllLocked, 200},
       {"Command6 factory reset",
        [](auto& b) {
          b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
-         b.maintenance.factoryReset.Command6.press();
+         b.maintenance.factoryReset.resetButton.press();
        },
        TabLocked, 1000,
        [](auto& b) { b.fake.boxes.expect(u"请重新给短信报警模块上电！"); }},
@@ -70,7 +70,7 @@ TEST(MaintenanceLocks, EachRequestHoldsItsControlsUntilItsTimerGivesThemBack) {
 
 TEST(MaintenanceLocks, TheControlsComeBackWhetherOrNotAnAnswerCame) {
   MaintenanceBench b;
-  b.maintenance.analogInputs.Command15.press();
+  b.maintenance.analogInputs.readButton.press();
   b.answer(link::ADRead, {1, 2, 3, 4});
   EXPECT_EQ(b.enabled(), AllLocked) << "an answer does not end the lock early";
   b.fake.clock.advance(100);

@@ -29,7 +29,7 @@ struct MaintenanceBench : LinkedShell {
   maintenance::Maintenance maintenance{windows};
 
   Enabled enabled() const {
-    return {main.tabs.enabled(), main.Command1.enabled(), main.Command2.enabled()};
+    return {main.tabs.enabled(), main.exitButton.enabled(), main.choosePortButton.enabled()};
   }
 
   // Box i since the bench was set up showed these buttons, icon and title.

@@ -17,34 +17,34 @@ void press(Button& button) { button.press(); }
 
 TEST(MaintenanceRequests, EachButtonSendsItsRequestByteForByte) {
   const std::vector<Request> cases = {
-      {"Command9 relay 1 on", [](auto& b) { press(b.maintenance.relays.Command9); },
+      {"Command9 relay 1 on", [](auto& b) { press(b.maintenance.relays.relay1OnButton); },
        requestFrame({0x08, 0x31, 0x5F})},
-      {"Command10 relay 1 off", [](auto& b) { press(b.maintenance.relays.Command10); },
+      {"Command10 relay 1 off", [](auto& b) { press(b.maintenance.relays.relay1OffButton); },
        requestFrame({0x08, 0x31, 0x51})},
-      {"Command11 relay 2 on", [](auto& b) { press(b.maintenance.relays.Command11); },
+      {"Command11 relay 2 on", [](auto& b) { press(b.maintenance.relays.relay2OnButton); },
        requestFrame({0x08, 0x32, 0x5F})},
-      {"Command12 relay 2 off", [](auto& b) { press(b.maintenance.relays.Command12); },
+      {"Command12 relay 2 off", [](auto& b) { press(b.maintenance.relays.relay2OffButton); },
        requestFrame({0x08, 0x32, 0x51})},
-      {"Command13 relay 3 on", [](auto& b) { press(b.maintenance.relays.Command13); },
+      {"Command13 relay 3 on", [](auto& b) { press(b.maintenance.relays.relay3OnButton); },
        requestFrame({0x08, 0x33, 0x5F})},
-      {"Command14 relay 3 off", [](auto& b) { press(b.maintenance.relays.Command14); },
+      {"Command14 relay 3 off", [](auto& b) { press(b.maintenance.relays.relay3OffButton); },
        requestFrame({0x08, 0x33, 0x51})},
-      {"Command15 analog read", [](auto& b) { press(b.maintenance.analogInputs.Command15); },
+      {"Command15 analog read", [](auto& b) { press(b.maintenance.analogInputs.readButton); },
        requestFrame({0x09, 0x01})},
-      {"Command5 password query", [](auto& b) { press(b.maintenance.password.Command5); },
+      {"Command5 password query", [](auto& b) { press(b.maintenance.password.queryButton); },
        requestFrame({0x01, 0x03})},
       {"Command4 password set",
        [](auto& b) {
-         b.maintenance.password.Text1.typeText(u"a密");
-         press(b.maintenance.password.Command4);
+         b.maintenance.password.passwordField.typeText(u"a密");
+         press(b.maintenance.password.setButton);
        },
        requestFrame({0x01, 0x01, 0x00, 0x61, 0x5B, 0xC6})},
-      {"Command3 version query", [](auto& b) { press(b.maintenance.version.Command3); },
+      {"Command3 version query", [](auto& b) { press(b.maintenance.version.readButton); },
        requestFrame({0x0B, 0x03})},
       {"Command6 factory reset",
        [](auto& b) {
          b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
-         press(b.maintenance.factoryReset.Command6);
+         press(b.maintenance.factoryReset.resetButton);
          b.fake.boxes.expect(u"请重新给短信报警模块上电！");
          b.fake.clock.advance(maintenance::PowerCycleDelayMs);
        },

@@ -12,7 +12,7 @@ using maintenance::ReplacementCharacter;
 
 struct PasswordTest : MaintenanceBench, ::testing::Test {
   maintenance::Password& password = maintenance.password;
-  TextBox& field = password.Text1;
+  TextBox& field = password.passwordField;
 
   Bytes setRequest(const Bytes& units) {
     Bytes payload{0x01, 0x01};
@@ -24,7 +24,7 @@ struct PasswordTest : MaintenanceBench, ::testing::Test {
 TEST_F(PasswordTest, TwoAsciiCharactersGoOutWithZeroHighBytes) {
   field.typeText(u"a1");
   EXPECT_EQ(field.colour(), ChangedColour);
-  password.Command4.press();
+  password.setButton.press();
   EXPECT_EQ(lastSent(), setRequest({0x00, 'a', 0x00, '1'}));
   EXPECT_EQ(field.colour(), UnchangedColour);
   EXPECT_EQ(field.text(), u"a1");
@@ -32,12 +32,12 @@ TEST_F(PasswordTest, TwoAsciiCharactersGoOutWithZeroHighBytes) {
 
 TEST_F(PasswordTest, TwoChineseCharactersRoundTripThroughASetAndAnAnswer) {
   field.typeText(u"密码");
-  password.Command4.press();
+  password.setButton.press();
   const Bytes units{0x5B, 0xC6, 0x78, 0x01};
   EXPECT_EQ(lastSent(), setRequest(units));
 
   fake.clock.advance(200);
-  password.Command5.press();
+  password.queryButton.press();
   EXPECT_EQ(field.text(), u"") << "a query empties the field before asking";
   EXPECT_EQ(lastSent(), requestFrame({0x01, 0x03}));
   answer(link::PWS, units);
@@ -54,7 +54,7 @@ TEST_F(PasswordTest, AnAnswerLeavesTheColourAsItIs) {
 
 TEST_F(PasswordTest, AQueryWithoutAnswerLeavesTheFieldEmpty) {
   field.typeText(u"ab");
-  password.Command5.press();
+  password.queryButton.press();
   EXPECT_EQ(field.colour(), UnchangedColour);
   fake.clock.advance(5000);
   EXPECT_EQ(field.text(), u"");
@@ -75,7 +75,7 @@ TEST_F(PasswordTest, ASetWithoutTwoCharactersIsRefused) {
     field.setColour(ChangedColour);
     fake.boxes.shown.clear();
     fake.boxes.expect(u"密码长度不足，请输入两位密码！");
-    password.Command4.press();
+    password.setButton.press();
     expectBox(0, MbOk | MbExclamation, u"警告！");
     EXPECT_TRUE(fake.port.sent.empty());
     EXPECT_EQ(enabled(), AllEnabled);
@@ -168,7 +168,7 @@ TEST_F(PasswordTest, ASetSendsWhatTheAnswerLeftInTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     answer(link::PWS, c.answered);
-    password.Command4.press();
+    password.setButton.press();
     EXPECT_EQ(lastSent(), setRequest(c.sent));
     fake.clock.advance(200);
   }

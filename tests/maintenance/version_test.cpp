@@ -15,17 +15,17 @@ struct VersionTest : MaintenanceBench, ::testing::Test {
 };
 
 TEST_F(VersionTest, TheFieldIsReadOnlyCentredAndTheButtonKeepsItsTip) {
-  EXPECT_TRUE(version.Text29.readOnly());
-  EXPECT_TRUE(version.Text29.centred());
-  version.Text29.typeText(u"12");
-  version.Text29.paste(u"12");
-  EXPECT_EQ(version.Text29.text(), u"");
-  EXPECT_EQ(version.Command3.toolTip(), u"仅设置选中的号码！");
+  EXPECT_TRUE(version.versionField.readOnly());
+  EXPECT_TRUE(version.versionField.centred());
+  version.versionField.typeText(u"12");
+  version.versionField.paste(u"12");
+  EXPECT_EQ(version.versionField.text(), u"");
+  EXPECT_EQ(version.readButton.toolTip(), u"仅设置选中的号码！");
 }
 
 TEST_F(VersionTest, AnAnswerShowsExactlySixCharactersWhateverFollows) {
   answer(link::SoftVer, {'V', '1', '.', '0', '.', '3', 'X', 'Y', 'Z', 0x00});
-  EXPECT_EQ(version.Text29.text(), u"V1.0.3");
+  EXPECT_EQ(version.versionField.text(), u"V1.0.3");
 }
 
 TEST_F(VersionTest, ABytePastPrintableAsciiShowsAsTheReplacementCharacter) {
@@ -42,23 +42,23 @@ TEST_F(VersionTest, ABytePastPrintableAsciiShowsAsTheReplacementCharacter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.shown));
     answer(link::SoftVer, c.bytes);
-    EXPECT_EQ(version.Text29.text(), c.shown);
+    EXPECT_EQ(version.versionField.text(), c.shown);
   }
 }
 
 TEST_F(VersionTest, AQueryEmptiesTheFieldAndLocksNothing) {
   answer(link::SoftVer, {'V', '1', '.', '0', '.', '3'});
-  version.Command3.press();
-  EXPECT_EQ(version.Text29.text(), u"");
+  version.readButton.press();
+  EXPECT_EQ(version.versionField.text(), u"");
   EXPECT_EQ(lastSent(), requestFrame({0x0B, 0x03}));
   EXPECT_EQ(enabled(), AllEnabled);
   EXPECT_FALSE(main.unlockTimer->enabled());
 
-  maintenance.relays.Command13.press();
+  maintenance.relays.relay3OnButton.press();
   EXPECT_EQ(lastSent(), requestFrame({0x08, 0x33, 0x5F})) << "another command goes at once";
 
   fake.clock.advance(5000);
-  EXPECT_EQ(version.Text29.text(), u"") << "no answer: the field stays empty";
+  EXPECT_EQ(version.versionField.text(), u"") << "no answer: the field stays empty";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 TEST(AboutBox, TheStatusBarButtonShowsVersionLicenceAndMaker) {
   QWidget window;
   new QStatusBar(&window);
-  window.findChild<QStatusBar*>()->setObjectName(QStringLiteral("StatusBar1"));
+  window.findChild<QStatusBar*>()->setObjectName(QStringLiteral("statusBar"));
   addAboutButton(window);
   auto* button = window.findChild<QToolButton*>(QStringLiteral("AboutButton"));
   ASSERT_NE(button, nullptr);

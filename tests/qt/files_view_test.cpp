@@ -92,10 +92,10 @@ TEST(ToolSettings, RememberTheFolderAndPreselectTheLastPortUnlessTheCommandLineN
   EXPECT_EQ(next.lastFolder(), QStringLiteral("/tmp/modules"));
   Tool again(fake.platform);
   next.followPort(again, {});
-  EXPECT_EQ(again.windows.form1.preferredPort, "COM1");
+  EXPECT_EQ(again.windows.portWindow.preferredPort, "COM1");
   Tool named(fake.platform);
   next.followPort(named, QStringLiteral("COM2"));
-  EXPECT_EQ(named.windows.form1.preferredPort, "COM2");
+  EXPECT_EQ(named.windows.portWindow.preferredPort, "COM2");
   QSettings().clear();
 }
 

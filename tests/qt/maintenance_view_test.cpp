@@ -72,8 +72,8 @@ TEST_F(PasswordViewTest, TheFieldIsNamedAndShowsPlainCharacters) {
   EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
   QTest::keyClicks(edit, "a1");
   EXPECT_EQ(edit->text(), QStringLiteral("a1"));
-  EXPECT_EQ(password.Text1.text(), u"a1");
-  EXPECT_EQ(password.Text1.colour(), ChangedColour);
+  EXPECT_EQ(password.passwordField.text(), u"a1");
+  EXPECT_EQ(password.passwordField.colour(), ChangedColour);
 }
 
 TEST_F(PasswordViewTest, AThirdTypedCharacterEmptiesTheFieldOnScreen) {
@@ -82,8 +82,8 @@ TEST_F(PasswordViewTest, AThirdTypedCharacterEmptiesTheFieldOnScreen) {
   fake.boxes.expect(u"请重新输入两个字节的汉字或字符！");
   QTest::keyClick(edit, Qt::Key_C);
   EXPECT_EQ(edit->text(), QString());
-  EXPECT_EQ(password.Text1.text(), u"");
-  EXPECT_EQ(password.Text1.colour(), ChangedColour);
+  EXPECT_EQ(password.passwordField.text(), u"");
+  EXPECT_EQ(password.passwordField.colour(), ChangedColour);
   QTest::keyClicks(edit, "xy");
   EXPECT_EQ(edit->text(), QStringLiteral("xy")) << "the field takes a new password after that";
 }
@@ -110,7 +110,7 @@ TEST_F(PasswordViewTest, AnUnshowableAnswerShowsTheReplacementCharacter) {
   answer(link::PWS, {0x00, 0x00, 0xD8, 0x3D});
   const QString replaced(QChar(maintenance::ReplacementCharacter));
   EXPECT_EQ(edit->text(), replaced + replaced);
-  EXPECT_EQ(toText(edit->text()), password.Text1.text());
+  EXPECT_EQ(toText(edit->text()), password.passwordField.text());
 }
 
 TEST_F(MaintenanceViewTest, TheVersionFieldIsNamedReadOnlyAndCentred) {

@@ -28,7 +28,7 @@ struct ShellViewsTest : ::testing::Test {
   app::Windows windows{fake.platform};
   MainWindowView mainView{windows.main};
   WaitView waitView{windows.wait};
-  PortWindowView form1View{windows.form1};
+  PortWindowView portWindowView{windows.portWindow};
 
   void TearDown() override { EXPECT_TRUE(fake.boxes.allAnswered()); }
 
@@ -45,61 +45,61 @@ struct ShellViewsTest : ::testing::Test {
 
 TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
   windows.start();
-  windows.form1.showPortInStatusBar();
+  windows.portWindow.showPortInStatusBar();
   windows.main.show();
-  windows.form1.showProgressDialog();
+  windows.portWindow.showProgressDialog();
   const struct {
     QWidget* widget;
     QString name;
     QString description;
   } cases[] = {
-      {&form1View, "RX58L0103 串口设置", ""},
-      {in(form1View, "Combo1"), "COM1", "串口号"},  // the value is the name
-      {in(form1View, "Command1"), "连 接", ""},
-      {in(form1View, "Command2"), "退 出", ""},
+      {&portWindowView, "RX58L0103 串口设置", ""},
+      {in(portWindowView, "portList"), "COM1", "串口号"},  // the value is the name
+      {in(portWindowView, "connectButton"), "连 接", ""},
+      {in(portWindowView, "portWindowExitButton"), "退 出", ""},
       {&mainView, "RX58L0103 短信报警模块设置软件", ""},
-      {in(mainView, "Command1"), "退 出", ""},
-      {in(mainView, "Command2"), "设置串口", ""},
+      {in(mainView, "exitButton"), "退 出", ""},
+      {in(mainView, "choosePortButton"), "设置串口", ""},
       {in(mainView, "Panel1"), "当前通信串口：  COM1", "当前串口"},
       {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.statusBar.panel(2)), "厂家"},
       {in(mainView, "Panel3"), "", "时钟"},
       {in(mainView, "Image1"), "短信模块", "短信模块"},  // the tool tip describes it
       {in(mainView, "Image4"), "测控模块", "测控模块"},
-      {in(waitView, "ProgressBar1"), "进度", ""},
+      {in(waitView, "progressBar"), "进度", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(accessible(c.widget, QAccessible::Name), c.name) << c.widget->objectName().toStdString();
     EXPECT_EQ(accessible(c.widget, QAccessible::Description), c.description)
         << c.widget->objectName().toStdString();
   }
-  EXPECT_TRUE(in(form1View, "Combo1")->accessibleName().isEmpty());
-  auto* tabs = in<QTabWidget>(mainView, "SSTab1");
+  EXPECT_TRUE(in(portWindowView, "portList")->accessibleName().isEmpty());
+  auto* tabs = in<QTabWidget>(mainView, "tabs");
   ASSERT_EQ(tabs->count(), 3);
   for (int page = 0; page < 3; ++page)
-    EXPECT_EQ(tabs->tabText(page), QString::fromUtf16(app::Main::PageCaptions[static_cast<std::size_t>(page)]));
+    EXPECT_EQ(tabs->tabText(page), QString::fromUtf16(app::MainWindow::PageCaptions[static_cast<std::size_t>(page)]));
 }
 
 TEST_F(ShellViewsTest, WindowsAreShownAndHiddenAsTheirCoreWindowsAre) {
   windows.start();
-  EXPECT_TRUE(form1View.isVisible());
+  EXPECT_TRUE(portWindowView.isVisible());
   EXPECT_FALSE(mainView.isVisible());
   EXPECT_FALSE(waitView.isVisible());
 
-  windows.form1.showProgressDialog();
+  windows.portWindow.showProgressDialog();
   ASSERT_TRUE(waitView.isVisible());
-  EXPECT_EQ(waitView.windowHandle()->transientParent(), form1View.windowHandle());
-  EXPECT_LE((waitView.frameGeometry().center() - form1View.frameGeometry().center()).manhattanLength(), 4);
-  windows.form1.hideProgressDialog();
+  EXPECT_EQ(waitView.windowHandle()->transientParent(), portWindowView.windowHandle());
+  EXPECT_LE((waitView.frameGeometry().center() - portWindowView.frameGeometry().center()).manhattanLength(), 4);
+  windows.portWindow.hideProgressDialog();
   EXPECT_FALSE(waitView.isVisible());
 
   fake.connect(windows);
   EXPECT_TRUE(mainView.isVisible());
-  EXPECT_FALSE(form1View.isVisible());
+  EXPECT_FALSE(portWindowView.isVisible());
 }
 
 TEST_F(ShellViewsTest, TheProgressDialogCannotBeClosed) {
   windows.start();
-  windows.form1.showProgressDialog();
+  windows.portWindow.showProgressDialog();
   EXPECT_FALSE(waitView.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(waitView.close());
   QTest::keyClick(&waitView, Qt::Key_Escape);
@@ -109,20 +109,20 @@ TEST_F(ShellViewsTest, TheProgressDialogCannotBeClosed) {
 TEST_F(ShellViewsTest, AWindowsCloseButtonAsksFirst) {
   windows.start();
   fake.boxes.expect(u"确认退出", IdCancel);
-  EXPECT_FALSE(form1View.close());
-  EXPECT_TRUE(form1View.isVisible());
+  EXPECT_FALSE(portWindowView.close());
+  EXPECT_TRUE(portWindowView.isVisible());
   EXPECT_EQ(fake.program.ends, 0);
   fake.boxes.expect(u"确认退出", IdOk);
-  EXPECT_TRUE(form1View.close());
+  EXPECT_TRUE(portWindowView.close());
   EXPECT_EQ(fake.program.ends, 1);
 }
 
 TEST_F(ShellViewsTest, EscOnEachWindowPressesItsCancelButton) {
   windows.start();
-  form1View.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form1View));
+  portWindowView.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&portWindowView));
   fake.boxes.expect(u"确认退出", IdCancel);
-  QTest::keyClick(in(form1View, "Combo1"), Qt::Key_Escape);
+  QTest::keyClick(in(portWindowView, "portList"), Qt::Key_Escape);
 
   fake.connect(windows);
   mainView.activateWindow();
@@ -136,7 +136,7 @@ TEST_F(ShellViewsTest, EscOnEachWindowPressesItsCancelButton) {
 TEST_F(ShellViewsTest, EachPortInTheListShowsItsDeviceAsItsTip) {
   fake.ports.entries = {{u"COM3", "/dev/pts/4"}, {u"COM12", "/dev/ttyUSB0"}};
   windows.start();
-  auto* list = in<QComboBox>(form1View, "Combo1");
+  auto* list = in<QComboBox>(portWindowView, "portList");
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->currentText(), "COM3");
   EXPECT_EQ(list->itemData(0, Qt::ToolTipRole).toString(), "/dev/pts/4");
@@ -146,7 +146,7 @@ TEST_F(ShellViewsTest, EachPortInTheListShowsItsDeviceAsItsTip) {
 TEST_F(ShellViewsTest, WithNoPortTheListShowsOneEmptyEntryChosen) {
   fake.ports.entries.clear();
   windows.start();
-  auto* list = in<QComboBox>(form1View, "Combo1");
+  auto* list = in<QComboBox>(portWindowView, "portList");
   EXPECT_EQ(list->count(), 1);
   EXPECT_EQ(list->currentIndex(), 0);
   EXPECT_EQ(list->currentText(), "");
@@ -171,7 +171,7 @@ TEST_F(ShellViewsTest, ALockedTabControlDisablesThePagesAndButtons) {
   mainView.pageLayout(1)->addWidget(frame);
   windows.main.lockForSequence();
   EXPECT_FALSE(frame->isEnabled());
-  EXPECT_FALSE(in(mainView, "Command1")->isEnabled());
+  EXPECT_FALSE(in(mainView, "exitButton")->isEnabled());
   windows.main.unlock();
   EXPECT_TRUE(frame->isEnabled());
 }
@@ -184,9 +184,9 @@ TEST_F(ShellViewsTest, TheKeyboardGoesThroughThePagesBeforeTheCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "Command2"));
+  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "choosePortButton"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "Command1"));
+  EXPECT_EQ(QApplication::focusWidget(), in(mainView, "exitButton"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace rx::test {
 struct LinkedShell {
   FakePlatform fake;
   app::Windows windows{fake.platform};
-  app::Main& main = windows.main;
+  app::MainWindow& main = windows.main;
   app::Wait& wait = windows.wait;
 
   LinkedShell() {
@@ -28,10 +28,10 @@ struct LinkedShell {
 
   // The tab, the exit and the re-select button are all disabled.
   bool locked() const {
-    return !main.tabs.enabled() && !main.Command1.enabled() && !main.Command2.enabled();
+    return !main.tabs.enabled() && !main.exitButton.enabled() && !main.choosePortButton.enabled();
   }
   bool unlocked() const {
-    return main.tabs.enabled() && main.Command1.enabled() && main.Command2.enabled();
+    return main.tabs.enabled() && main.exitButton.enabled() && main.choosePortButton.enabled();
   }
 
   // When the last button was pressed.

@@ -73,20 +73,20 @@ int main(int argc, char** argv) {
   rx::qt::addFileButtons(tool.files, views.channelFrame(), settings);
   tool.start();
   wait(300);
-  bool ok = save(views.form1(), out, "port-window");
+  bool ok = save(views.portWindow(), out, "port-window");
 
-  tool.windows.form1.Command1.press();
+  tool.windows.portWindow.connectButton.press();
   wait(1000);
   tool.channels.queryAllButton.press();  // query-all: the progress dialog shows while it runs
   wait(1200);
   ok = save(views.wait(), out, "progress-dialog") && ok;
   wait(6000);
-  tool.maintenance.version.Command3.press();  // locks nothing, so the number query can follow
+  tool.maintenance.version.readButton.press();  // locks nothing, so the number query can follow
   tool.numbers.queryNumbersButton.press();
   wait(1500);
-  tool.maintenance.password.Command5.press();
+  tool.maintenance.password.queryButton.press();
   wait(400);
-  tool.maintenance.analogInputs.Command15.press();
+  tool.maintenance.analogInputs.readButton.press();
   wait(400);
 
   auto* tabs = views.main().findChild<QTabWidget*>();
