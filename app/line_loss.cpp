@@ -4,25 +4,19 @@
 #include "app/port_window.h"
 #include "app/wait.h"
 #include "platform/message_box.h"
+#include "platform/text_list.h"
+#include "platform/texts.h"
 
 namespace rx::app {
 namespace {
 
+constexpr const char16_t* LineLostText = RX_TR("rx", "与串口的连接已断开，请点“设置串口”重新连接！");
+
 Text lossMessage(const Text& reason, const std::vector<Text>& unsent) {
-  Text message = u"与串口的连接已断开";
-  if (!reason.empty()) {
-    message += u"（";
-    message += reason;
-    message += u"）";
-  }
-  message += u"，请点“设置串口”重新连接！";
+  const Text message = reason.empty() ? Text(LineLostText)
+                                      : fillIn(RX_TR("rx", "与串口的连接已断开（%1），请点“设置串口”重新连接！"), {reason});
   if (unsent.empty()) return message;
-  message += u"\n以下更改未写入模块：";
-  for (std::size_t k = 0; k < unsent.size(); ++k) {
-    if (k > 0) message += u"、";
-    message += unsent[k];
-  }
-  return message;
+  return fillIn(RX_TR("rx", "%1\n以下更改未写入模块：%2"), {message, listed(unsent)});
 }
 
 }  // namespace
@@ -36,7 +30,7 @@ bool LineLoss::lost() const { return failed_ && !link_.port.portOpen(); }
 
 bool LineLoss::lineReady() {
   if (!lost()) return true;
-  msgBox(platform_.boxes, u"与串口的连接已断开，请点“设置串口”重新连接！", MbExclamation, u"警告！");
+  msgBox(platform_.boxes, LineLostText, MbExclamation, RX_TR("rx", "警告！"));
   return false;
 }
 
@@ -51,7 +45,7 @@ void LineLoss::portFailed(const Text& reason) {
   main_.unlock();
   wait_.hideAndReset();
   portWindow_.showPortLostInStatusBar();
-  msgBox(platform_.boxes, lossMessage(reason, unsent), MbExclamation, u"警告！");
+  msgBox(platform_.boxes, lossMessage(reason, unsent), MbExclamation, RX_TR("rx", "警告！"));
 }
 
 }  // namespace rx::app

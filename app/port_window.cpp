@@ -129,9 +129,7 @@ void PortWindow::showPortInStatusBar() {
 }
 
 void PortWindow::showPortLostInStatusBar() {
-  Text panel = u"当前通信串口：  " + portList.text();
-  panel += u"（已断开）";
-  main_.statusBar.setPanel(1, panel);
+  main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1（已断开）"), {portList.text()}));
 }
 
 void PortWindow::showProgressDialog() {

@@ -4,15 +4,16 @@
 
 #include "platform/event.h"
 #include "platform/message_box.h"
+#include "platform/texts.h"
 
 namespace rx::batch {
 
 // The port window's confirmation of normal mode.
-inline constexpr char16_t NormalModePrompt[] = u"短信报警模块进入正常模式后，点“确定”按钮";
+inline constexpr char16_t NormalModePrompt[] = RX_TR("rx", "短信报警模块进入正常模式后，点“确定”按钮");
 // The factory reset's question, asked only of a run that was told to reset.
-inline constexpr char16_t FactoryResetPrompt[] = u"是否将短信报警模块恢复出厂参数设置？";
+inline constexpr char16_t FactoryResetPrompt[] = RX_TR("rx", "是否将短信报警模块恢复出厂参数设置？");
 // After a reset: the module needs its power cycled.
-inline constexpr char16_t PowerCyclePrompt[] = u"请重新给短信报警模块上电！";
+inline constexpr char16_t PowerCyclePrompt[] = RX_TR("rx", "请重新给短信报警模块上电！");
 
 class HeadlessBoxes : public MessageBox {
  public:

@@ -48,6 +48,7 @@ const char* outcomeName(Outcome outcome) {
 PortRun::PortRun(std::string listedName, std::string shownName, const Request& request, PortServices services)
     : portName_(std::move(listedName)),
       request_(request),
+      shown_(std::move(services.shown)),
       timers_(services.timers),
       platform_{timers_, services.port, boxes_, services.shell, services.clock, services.program, services.ports},
       pollTimer_(timers_.createTimer(PollMs, false)),
@@ -61,12 +62,12 @@ PortRun::PortRun(std::string listedName, std::string shownName, const Request& r
     if (prompt == PowerCyclePrompt)
       notes_.push_back(prompt);
     else
-      fail(utf8(prompt));
+      fail(shown_(prompt));
   });
   sentConnection_ = tool_.windows.link.observers.sent.connect([this](const link::SentFrame&) {
     if (writing_) ++report_.writesSent;
   });
-  failedConnection_ = services.port.failed.connect([this](const Text& reason) { fail("the line failed: " + utf8(reason)); });
+  failedConnection_ = services.port.failed.connect([this](const Text& reason) { fail("the line failed: " + shown_(reason)); });
 }
 
 void PortRun::start() {
@@ -219,6 +220,8 @@ void PortRun::conclude() {
     case Command::Diff:
       if (request_.command == Command::Write && !request_.verify) break;
       report_.differences = config::difference(request_.file, knownIn(request_.file, shownConfiguration(screenOf(tool_))));
+      for (config::FieldDifference& d : report_.differences)
+        for (Text* text : {&d.name, &d.inA, &d.inB}) *text = fromUtf8(shown_(*text));
       if (!report_.differences.empty()) {
         fail(request_.command == Command::Write ? "fields did not take" : "the module differs from the file");
         return;
@@ -237,7 +240,7 @@ void PortRun::conclude() {
     case Command::Relay:
       break;
     case Command::Reset:
-      report_.reading = utf8(notes_.front());
+      report_.reading = shown_(notes_.front());
       break;
   }
   end(Outcome::Succeeded);

@@ -29,6 +29,9 @@ struct Request {
   bool relayOn = true;
 };
 
+// How a text of the tool reads in a report: as it is, or in the operator's language.
+using TextShown = std::function<std::string(const Text&)>;
+
 // The services of one port; timers and boxes are the run's own.
 struct PortServices {
   TimerFactory& timers;
@@ -37,6 +40,7 @@ struct PortServices {
   Clock& clock;
   Program& program;
   PortCatalogue& ports;
+  TextShown shown = [](const Text& text) { return utf8(text); };
 };
 
 class PortRun {
@@ -86,6 +90,7 @@ class PortRun {
 
   std::string portName_;
   Request request_;
+  TextShown shown_;
   StoppableTimers timers_;
   HeadlessBoxes boxes_;
   Platform platform_;

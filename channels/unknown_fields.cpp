@@ -6,6 +6,8 @@
 #include "channels/channel_table.h"
 #include "link/frame.h"
 #include "platform/message_box.h"
+#include "platform/text_list.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -18,7 +20,7 @@ void learnText(ChannelTable& table, const config::FieldId& id) {
 
 // The value a set-all writes in place of an unknown field, as shown.
 Text defaultValue(Field field) {
-  constexpr char16_t Unchecked[] = u"未选中";
+  constexpr const char16_t* Unchecked = RX_TR("rx", "未选中");
   switch (field) {
     case Field::Enabled:
     case Field::Number: return Unchecked;
@@ -32,7 +34,7 @@ Text defaultValue(Field field) {
     case Field::WindowCoefficient:
     case Field::AlarmNumber: break;
   }
-  return u"（空）";
+  return RX_TR("rx", "（空）");
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
   const auto collect = [&](const WriteGroup& group) {
     if (!table.groupMarked(group)) return;
     for (const config::FieldId& id : group.fields)
-      if (!table.marks.known(id)) unknown.push_back(table.fieldName(id) + u" (" + defaultValue(id.field) + u")");
+      if (!table.marks.known(id)) unknown.push_back(fillIn(u"%1 (%2)", {table.fieldName(id), defaultValue(id.field)}));
   };
   collect(table.alarmGroup);
   for (const WriteGroup& group : table.stepGroups) collect(group);
@@ -85,13 +87,8 @@ std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
 bool confirmDefaults(ChannelTable& table) {
   const std::vector<Text> unknown = unknownFieldsToWrite(table);
   if (unknown.empty()) return true;
-  Text question = u"以下字段为空，将按默认值写入模块：";
-  for (std::size_t k = 0; k < unknown.size(); ++k) {
-    if (k > 0) question += u"、";
-    question += unknown[k];
-  }
-  question += u" 是否继续？";
-  return msgBox(table.windows.main.platform.boxes, question, MbYesNo | MbExclamation, u"警告！") == IdYes;
+  const Text question = fillIn(RX_TR("rx", "以下字段为空，将按默认值写入模块：%1 是否继续？"), {listed(unknown)});
+  return msgBox(table.windows.main.platform.boxes, question, MbYesNo | MbExclamation, RX_TR("rx", "警告！")) == IdYes;
 }
 
 }  // namespace rx::channels

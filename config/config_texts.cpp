@@ -6,12 +6,15 @@
 
 namespace rx::config {
 
-Text filePlace(const std::string& file, int line, const std::string& key) {
-  Text place = fillIn(RX_TR("rx", "配置文件“%1”"), {fromUtf8(file)});
-  if (line > 0) place += fillIn(RX_TR("rx", "第 %1 行"), {asciiText(std::to_string(line))});
-  if (!key.empty()) place += fillIn(RX_TR("rx", "，“%1”"), {fromUtf8(key)});
-  place += RX_TR("rx", "：");
-  return place;
+Text fileProblemText(const std::string& file, int line, const std::string& key, const Text& rule) {
+  const Text name = fromUtf8(file);
+  const Text lineNumber = asciiText(std::to_string(line));
+  const Text keyPath = fromUtf8(key);
+  if (line > 0 && !key.empty())
+    return fillIn(RX_TR("rx", "配置文件“%1”第 %2 行，“%3”：%4"), {name, lineNumber, keyPath, rule});
+  if (line > 0) return fillIn(RX_TR("rx", "配置文件“%1”第 %2 行：%3"), {name, lineNumber, rule});
+  if (!key.empty()) return fillIn(RX_TR("rx", "配置文件“%1”，“%2”：%3"), {name, keyPath, rule});
+  return fillIn(RX_TR("rx", "配置文件“%1”：%2"), {name, rule});
 }
 
 Text newerVersionRule(long long version, int known) {

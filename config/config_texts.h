@@ -14,8 +14,9 @@ inline constexpr const char16_t* UnknownValue = RX_TR("rx", "（空）");
 inline constexpr const char16_t* CheckedValue = RX_TR("rx", "选中");
 inline constexpr const char16_t* UncheckedValue = RX_TR("rx", "未选中");
 
-// Where a problem of a file is: "配置文件“a.json”第 3 行，“channels.DI1.relay”：".
-Text filePlace(const std::string& file, int line, const std::string& key);
+// A problem of a file, where it is and which rule it breaks:
+// "配置文件“a.json”第 3 行，“channels.DI1.relay”：应为 0 到 3 的整数（0 为无继电器）".
+Text fileProblemText(const std::string& file, int line, const std::string& key, const Text& rule);
 
 // Reading.
 inline constexpr const char16_t* TooLargeRule = RX_TR("rx", "文件大于 1 MiB，不是配置文件");

@@ -35,7 +35,7 @@ std::optional<Text> writeWhole(const std::filesystem::path& file, const std::str
 
 }  // namespace
 
-Text FileProblem::message() const { return filePlace(file.string(), line, key) + rule; }
+Text FileProblem::message() const { return fileProblemText(file.string(), line, key, rule); }
 
 std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file) {

@@ -3,9 +3,9 @@
 namespace rx::files {
 
 Text differencesMessage(const std::string& file, const std::vector<config::FieldDifference>& fields) {
-  Text message = u"模块与配置文件“" + fromUtf8(file) + u"”不同：";
+  Text message = fillIn(RX_TR("rx", "模块与配置文件“%1”不同："), {fromUtf8(file)});
   for (const config::FieldDifference& field : fields)
-    message += u"\n" + field.name + u": 文件 " + field.inA + u", 模块 " + field.inB;
+    message = fillIn(RX_TR("rx", "%1\n%2: 文件 %3, 模块 %4"), {message, field.name, field.inA, field.inB});
   return message;
 }
 

@@ -7,16 +7,17 @@
 
 #include "config/difference.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace rx::files {
 
-inline constexpr const char16_t* SaveCaption = u"保存配置…";
-inline constexpr const char16_t* OpenCaption = u"打开配置…";
-inline constexpr const char16_t* CompareCaption = u"与模块比较";
-inline constexpr const char16_t* SameAsFile = u"与文件一致";
-inline constexpr const char16_t* SaveTitle = u"保存配置";
-inline constexpr const char16_t* OpenTitle = u"打开配置";
-inline constexpr const char16_t* FileFilter = u"配置文件 (*.json)";
+inline constexpr const char16_t* SaveCaption = RX_TR("rx", "保存配置…");
+inline constexpr const char16_t* OpenCaption = RX_TR("rx", "打开配置…");
+inline constexpr const char16_t* CompareCaption = RX_TR("rx", "与模块比较");
+inline constexpr const char16_t* SameAsFile = RX_TR("rx", "与文件一致");
+inline constexpr const char16_t* SaveTitle = RX_TR("rx", "保存配置");
+inline constexpr const char16_t* OpenTitle = RX_TR("rx", "打开配置");
+inline constexpr const char16_t* FileFilter = RX_TR("rx", "配置文件 (*.json)");
 
 // "模块与配置文件“a.json”不同：" and one line a field, "AI2高 报警电平: 文件 8.0 V, 模块 7.5 V".
 Text differencesMessage(const std::string& file, const std::vector<config::FieldDifference>& fields);

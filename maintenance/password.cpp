@@ -53,7 +53,7 @@ void Password::setClicked() {
 void Password::keepUnsent(std::vector<Text>& unsent) {
   if (!sending_) return;
   passwordField.setColour(ChangedColour);
-  unsent.push_back(u"密码");
+  unsent.push_back(RX_TR("rx", "密码"));
 }
 
 // Every key is taken; it only marks the field as edited.

@@ -52,9 +52,7 @@ void NumberSet::keepUnsent(std::vector<Text>& unsent) {
     if (sent_.test(i))
       marks_.setMarked(numberField(i), false);
     else if (changed(i)) {
-      Text name = u"号码";
-      name += asciiText(std::to_string(i + 1));
-      unsent.push_back(name);
+      unsent.push_back(fillIn(RX_TR("rx", "号码%1"), {asciiText(std::to_string(i + 1))}));
     }
   }
   sent_.reset();

@@ -11,7 +11,7 @@
 #include "files/configuration_files.h"
 #include "files/file_texts.h"
 #include "qt/controls_view.h"
-#include "qt/qt_text.h"
+#include "qt/translation.h"
 #include "qt/tool_settings.h"
 
 namespace rx::qt {
@@ -19,7 +19,7 @@ namespace {
 
 // The file the operator picked, or an empty text when they cancelled.
 QString chooseFile(QWidget* parent, const Text& caption, QFileDialog::AcceptMode mode, ToolSettings& settings) {
-  QFileDialog dialog(parent, toQString(caption), settings.lastFolder(), toQString(files::FileFilter));
+  QFileDialog dialog(parent, shown(caption), settings.lastFolder(), shown(files::FileFilter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("json"));

@@ -8,6 +8,7 @@
 #include "qt/log_categories.h"
 #include "qt/main_window_view.h"
 #include "qt/qt_text.h"
+#include "qt/translation.h"
 #include "traffic/trace_line.h"
 #include "traffic/traffic_texts.h"
 
@@ -15,7 +16,7 @@ namespace rx::qt {
 
 TrafficLogView::TrafficLogView(link::Link& link, MainWindowView& main)
     : recorder_(link.observers, [] { return std::chrono::system_clock::now(); }), log_(recorder_), window_(log_) {
-  auto* open = new QPushButton(QString::fromUtf16(traffic::TrafficLogTitle));
+  auto* open = new QPushButton(shown(traffic::TrafficLogTitle));
   open->setObjectName(QStringLiteral("trafficLogButton"));
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   open->setToolTip(open->shortcut().toString(QKeySequence::NativeText));

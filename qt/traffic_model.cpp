@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "qt/qt_text.h"
+#include "qt/translation.h"
 #include "traffic/describe.h"
 #include "traffic/trace_line.h"
 #include "traffic/traffic_texts.h"
@@ -20,10 +21,10 @@ QString displayText(const traffic::FrameRecord& frame, int column) {
   switch (column) {
     case TrafficModel::TimeColumn: return toQString(traffic::wallClockText(frame.wallTime));
     case TrafficModel::GapColumn: return toQString(traffic::gapText(frame.sincePrevious));
-    case TrafficModel::DirectionColumn: return toQString(traffic::directionText(frame.direction));
+    case TrafficModel::DirectionColumn: return shown(traffic::directionText(frame.direction));
     case TrafficModel::BytesColumn: return toQString(traffic::hexText(frame.frame()));
-    case TrafficModel::MeaningColumn: return toQString(traffic::describeFrame(frame));
-    case TrafficModel::NoteColumn: return toQString(traffic::frameNote(frame));
+    case TrafficModel::MeaningColumn: return shown(traffic::describeFrame(frame));
+    case TrafficModel::NoteColumn: return shown(traffic::frameNote(frame));
     default: return {};
   }
 }
@@ -72,7 +73,7 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
   static const char16_t* const Headings[ColumnCount] = {traffic::TimeHeading,  traffic::GapHeading,
                                                         traffic::DirectionHeading, traffic::BytesHeading,
                                                         traffic::MeaningHeading, traffic::NoteHeading};
-  return section >= 0 && section < ColumnCount ? QString::fromUtf16(Headings[section]) : QVariant();
+  return section >= 0 && section < ColumnCount ? shown(Headings[section]) : QVariant();
 }
 
 void TrafficModel::takeInNewFrames() {

@@ -19,13 +19,14 @@
 
 #include "qt/qt_text.h"
 #include "qt/traffic_model.h"
+#include "qt/translation.h"
 #include "traffic/trace_line.h"
 #include "traffic/traffic_texts.h"
 
 namespace rx::qt {
 namespace {
 
-QString text(const char16_t* t) { return QString::fromUtf16(t); }
+QString text(const char16_t* t) { return shown(t); }
 
 QPushButton* addButton(QHBoxLayout* bar, const char16_t* caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text(caption), parent);
@@ -75,6 +76,12 @@ TrafficWindow::TrafficWindow(traffic::TrafficLog& log, QWidget* parent)
   const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   const int widths[] = {14, 7, 5, 60, 60};
   for (int column = 0; column < 5; ++column) table_->setColumnWidth(column, widths[column] * digit);
+  // The direction's words are longer in some languages than the column's five digits.
+  int directionWidth = widths[TrafficModel::DirectionColumn] * digit;
+  for (const char16_t* word : {traffic::DirectionHeading, traffic::SentText, traffic::ReceivedText})
+    directionWidth =
+        std::max(directionWidth, table_->horizontalHeader()->fontMetrics().horizontalAdvance(text(word)) + 2 * digit);
+  table_->setColumnWidth(TrafficModel::DirectionColumn, directionWidth);
   table_->horizontalHeader()->setStretchLastSection(true);
 
   // Stay at the newest row while the operator has not scrolled away from it.
@@ -135,7 +142,7 @@ void TrafficWindow::saveAs() {
   if (path.isEmpty()) return;
   QString problem;
   if (!saveTo(path, problem))
-    QMessageBox::warning(this, text(traffic::TrafficLogTitle), text(traffic::SaveFailedText) + problem);
+    QMessageBox::warning(this, text(traffic::TrafficLogTitle), shown(fillIn(traffic::SaveFailedText, {toText(problem)})));
 }
 
 void TrafficWindow::filterDirection(int choice) {

@@ -64,6 +64,74 @@ QString translated(const QString& text, bool* found) {
   return english;
 }
 
+// Chinese characters and punctuation, full-width forms included.
+bool isChinese(QChar c) {
+  return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+
+// Chinese characters an English reading still holds: the fewer, the better the reading.
+int untranslated(const QString& text) { return static_cast<int>(std::count_if(text.begin(), text.end(), isChinese)); }
+
+struct Reading {
+  QString english;
+  int left = 0;  // untranslated characters
+};
+
+// Reads one shown text. A text of several patterns nested ("A (x)、B (y)") matches more
+// than one of them; each is tried, pieces in turn, and the reading that leaves the least
+// Chinese wins, the more specific pattern on a tie. Each piece is read once.
+class Reader {
+ public:
+  Reading read(const QString& chinese) {
+    if (const auto known = readings_.constFind(chinese); known != readings_.constEnd()) return *known;
+    bool found = false;
+    const QString english = translated(chinese, &found);
+    Reading best{chinese, untranslated(chinese)};
+    if (found) {
+      best = {english, untranslated(english)};
+    } else {
+      int bestLiteral = -1;
+      for (const Text& pattern : filledPatterns()) {
+        const PatternMatch& candidate = compiled(pattern);
+        if (candidate.literalLength == 0) continue;
+        const QRegularExpressionMatch parts = candidate.expression.match(chinese);
+        if (!parts.hasMatch()) continue;
+        const Reading reading = filled(translated(toQString(pattern), &found), candidate, parts);
+        if (bestLiteral < 0 || reading.left < best.left ||
+            (reading.left == best.left && candidate.literalLength > bestLiteral)) {
+          best = reading;
+          bestLiteral = candidate.literalLength;
+        }
+      }
+    }
+    readings_.insert(chinese, best);
+    return best;
+  }
+
+ private:
+  // The pattern's English with each argument read in turn, in one pass, so an argument
+  // holding "%2" stays as it is.
+  Reading filled(const QString& english, const PatternMatch& pattern, const QRegularExpressionMatch& parts) {
+    Reading out;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      const int n = i + 1 < english.size() ? english[i + 1].digitValue() : -1;
+      if (english[i] == QLatin1Char('%') && n >= 1 && static_cast<std::size_t>(n) <= pattern.groupOf.size() &&
+          pattern.groupOf[static_cast<std::size_t>(n - 1)] > 0) {
+        const Reading piece = read(parts.captured(pattern.groupOf[static_cast<std::size_t>(n - 1)]));
+        out.english += piece.english;
+        out.left += piece.left;
+        ++i;
+      } else {
+        out.english += english[i];
+        out.left += isChinese(english[i]) ? 1 : 0;
+      }
+    }
+    return out;
+  }
+
+  QHash<QString, Reading> readings_;
+};
+
 }  // namespace
 
 void useLanguage(Language chosen) {
@@ -83,35 +151,7 @@ Language currentLanguage() { return language; }
 QString shown(const Text& text) {
   const QString chinese = toQString(text);
   if (language == Language::Chinese || text.empty()) return chinese;
-  bool found = false;
-  QString english = translated(chinese, &found);
-  if (found) return english;
-
-  const PatternMatch* best = nullptr;
-  QRegularExpressionMatch parts;
-  for (const Text& pattern : filledPatterns()) {
-    const PatternMatch& candidate = compiled(pattern);
-    if (best && candidate.literalLength <= best->literalLength) continue;
-    QRegularExpressionMatch m = candidate.expression.match(chinese);
-    if (!m.hasMatch()) continue;
-    best = &candidate;
-    parts = m;
-    english = translated(toQString(pattern), &found);
-  }
-  if (!best) return chinese;
-  // Arguments go in one pass, so an argument holding "%2" stays as it is.
-  QString out;
-  for (qsizetype i = 0; i < english.size(); ++i) {
-    const int n = i + 1 < english.size() ? english[i + 1].digitValue() : -1;
-    if (english[i] == QLatin1Char('%') && n >= 1 && static_cast<std::size_t>(n) <= best->groupOf.size() &&
-        best->groupOf[static_cast<std::size_t>(n - 1)] > 0) {
-      out += shown(toText(parts.captured(best->groupOf[static_cast<std::size_t>(n - 1)])));
-      ++i;
-    } else {
-      out += english[i];
-    }
-  }
-  return out;
+  return Reader().read(chinese).english;
 }
 
 }  // namespace rx::qt

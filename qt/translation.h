@@ -18,7 +18,8 @@ Language currentLanguage();
 
 // The core's text as the operator reads it: a catalogue text whole, else a text filled
 // from a pattern (see platform/texts.h) as the pattern's translation with each argument
-// shown in turn, else unchanged (a port name, a number).
+// shown in turn, else unchanged (a port name, a number). Of several patterns that fit,
+// the one whose reading leaves the least Chinese.
 QString shown(const Text& text);
 
 }  // namespace rx::qt

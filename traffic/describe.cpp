@@ -19,9 +19,9 @@ constexpr std::array<const char16_t*, 12> CommandNames{
     u"FactoryReset", u"PWS", u"TelNum", u"Alarm", u"AlarmMsg", u"MsgSend",
     u"MsgV",         u"ChannelMask", u"Relay", u"ADRead", u"WndCft", u"SoftVer"};
 
-// The analog channels in the order of the thresholds in MsgV.
-constexpr std::array<const char16_t*, 8> ThresholdNames{u"AI1高", u"AI2高", u"AI3高", u"AI4高",
-                                                        u"AI1低", u"AI2低", u"AI3低", u"AI4低"};
+// The joints between pieces are patterns too, so each piece translates on its own.
+Text spaced(const Text& a, const Text& b) { return fillIn(u"%1 %2", {a, b}); }
+Text commas(const Text& a, const Text& b) { return fillIn(u"%1, %2", {a, b}); }
 
 Text decimal(unsigned value) { return asciiText(std::to_string(value)); }
 
@@ -63,37 +63,41 @@ Text units(Bytes bytes, std::size_t from, std::size_t to) {
 
 // "通道5" for the code "5", "通道10" for "A"; a byte that is no channel code in hex.
 Text channel(std::uint8_t code) {
-  if (code >= '1' && code <= '9') return Text(ChannelText) + decimal(code - '0');
-  if (code >= 'A' && code <= 'C') return Text(ChannelText) + decimal(code - 'A' + 10);
-  return Text(ChannelText) + u" (" + hexByte(code) + u")";
+  if (code >= '1' && code <= '9') return fillIn(ChannelPattern, {decimal(code - '0')});
+  if (code >= 'A' && code <= 'C') return fillIn(ChannelPattern, {decimal(code - 'A' + 10)});
+  return fillIn(ChannelCodePattern, {hexByte(code)});
 }
 
 Text number(std::uint8_t code) {
-  if (code >= '1' && code <= '5') return Text(NumberText) + decimal(code - '0');
-  return Text(NumberText) + u" (" + hexByte(code) + u")";
+  if (code >= '1' && code <= '5') return fillIn(NumberPattern, {decimal(code - '0')});
+  return fillIn(NumberCodePattern, {hexByte(code)});
 }
 
 // Numbers 1..5 from bits 0..4.
 Text numbers(unsigned bits) {
-  Text text;
+  Text list;
   for (unsigned k = 0; k < 5; ++k)
-    if (bits & (1u << k)) text += (text.empty() ? Text(NumberText) + u" " : Text(u" ")) + decimal(k + 1);
-  return text.empty() ? Text(NoNumbersText) : text;
+    if (bits & (1u << k)) list += (list.empty() ? Text() : Text(u" ")) + decimal(k + 1);
+  return list.empty() ? Text(NoNumbersText) : fillIn(NumbersPattern, {list});
 }
 
-Text relay(unsigned which) { return which == 0 ? Text(NoRelayText) : Text(RelayText) + decimal(which); }
+Text relay(unsigned which) { return which == 0 ? Text(NoRelayText) : fillIn(RelayPattern, {decimal(which)}); }
 
 Text levels(std::uint8_t bits) {
   Text text;
-  for (unsigned k = 0; k < 4; ++k)
-    text += (k ? u" DI" : u"DI") + decimal(k + 1) + ((bits >> k) & 1 ? HighText : LowText);
+  for (unsigned k = 0; k < 4; ++k) {
+    const Text level = DigitalLevelNames[(bits >> k) & 1 ? 0 : 1][k];
+    text = k == 0 ? level : spaced(text, level);
+  }
   return text;
 }
 
 Text volts(const Text& value) { return value + u" V"; }
 
 // "通道5: 高中"; an empty text leaves "通道5:".
-Text labelled(const Text& label, const Text& value) { return value.empty() ? label + u":" : label + u": " + value; }
+Text labelled(const Text& label, const Text& value) {
+  return value.empty() ? fillIn(u"%1:", {label}) : fillIn(u"%1: %2", {label, value});
+}
 
 // --- requests ---
 
@@ -107,22 +111,22 @@ Text describeSet(std::uint8_t command, Bytes f) {
       const auto count = hexDigit(f[10]);
       const auto interval = hexPair(f[11], f[12]);
       if (!count || !interval) return asciiChars(f, 10, 13);
-      return Text(CountText) + u" " + decimal(*count) + u", " + IntervalText + u" " + decimal(*interval);
+      return commas(spaced(CountText, decimal(*count)), spaced(IntervalText, decimal(*interval)));
     }
     case link::AlarmMsg:
       return labelled(channel(f[10]), units(f, 12, 12 + 2 * std::size_t{f[11]}));
     case link::MsgSend: {
       const auto byte = hexPair(f[11], f[12]);
-      if (!byte) return channel(f[10]) + u": " + asciiChars(f, 11, 13);
+      if (!byte) return labelled(channel(f[10]), asciiChars(f, 11, 13));
       const unsigned which = *byte & 0x80 ? 3 : *byte & 0x40 ? 2 : *byte & 0x20 ? 1 : 0;
-      return channel(f[10]) + u": " + relay(which) + u", " + numbers(*byte);
+      return labelled(channel(f[10]), commas(relay(which), numbers(*byte)));
     }
     case link::MsgV: {
       const auto bits = hexPair(f[10], f[11]);
       Text text = bits ? levels(static_cast<std::uint8_t>(*bits)) : asciiChars(f, 10, 12);
-      for (std::size_t k = 0; k < ThresholdNames.size(); ++k) {
+      for (std::size_t k = 0; k < std::size(ThresholdNames); ++k) {
         const std::size_t at = 12 + 2 * k;
-        text += Text(u", ") + ThresholdNames[k] + u" " + volts(asciiChars(f, at, at + 1) + u"." + asciiChars(f, at + 1, at + 2));
+        text = commas(text, spaced(ThresholdNames[k], volts(asciiChars(f, at, at + 1) + u"." + asciiChars(f, at + 1, at + 2))));
       }
       return text;
     }
@@ -131,16 +135,16 @@ Text describeSet(std::uint8_t command, Bytes f) {
       const auto high = hexPair(f[12], f[13]);
       if (!low || !high) return asciiChars(f, 10, 14);
       const unsigned mask = *high << 8 | *low;
-      Text text;
+      Text list;
       for (unsigned i = 0; i < 12; ++i)
-        if (mask & (1u << i)) text += (text.empty() ? Text(ChannelText) : Text(u" ")) + decimal(i + 1);
-      return Text(EnabledText) + u" " + (text.empty() ? Text(NoChannelsText) : text);
+        if (mask & (1u << i)) list += (list.empty() ? Text() : Text(u" ")) + decimal(i + 1);
+      return list.empty() ? Text(NoChannelsEnabledText) : fillIn(ChannelsEnabledPattern, {list});
     }
     case link::WndCft: {
       // Written at 255 counts for 10 V, in hundredths so that the byte shows as sent.
       const long hundredths = std::lround(f[10] * 1000.0 / 255.0);
       const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-      return Text(CoefficientText) + u" " + volts(decimal(static_cast<unsigned>(hundredths / 100)) + u"." + asciiText(cents));
+      return spaced(CoefficientText, volts(decimal(static_cast<unsigned>(hundredths / 100)) + u"." + asciiText(cents)));
     }
     default:
       return {};
@@ -168,14 +172,14 @@ std::size_t requestLength(std::uint8_t command, std::uint8_t op, Bytes f) {
 Text describeRequest(std::uint8_t command, Bytes f) {
   if (command == link::FactoryReset) return FactoryResetText;
   if (command == link::Relay)
-    return relay(f[9] >= '1' && f[9] <= '3' ? f[9] - '0' : 0) + u" " +
-           (f[10] == '_' ? RelayOnText : f[10] == 'Q' ? RelayOffText : hexByte(f[10]).c_str());
+    return spaced(relay(f[9] >= '1' && f[9] <= '3' ? f[9] - '0' : 0),
+                  f[10] == '_' ? RelayOnText : f[10] == 'Q' ? RelayOffText : hexByte(f[10]));
   if (command == link::ADRead) return QueryText;
   if (f[9] != link::OpQuery) return describeSet(command, f);
   switch (command) {
-    case link::TelNum: return Text(QueryText) + u" " + number(f[10]);
+    case link::TelNum: return spaced(QueryText, number(f[10]));
     case link::AlarmMsg:
-    case link::MsgSend: return Text(QueryText) + u" " + channel(f[10]);
+    case link::MsgSend: return spaced(QueryText, channel(f[10]));
     default: return QueryText;
   }
 }
@@ -205,31 +209,33 @@ Text describeAnswer(std::uint8_t command, Bytes f) {
       // The first digit is the first hexadecimal digit of byte 11 without leading zeros.
       Text digits = hexByte(f[11] < 0x10 ? f[11] : static_cast<std::uint8_t>(f[11] >> 4)).substr(1);
       for (std::size_t i = 12; i <= 16; ++i) digits += hexByte(f[i]);
-      return number(f[10]) + u": " + digits;
+      return labelled(number(f[10]), digits);
     }
     case link::Alarm:
-      return Text(CountText) + u" " + decimal(f[10]) + u", " + IntervalText + u" " + decimal(f[11]);
+      return commas(spaced(CountText, decimal(f[10])), spaced(IntervalText, decimal(f[11])));
     case link::AlarmMsg:
       return labelled(channel(f[10]), units(f, 11, 27));
     case link::MsgSend:
-      return channel(f[10]) + u": " + (f[11] & 0x80 ? EnabledText : DisabledText) + u", " +
-             relay((f[11] & 0x60) >> 5) + u", " + numbers(f[11]);
+      return labelled(channel(f[10]),
+                      commas(commas(f[11] & 0x80 ? EnabledText : DisabledText, relay((f[11] & 0x60) >> 5)), numbers(f[11])));
     case link::MsgV: {
       Text text = levels(f[10]);
-      for (std::size_t k = 0; k < ThresholdNames.size(); ++k)
-        text += Text(u", ") + ThresholdNames[k] + u" " + volts(link::voltsFromByte(f[11 + k]));
+      for (std::size_t k = 0; k < std::size(ThresholdNames); ++k)
+        text = commas(text, spaced(ThresholdNames[k], volts(link::voltsFromByte(f[11 + k]))));
       return text;
     }
     case link::ADRead: {
       Text text;
-      for (unsigned k = 0; k < 4; ++k)
-        text += (k ? Text(u", ") : Text()) + AnalogText + decimal(k + 1) + u" " + volts(link::voltsFromByte(f[10 + k]));
+      for (unsigned k = 0; k < 4; ++k) {
+        const Text input = spaced(fillIn(AnalogPattern, {decimal(k + 1)}), volts(link::voltsFromByte(f[10 + k])));
+        text = k == 0 ? input : commas(text, input);
+      }
       return text;
     }
     case link::WndCft:
-      return Text(CoefficientText) + u" " + volts(link::voltsFromByte(f[10]));
+      return spaced(CoefficientText, volts(link::voltsFromByte(f[10])));
     case link::SoftVer:
-      return Text(VersionText) + u" " + asciiChars(f, 10, 16);
+      return fillIn(VersionPattern, {asciiChars(f, 10, 16)});
     default:
       return {};
   }
@@ -240,7 +246,7 @@ bool hasPreamble(Bytes f, std::size_t at) {
          std::equal(link::FramePreamble.begin(), link::FramePreamble.end(), f.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-Text joined(const Text& name, const Text& words) { return words.empty() ? name : name + u" " + words; }
+Text joined(const Text& name, const Text& words) { return words.empty() ? name : spaced(name, words); }
 
 }  // namespace
 
@@ -248,7 +254,7 @@ Text describeFrame(const FrameRecord& record) {
   const Bytes f = record.frame();
   if (!hasPreamble(f, 0) || f.size() <= link::CommandIndex) return {};
   const std::uint8_t command = f[link::CommandIndex];
-  if (command >= CommandNames.size()) return Text(UnknownCommandName) + u" " + hexByte(command);
+  if (command >= CommandNames.size()) return spaced(UnknownCommandName, hexByte(command));
   const Text name = CommandNames[command];
   if (record.direction == Direction::Sent) {
     const std::uint8_t op = f.size() > link::OpIndex ? f[link::OpIndex] : 0;
@@ -264,7 +270,7 @@ Text describeFrame(const FrameRecord& record) {
 Text frameNote(const FrameRecord& record) {
   if (record.direction == Direction::Sent) return {};
   Text note;
-  const auto add = [&note](const char16_t* text) { note += (note.empty() ? Text() : Text(u"；")) + text; };
+  const auto add = [&note](const char16_t* text) { note = note.empty() ? Text(text) : fillIn(RX_TR("rx", "%1；%2"), {note, text}); };
   switch (record.verdict) {
     case link::Verdict::Accepted: break;
     case link::Verdict::WrongPreamble: add(WrongPreambleText); break;

@@ -456,22 +456,6 @@
         <translation>Query version</translation>
     </message>
     <message>
-        <source>配置文件“%1”</source>
-        <translation>Configuration file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>第 %1 行</source>
-        <translation> line %1</translation>
-    </message>
-    <message>
-        <source>，“%1”</source>
-        <translation>, &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>：</source>
-        <translation>: </translation>
-    </message>
-    <message>
         <source>文件的版本为 %1，比本工具新；本工具只认识版本 %2</source>
         <translation>The file&apos;s version %1 is newer than this tool, which knows version %2 only</translation>
     </message>
@@ -646,6 +630,278 @@
     <message>
         <source>MIT 许可证 (MIT License). Copyright © 2026 RX58L0103 tool developers.</source>
         <translation>MIT License. Copyright © 2026 RX58L0103 tool developers.</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开，请点“设置串口”重新连接！</source>
+        <translation>Serial port connection lost: click &quot;Serial port&quot; to connect again.</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开（%1），请点“设置串口”重新连接！</source>
+        <translation>Serial port connection lost (%1): click &quot;Serial port&quot; to connect again.</translation>
+    </message>
+    <message>
+        <source>%1
+以下更改未写入模块：%2</source>
+        <translation>%1
+Not written to the module: %2</translation>
+    </message>
+    <message>
+        <source>当前通信串口：  %1（已断开）</source>
+        <translation>Serial port: %1 (disconnected)</translation>
+    </message>
+    <message>
+        <source>以下字段为空，将按默认值写入模块：%1 是否继续？</source>
+        <translation>These fields are empty and will be written with their defaults: %1. Continue?</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”第 %2 行，“%3”：%4</source>
+        <translation>Configuration file &quot;%1&quot; line %2, &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”第 %2 行：%3</source>
+        <translation>Configuration file &quot;%1&quot; line %2: %3</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”，“%2”：%3</source>
+        <translation>Configuration file &quot;%1&quot;, &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”：%2</source>
+        <translation>Configuration file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>模块与配置文件“%1”不同：</source>
+        <translation>The module differs from configuration file &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>%1
+%2: 文件 %3, 模块 %4</source>
+        <translation>%1
+%2: file %3, module %4</translation>
+    </message>
+    <message>
+        <source>保存配置…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>打开配置…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>与模块比较</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>与文件一致</source>
+        <translation>The module matches the file.</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save configuration</translation>
+    </message>
+    <message>
+        <source>打开配置</source>
+        <translation>Open configuration</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.json)</source>
+        <translation>Configuration files (*.json)</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>通信记录</source>
+        <translation>Traffic log</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>无号码</source>
+        <translation>No numbers</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>不启用</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>帧不完整</source>
+        <translation>Frame incomplete</translation>
+    </message>
+    <message>
+        <source>未知命令</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>丢弃：帧头不符</source>
+        <translation>Dropped: wrong header</translation>
+    </message>
+    <message>
+        <source>丢弃：操作字节不是 03</source>
+        <translation>Dropped: operation byte not 03</translation>
+    </message>
+    <message>
+        <source>丢弃：不处理的命令</source>
+        <translation>Dropped: command not handled</translation>
+    </message>
+    <message>
+        <source>含多个应答</source>
+        <translation>Several answers</translation>
+    </message>
+    <message>
+        <source>超过 101 字节</source>
+        <translation>Over 101 bytes</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>间隔 ms</source>
+        <translation>Gap ms</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>字节</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>保存通信记录</source>
+        <translation>Save traffic log</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>无法保存通信记录：%1</source>
+        <translation>Cannot save the traffic log: %1</translation>
+    </message>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>通道 (%1)</source>
+        <translation>Channel (%1)</translation>
+    </message>
+    <message>
+        <source>号码 (%1)</source>
+        <translation>Number (%1)</translation>
+    </message>
+    <message>
+        <source>号码 %1</source>
+        <translation>Numbers %1</translation>
+    </message>
+    <message>
+        <source>启用 通道%1</source>
+        <translation>Enabled: channels %1</translation>
+    </message>
+    <message>
+        <source>启用 无通道</source>
+        <translation>Enabled: no channels</translation>
+    </message>
+    <message>
+        <source>继电器%1</source>
+        <translation>Relay %1</translation>
+    </message>
+    <message>
+        <source>DI1高</source>
+        <translation>DI1 high</translation>
+    </message>
+    <message>
+        <source>DI2高</source>
+        <translation>DI2 high</translation>
+    </message>
+    <message>
+        <source>DI3高</source>
+        <translation>DI3 high</translation>
+    </message>
+    <message>
+        <source>DI4高</source>
+        <translation>DI4 high</translation>
+    </message>
+    <message>
+        <source>DI1低</source>
+        <translation>DI1 low</translation>
+    </message>
+    <message>
+        <source>DI2低</source>
+        <translation>DI2 low</translation>
+    </message>
+    <message>
+        <source>DI3低</source>
+        <translation>DI3 low</translation>
+    </message>
+    <message>
+        <source>DI4低</source>
+        <translation>DI4 low</translation>
     </message>
 </context>
 </TS>

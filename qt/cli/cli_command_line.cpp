@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "qt/language_choice.h"
+
 namespace rx::qt {
 namespace {
 
@@ -59,7 +61,10 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("reset: confirm restoring factory settings."));
   const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Write every frame sent and received, with times, one line each."),
                                  QStringLiteral("FILE"));
-  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace}) parser.addOption(option);
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("Report in LANG: en (English) or zh (Chinese, the default)."),
+                                QStringLiteral("LANG"));
+  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang}) parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
   if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
@@ -70,6 +75,10 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QString name = words.takeFirst();
   CliOptions run;
   run.json = parser.isSet(json);
+  if (parser.isSet(lang)) {
+    run.language = languageNamed(parser.value(lang));
+    if (!run.language) return wrong(QStringLiteral("Value '%1' not taken by --lang.").arg(parser.value(lang)), parser);
+  }
   const auto only = [&](const QCommandLineOption& option, bool allowed) {
     return allowed || !parser.isSet(option);
   };

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "qt/parsed_command_line.h"
+#include "qt/translation.h"
 
 #include "batch/port_run.h"
 
@@ -19,6 +20,7 @@ struct CliOptions {
   QStringList ports;
   bool json = false;
   QString trace;  // every frame into this file
+  std::optional<Language> language;  // --lang
 };
 
 using CliCommandLine = ParsedCommandLine<CliOptions>;

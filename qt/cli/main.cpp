@@ -18,7 +18,9 @@
 #include "qt/cli/port_lookup.h"
 #include "qt/cli/progress_display.h"
 #include "qt/cli/read_files.h"
+#include "qt/language_choice.h"
 #include "qt/qt_port_catalogue.h"
+#include "qt/translation.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   const qt::CliOptions& options = *commandLine.run;
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
+  qt::useLanguage(qt::chosenLanguage(options.language));
 
   const std::vector<PortEntry> entries = listedPorts(options.listPorts);
   if (options.listPorts) {
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
   batch::Request request = options.request;
   if (!options.file.isEmpty()) {
     auto loaded = config::loadConfigurationFile(options.file.toStdString());
-    if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(utf8(problem->message()));
+    if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(qt::shown(problem->message()).toStdString());
     request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
   }
   std::vector<PortEntry> chosen;
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
     qt::HeadlessPort& line = *lines.back();
     runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
-                                                    batch::PortServices{timers, line.port, shell, clock, program, line.ports}));
+                                                    batch::PortServices{timers, line.port, shell, clock, program, line.ports,
+                                                                        [](const Text& text) { return qt::shown(text).toStdString(); }}));
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
   std::optional<batch::FrameTrace> trace;

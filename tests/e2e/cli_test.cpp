@@ -67,6 +67,12 @@ class CliOnLines : public ::testing::Test {
     file.write(content);
     return file.fileName();
   }
+  // A configuration file whose line 4 holds an alarm count out of range.
+  QString countTooHigh() const {
+    return fileWith(QStringLiteral("broken.json"),
+                    "{\n  \"format\": \"rx58l0103-configuration\",\n  \"version\": 1,\n  \"alarm\": { \"count\": 16 }\n}\n");
+  }
+
 
   // Runs the program to its end; whileRunning may act on it meanwhile.
   CliResult run(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {}) {
@@ -158,6 +164,11 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   EXPECT_NE(compared.out.indexOf(QRegularExpression(QStringLiteral("COM1 +ok"))), -1) << compared.out.toStdString();
   EXPECT_NE(compared.out.indexOf(QStringLiteral("DI2 报警信息: file “”, module “DI2报警”")), -1)
       << compared.out.toStdString();
+  // In English the fields are named as the English window names them; the values stay
+  // as the module holds them.
+  const CliResult inEnglish = run({"diff", Example, "COM4", "--lang", "en"});
+  EXPECT_NE(inEnglish.out.indexOf(QStringLiteral("DI2 Alarm message: file “”, module “DI2报警”")), -1)
+      << inEnglish.out.toStdString();
 }
 
 TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
@@ -223,7 +234,7 @@ TEST_F(CliOnLines, CtrlCStopsEveryPortBetweenRequestsAndNamesThePartWritten) {
 // Each is refused before any port opens: the module on COM1 sees nothing.
 TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
   plugIn(1);
-  const QString broken = fileWith(QStringLiteral("broken.json"), "{\n  \"format\": \"rx58l0103-configuration\",\n  \"version\": 1,\n  \"alarm\": { \"count\": 16 }\n}\n");
+  const QString broken = countTooHigh();
   const QString notJson = fileWith(QStringLiteral("text.json"), "count = 3\n");
   const struct {
     QStringList arguments;
@@ -243,6 +254,8 @@ TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
       {{"version", "COM9"}, "unknown port COM9"},
       {{"write", pathInTemp("missing.json"), "COM1"}, "missing.json"},
       {{"write", broken, "COM1"}, "第 4 行，“alarm.count”：应为 1 到 15 的整数"},
+      {{"write", broken, "COM1", "--lang", "en"}, "line 4, \"alarm.count\": Must be a whole number from 1 to 15"},
+      {{"version", "COM1", "--lang", "fr"}, "Value 'fr' not taken by --lang."},
       {{"diff", notJson, "COM1"}, "text.json"},
   };
   for (const auto& c : cases) {
@@ -252,6 +265,18 @@ TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
         << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
   }
   EXPECT_EQ(std::filesystem::file_size(logOf(1)), 0u);
+}
+
+// The command line's language comes before the environment's, which comes before the
+// remembered choice; a message of the tool then reads in it.
+TEST_F(CliOnLines, ReportsInTheLanguageChosenAsTheWindowDoes) {
+  const QString broken = countTooHigh();
+  qputenv("RX58_LANG", "en");
+  const CliResult fromEnvironment = run({"write", broken, "COM1"});
+  const CliResult fromCommandLine = run({"write", broken, "COM1", "--lang", "zh"});
+  qunsetenv("RX58_LANG");
+  EXPECT_NE(fromEnvironment.err.indexOf(QStringLiteral("Configuration file \"")), -1) << fromEnvironment.err.toStdString();
+  EXPECT_NE(fromCommandLine.err.indexOf(QStringLiteral("配置文件“")), -1) << fromCommandLine.err.toStdString();
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
+#include "qt/traffic_model.h"
+#include "qt/traffic_window.h"
 #include "qt/translation.h"
 #include "tests/e2e/channel_page.h"
 #include "tests/e2e/channel_states.h"
@@ -56,6 +59,34 @@ TEST_F(EnglishTest, ConnectsQueriesAndSetsThroughEnglishCaptions) {
 
   pressAndWaitFor(QStringLiteral("Query"));
   EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(after)));
+}
+
+// Texts built from pieces read whole: the traffic log of a query, and the question
+// before a set writes fields nobody has read, which lists each field with its default.
+TEST_F(EnglishTest, TrafficLogAndComposedQuestionsReadInEnglish) {
+  connectTo(variedChannels());
+  retype(*accessible<QLineEdit>("AI1 high Alarm level"), QStringLiteral("4.5"));
+  boxes.answerAnyWith(IdNo);
+  pressAndWaitFor(QStringLiteral("Set"));
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(qt::shown(boxes.shown.back().prompt),
+            "These fields are empty and will be written with their defaults: DI1 Alarm level (High), "
+            "DI2 Alarm level (High), DI3 Alarm level (High), DI4 Alarm level (High), AI2 high Alarm level (0.0 V), "
+            "AI3 high Alarm level (0.0 V), AI4 high Alarm level (0.0 V), AI1 low Alarm level (0.0 V), "
+            "AI2 low Alarm level (0.0 V), AI3 low Alarm level (0.0 V), AI4 low Alarm level (0.0 V). Continue?");
+
+  QPushButton* log = button(QStringLiteral("Traffic log"));
+  ASSERT_NE(log, nullptr);
+  click(*log);
+  QTableView* table = views.traffic().window().findChild<QTableView*>(QStringLiteral("trafficTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), "Meaning");
+  pressAndWaitFor(QStringLiteral("Query"));
+  QStringList meanings;
+  QTest::qWait(2 * qt::TrafficModel::BatchMs);  // the log takes new frames in batches
+  for (int row = 0; row < table->model()->rowCount(); ++row) meanings << table->model()->index(row, 4).data().toString();
+  EXPECT_TRUE(meanings.contains(QStringLiteral("Alarm Query"))) << meanings.join('\n').toStdString();
+  EXPECT_TRUE(meanings.contains(QStringLiteral("MsgSend Query Channel 12"))) << meanings.join('\n').toStdString();
 }
 
 }  // namespace

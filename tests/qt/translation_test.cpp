@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "config/channel_rows.h"
+#include "config/config_texts.h"
+#include "config/configuration_file.h"
+#include "files/file_texts.h"
 #include "platform/texts.h"
 #include "qt/qt_text.h"
 #include "qt/translation.h"
@@ -39,6 +42,28 @@ TEST_F(InEnglish, WholeTextsAndFilledPatterns) {
       // What the operator typed or the module holds is no catalogue text.
       {u"13500000000", QStringLiteral("13500000000")},
       {u"温度报警", QStringLiteral("温度报警")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.chinese), c.english) << utf8(c.chinese);
+}
+
+// Messages the core glues from several patterns, some nested, read as one sentence.
+TEST_F(InEnglish, MessagesBuiltFromSeveralPatterns) {
+  const Text alarmLevel = channels::rowFieldName(9, channels::LevelHeading);
+  const struct {
+    Text chinese;
+    QString english;
+  } cases[] = {
+      {config::FileProblem{"a.json", 3, "channels.DI1.relay", config::RelayRule}.message(),
+       QStringLiteral("Configuration file \"a.json\" line 3, \"channels.DI1.relay\": Must be a whole number from 0 to 3 (0: no relay)")},
+      {config::FileProblem{"a.json", 2, "", config::NotJsonRule}.message(),
+       QStringLiteral("Configuration file \"a.json\" line 2: Not valid JSON (UTF-8)")},
+      {config::FileProblem{"a.json", 0, "alarm", config::ObjectRule}.message(),
+       QStringLiteral("Configuration file \"a.json\", \"alarm\": Must be an object { … }")},
+      {config::FileProblem{"/tmp", 0, "", config::cannotReadRule(config::FolderReason)}.message(),
+       QStringLiteral("Configuration file \"/tmp\": Cannot read: A folder was chosen")},
+      {files::differencesMessage("a.json", {{{}, alarmLevel, u"8.0 V", u"7.5 V"}, {{}, u"报警次数", u"3", u"5"}}),
+       QStringLiteral("The module differs from configuration file \"a.json\":\nAI2 low Alarm level: file 8.0 V, module 7.5 V\n"
+                      "Alarm count: file 3, module 5")},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.chinese), c.english) << utf8(c.chinese);
 }

@@ -1,5 +1,6 @@
 // Renders each window of the tool, connected to the simulated module, into PNG files
-// for the documentation: the port window, the progress dialog and the three pages.
+// for the documentation: the port window, the progress dialog, the three pages and the
+// traffic log.
 // Arguments: the folder, then optionally the language code (zh, the default, or en).
 #include <QApplication>
 #include <QDir>
@@ -10,9 +11,12 @@
 
 #include <cstdio>
 
+#include "qt/files_view.h"
 #include "qt/language_choice.h"
 #include "qt/qt_platform.h"
+#include "qt/tool_settings.h"
 #include "qt/tool_view.h"
+#include "qt/traffic_window.h"
 #include "sim/simulator.h"
 #include "tool/tool.h"
 
@@ -65,6 +69,8 @@ int main(int argc, char** argv) {
                         services.clock,  services.program, services.ports};
   rx::Tool tool(platform);
   rx::qt::ToolView views(tool);
+  rx::qt::ToolSettings settings;
+  rx::qt::addFileButtons(tool.files, views.channelFrame(), settings);
   tool.start();
   wait(300);
   bool ok = save(views.portWindow(), out, "port-window");
@@ -90,6 +96,9 @@ int main(int argc, char** argv) {
     wait(200);
     ok = save(views.main(), out, pages[i]) && ok;
   }
+  views.traffic().window().open();
+  wait(400);
+  ok = save(views.traffic().window(), out, "traffic-log") && ok;
   services.port.closePort();
   module.stop();
   return ok && tabs != nullptr ? 0 : 1;
