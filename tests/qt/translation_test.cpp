@@ -48,7 +48,7 @@ TEST_F(InEnglish, WholeTextsAndFilledPatterns) {
 
 // Messages the core glues from several patterns, some nested, read as one sentence.
 TEST_F(InEnglish, MessagesBuiltFromSeveralPatterns) {
-  const Text alarmLevel = channels::rowFieldName(9, channels::LevelHeading);
+  const Text alarmLevel = config::rowFieldName(9, config::LevelHeading);
   const struct {
     Text chinese;
     QString english;
