@@ -26,6 +26,10 @@ std::optional<BenchOptions> parseBenchOptions(const std::vector<std::string_view
       options.detail = true;
       continue;
     }
+    if (flag == "--traffic-window") {
+      options.trafficWindow = true;
+      continue;
+    }
     if (flag != "--runs" && flag != "--latency" && flag != "--modules") throw std::invalid_argument("unknown argument " + std::string(flag));
     if (i + 1 == args.size()) throw std::invalid_argument(std::string(flag) + " needs a value");
     const std::string_view value = args[++i];

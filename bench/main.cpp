@@ -89,7 +89,7 @@ Figures measure(const BenchOptions& options, const Scratch& scratch) {
                    {"number query", std::nullopt, 5, {}},
                    {"number set, all five", std::nullopt, 5, {}}};
   for (int run = 0; run < options.runs; ++run) {
-    Session session(std::chrono::milliseconds(options.latencyMs), scratch.moduleLog(run));
+    Session session(std::chrono::milliseconds(options.latencyMs), scratch.moduleLog(run), options.trafficWindow);
     figures.tasks[Handshake].runs.push_back(session.handshake());
     figures.tasks[QueryEmpty].runs.push_back(session.queryAll(withEmptyMessages()));
     figures.tasks[QueryEight].runs.push_back(session.queryAll(withEightCharacterMessages()));
@@ -132,8 +132,9 @@ int main(int argc, char** argv) {
     const Figures figures = measure(*options, scratch);
     std::printf(
         "rx58l0103-bench: %d runs, simulator latency %d ms, replies paced at 9600 baud 8N1, "
-        "platform %s, load average %s before, %s after\n\n",
-        options->runs, options->latencyMs, qgetenv("QT_QPA_PLATFORM").constData(), loadBefore.c_str(),
+        "platform %s, traffic log %s, load average %s before, %s after\n\n",
+        options->runs, options->latencyMs, qgetenv("QT_QPA_PLATFORM").constData(),
+        options->trafficWindow ? "open" : "closed", loadBefore.c_str(),
         loadAverage().c_str());
     printFigures(stdout, figures, options->detail);
     printBatch(stdout, measureBatch(RX_CLI_PATH, scratch.dir(), options->modules, options->runs,

@@ -45,7 +45,7 @@ void expectExchanges(const char* task, const Traffic& traffic, std::size_t expec
 
 }  // namespace
 
-Session::Session(std::chrono::milliseconds latency, std::filesystem::path moduleLog)
+Session::Session(std::chrono::milliseconds latency, std::filesystem::path moduleLog, bool trafficWindow)
     : latencyMs_(static_cast<double>(latency.count())),
       moduleLog_(std::move(moduleLog)),
       module_(pacedModule(latency, moduleLog_)) {
@@ -68,6 +68,7 @@ Session::Session(std::chrono::milliseconds latency, std::filesystem::path module
       wait_.check();
     });
   tool_.start();
+  if (trafficWindow) views_.traffic().window().show();
 }
 
 Session::~Session() {

@@ -32,7 +32,8 @@ struct Measurement {
 class Session {
  public:
   // The module answers after latency and logs its traffic to moduleLog.
-  Session(std::chrono::milliseconds latency, std::filesystem::path moduleLog);
+  // With trafficWindow the traffic log is open, scrolling to every frame as it comes.
+  Session(std::chrono::milliseconds latency, std::filesystem::path moduleLog, bool trafficWindow);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
