@@ -95,7 +95,8 @@ std::vector<BatchTask> measureBatch(const std::filesystem::path& program, const 
   const std::filesystem::path file = scratch / "batch-configuration.json";
   writeConfiguration(file);
   const std::vector<std::pair<std::string, std::vector<std::string>>> commands{
-      {"read", {"read", "-o", (scratch / "readings").string()}},
+      // A folder for one module as for many: "/" says so.
+      {"read", {"read", "-o", (scratch / "readings").string() + "/"}},
       {"write, checked", {"write", file.string()}}};
   std::vector<BatchTask> tasks;
   for (const auto& [name, arguments] : commands) {
