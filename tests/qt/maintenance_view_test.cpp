@@ -108,7 +108,7 @@ TEST_F(PasswordViewTest, TwoChineseCharactersFromAnInputMethodGoOutAndComeBack) 
 TEST_F(PasswordViewTest, AnUnshowableAnswerShowsTheReplacementCharacter) {
   ASSERT_NE(edit, nullptr);
   answer(link::PWS, {0x00, 0x00, 0xD8, 0x3D});
-  const QString replaced(QChar(maintenance::ReplacementCharacter));
+  const QString replaced = QString(QChar(maintenance::ReplacementCharacter));
   EXPECT_EQ(edit->text(), replaced + replaced);
   EXPECT_EQ(toText(edit->text()), password.passwordField.text());
 }
