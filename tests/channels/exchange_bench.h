@@ -18,12 +18,6 @@ inline Bytes readRequest(std::uint8_t command) { return requestFrame({command, l
 inline Bytes readRequest(std::uint8_t command, char code) {
   return requestFrame({command, link::OpQuery, static_cast<std::uint8_t>(code)});
 }
-// A write as the tool writes it: command, OpSet and the payload.
-inline Bytes writeRequest(std::uint8_t command, const Bytes& payload) {
-  Bytes after{command, link::OpSet};
-  after.insert(after.end(), payload.begin(), payload.end());
-  return requestFrame(after);
-}
 // A text of UTF-16 code units, each high byte first.
 inline Bytes unitBytes(const Text& text) {
   Bytes bytes;

@@ -65,14 +65,14 @@ Bytes answerTo(const Bytes& request) {
     case link::AlarmMsg: {
       Bytes payload{code};
       const Bytes units = unitBytes(Messages[channel]);
-      payload.insert(payload.end(), units.begin(), units.end());
+      append(payload, units);
       return replyFrame(link::AlarmMsg, payload);
     }
     case link::MsgSend:
       return replyFrame(link::MsgSend, {code, Routings[channel].bData});
     case link::MsgV: {
       Bytes payload{0x05};
-      payload.insert(payload.end(), Thresholds.begin(), Thresholds.end());
+      append(payload, Thresholds);
       return replyFrame(link::MsgV, payload);
     }
     default:
@@ -82,7 +82,7 @@ Bytes answerTo(const Bytes& request) {
 
 struct QueryAllTest : ExchangeBench, ::testing::Test {
   // How many times each read has been asked for so far.
-  std::map<Bytes, int> asked;
+  std::map<Bytes, int, BytesLess> asked;
 
   // A module that answers each read 10 ms after it, except as told: answerSend gives,
   // for the n-th send (from 1) of a read, how late its answer comes, or nothing.

@@ -78,7 +78,7 @@ TEST_F(RepliesTest, UnshowableUnitsBecomeTheReplacementCharacter) {
   ASSERT_EQ(received.size(), 9u);  // one more than a reply can carry
   Bytes payload{'3'};
   const Bytes units = unitBytes(received);
-  payload.insert(payload.end(), units.begin(), units.end());
+  append(payload, units);
   answer(link::AlarmMsg, payload);
   EXPECT_EQ(table.messageFields[2].text(), shown.substr(0, 8));
 

@@ -13,13 +13,6 @@ namespace {
 
 using channels::WriteRequest;
 
-Bytes setFrame(std::uint8_t command, const Bytes& payload) {
-  Bytes after{command, link::OpSet};
-  after.reserve(after.size() + payload.size());  // g++ 12 -O2 warns falsely on growing the two bytes
-  after.insert(after.end(), payload.begin(), payload.end());
-  return requestFrame(after);
-}
-
 struct WriteRequestsTest : ChannelBench, ::testing::Test {
   link::Transmitter& tx = windows.link.transmitter;
 
@@ -35,30 +28,30 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
   };
   const std::vector<Case> cases = {
       {"Alarm 305", [&] { channels::sendAlarmWrite(tx, fake.boxes, u"305"); },
-       setFrame(link::Alarm, {0x33, 0x30, 0x35}), 12},
+       writeRequest(link::Alarm, {0x33, 0x30, 0x35}), 12},
       {"Alarm C1E", [&] { channels::sendAlarmWrite(tx, fake.boxes, u"C1E"); },
-       setFrame(link::Alarm, {0x43, 0x31, 0x45}), 12},
+       writeRequest(link::Alarm, {0x43, 0x31, 0x45}), 12},
       {"AlarmMsg 12报警", [&] { channels::sendMessageWrite(tx, u"12报警"); },
-       setFrame(link::AlarmMsg, {0x31, 0x02, 0x62, 0xA5, 0x8B, 0x66}), 15},
+       writeRequest(link::AlarmMsg, {0x31, 0x02, 0x62, 0xA5, 0x8B, 0x66}), 15},
       {"AlarmMsg empty", [&] { channels::sendMessageWrite(tx, u"C0"); },
-       setFrame(link::AlarmMsg, {0x43, 0x00}), 11},
+       writeRequest(link::AlarmMsg, {0x43, 0x00}), 11},
       {"AlarmMsg eight", [&] { channels::sendMessageWrite(tx, u"58一二三四五六七八"); },
-       setFrame(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB, 0x4E,
+       writeRequest(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB, 0x4E,
                                  0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
        27},
       {"MsgSend 545", [&] { channels::sendRoutingWrite(tx, u"545"); },
-       setFrame(link::MsgSend, {0x35, 0x34, 0x35}), 12},
+       writeRequest(link::MsgSend, {0x35, 0x34, 0x35}), 12},
       {"MsgV", [&] { channels::sendLevelsWrite(tx, u"0B1505000000000000"); },
-       setFrame(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '0', '0', '0', '0', '0', '0',
+       writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '0', '0', '0', '0', '0', '0',
                              '0', '0', '0', '0'}),
        27},
       {"ChannelMask 0103", [&] { channels::sendEnableWrite(tx, u"0103"); },
-       setFrame(link::ChannelMask, {0x30, 0x33, 0x30, 0x31}), 13},
+       writeRequest(link::ChannelMask, {0x30, 0x33, 0x30, 0x31}), 13},
       {"ChannelMask 0000", [&] { channels::sendEnableWrite(tx, u"0000"); },
-       setFrame(link::ChannelMask, {0x30, 0x30, 0x30, 0x30}), 13},
+       writeRequest(link::ChannelMask, {0x30, 0x30, 0x30, 0x30}), 13},
       {"ChannelMask 0FFF", [&] { channels::sendEnableWrite(tx, u"0FFF"); },
-       setFrame(link::ChannelMask, {0x46, 0x46, 0x30, 0x46}), 13},
-      {"WndCft 1.0 V", [&] { channels::sendCoefficientWrite(tx, 0x1A); }, setFrame(link::WndCft, {0x1A}),
+       writeRequest(link::ChannelMask, {0x46, 0x46, 0x30, 0x46}), 13},
+      {"WndCft 1.0 V", [&] { channels::sendCoefficientWrite(tx, 0x1A); }, writeRequest(link::WndCft, {0x1A}),
        10},
   };
   for (const Case& c : cases) {
@@ -170,7 +163,7 @@ TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) 
   table.alarmCount.typeText(u"4");
   ASSERT_TRUE(table.groupMarked(table.alarmGroup));
   EXPECT_TRUE(table.sendGroup(table.alarmGroup));
-  EXPECT_EQ(lastSent(), setFrame(link::Alarm, {'4', '0', '5'}));
+  EXPECT_EQ(lastSent(), writeRequest(link::Alarm, {'4', '0', '5'}));
   EXPECT_EQ(table.alarmInterval.text(), u"5");
   EXPECT_TRUE(allColoured(UnchangedColour));
 
@@ -182,7 +175,7 @@ TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) 
   table.enabledBoxes[2].pressMouse();
   table.packLevelBits();  // as the set-all does first
   EXPECT_TRUE(table.sendGroup(levels));
-  EXPECT_EQ(lastSent(), setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+  EXPECT_EQ(lastSent(), writeRequest(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                               '0', '0', '0', '0', '0', '1', '0'}));
   EXPECT_EQ(table.thresholdFields[7].colour(), UnchangedColour);
   EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);

@@ -28,7 +28,7 @@ struct Case {
 
 Bytes messagePayload(std::uint8_t code, std::initializer_list<std::uint8_t> bytes) {
   Bytes payload{code};
-  payload.insert(payload.end(), bytes);
+  append(payload, bytes);
   return payload;
 }
 

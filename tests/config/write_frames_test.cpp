@@ -18,12 +18,6 @@ using config::FrameBytes;
 using config::Level;
 using config::NumberSet;
 
-Bytes setFrame(std::uint8_t command, const Bytes& payload) {
-  Bytes after{command, link::OpSet};
-  after.insert(after.end(), payload.begin(), payload.end());
-  return requestFrame(after);
-}
-
 TEST(WriteFrames, WorkedExamples) {
   Configuration c;
   c.alarmCount = 12;
@@ -43,33 +37,33 @@ TEST(WriteFrames, WorkedExamples) {
   c.windowCoefficientTenths = 10;
   c.alarmNumbers[2] = "13812345678";
 
-  EXPECT_EQ(config::alarmWriteFrame(c), setFrame(link::Alarm, {'C', '1', 'E'}));
-  EXPECT_EQ(config::messageWriteFrame(c, 0), setFrame(link::AlarmMsg, {'1', 2, 0x62, 0xA5, 0x8B, 0x66}));
+  EXPECT_EQ(config::alarmWriteFrame(c), writeRequest(link::Alarm, {'C', '1', 'E'}));
+  EXPECT_EQ(config::messageWriteFrame(c, 0), writeRequest(link::AlarmMsg, {'1', 2, 0x62, 0xA5, 0x8B, 0x66}));
   EXPECT_EQ(config::messageWriteFrame(c, 9).size(), 28u);
-  EXPECT_EQ(config::messageWriteFrame(c, 11), setFrame(link::AlarmMsg, {'C', 0}));
-  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 4), setFrame(link::MsgSend, {'5', '4', '5'}));
-  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 11), setFrame(link::MsgSend, {'C', '9', 'F'}));
+  EXPECT_EQ(config::messageWriteFrame(c, 11), writeRequest(link::AlarmMsg, {'C', 0}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 4), writeRequest(link::MsgSend, {'5', '4', '5'}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 11), writeRequest(link::MsgSend, {'C', '9', 'F'}));
   EXPECT_EQ(config::levelsAndThresholdsWriteFrame(c),
-            setFrame(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '9', '9', '0', '0', '0',
+            writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '9', '9', '0', '0', '0',
                                   '0', '0', '0', '0', '0'}));
-  EXPECT_EQ(config::enableWriteFrame(c), setFrame(link::ChannelMask, {'0', '3', '0', '1'}));
-  EXPECT_EQ(config::windowCoefficientWriteFrame(c), setFrame(link::WndCft, {0x1A}));
+  EXPECT_EQ(config::enableWriteFrame(c), writeRequest(link::ChannelMask, {'0', '3', '0', '1'}));
+  EXPECT_EQ(config::windowCoefficientWriteFrame(c), writeRequest(link::WndCft, {0x1A}));
   EXPECT_EQ(config::alarmNumberWriteFrame(c, 2),
-            setFrame(link::TelNum, {'3', '1', '3', '8', '1', '2', '3', '4', '5', '6', '7', '8'}));
+            writeRequest(link::TelNum, {'3', '1', '3', '8', '1', '2', '3', '4', '5', '6', '7', '8'}));
 }
 
 TEST(WriteFrames, UnknownFieldsGoOutAsTheScreenSendsThem) {
   const Configuration unknown;
-  EXPECT_EQ(config::alarmWriteFrame(unknown), setFrame(link::Alarm, {'3', '0', '5'}));
-  EXPECT_EQ(config::messageWriteFrame(unknown, 3), setFrame(link::AlarmMsg, {'4', 0}));
-  EXPECT_EQ(config::relayAndNumbersWriteFrame(unknown, 0), setFrame(link::MsgSend, {'1', '0', '0'}));
+  EXPECT_EQ(config::alarmWriteFrame(unknown), writeRequest(link::Alarm, {'3', '0', '5'}));
+  EXPECT_EQ(config::messageWriteFrame(unknown, 3), writeRequest(link::AlarmMsg, {'4', 0}));
+  EXPECT_EQ(config::relayAndNumbersWriteFrame(unknown, 0), writeRequest(link::MsgSend, {'1', '0', '0'}));
   EXPECT_EQ(config::levelsAndThresholdsWriteFrame(unknown),
-            setFrame(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+            writeRequest(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                   '0', '0', '0', '0', '0'}));
-  EXPECT_EQ(config::enableWriteFrame(unknown), setFrame(link::ChannelMask, {'0', '0', '0', '0'}));
+  EXPECT_EQ(config::enableWriteFrame(unknown), writeRequest(link::ChannelMask, {'0', '0', '0', '0'}));
   EXPECT_EQ(config::windowCoefficientWriteFrame(unknown), std::nullopt);
   EXPECT_EQ(config::alarmNumberWriteFrame(unknown, 4),
-            setFrame(link::TelNum, {'5', '1', '3', '5', '0', '0', '0', '0', '0', '0', '0', '0'}));
+            writeRequest(link::TelNum, {'5', '1', '3', '5', '0', '0', '0', '0', '0', '0', '0', '0'}));
 }
 
 // The table shows the configuration as the program writes it; unknown fields keep

@@ -7,6 +7,7 @@
 #include "tests/e2e/channel_page.h"
 #include "tests/e2e/channel_states.h"
 #include "tests/e2e/table_lines.h"
+#include "tests/support/bytes.h"
 
 namespace rx::e2e {
 namespace {
@@ -22,7 +23,7 @@ struct QueryFaultTest : ChannelPage {
     return r;
   }
   static std::size_t distinct(const std::vector<LoggedFrame>& frames) {
-    std::map<Bytes, int> seen;
+    std::map<Bytes, int, test::BytesLess> seen;
     for (const LoggedFrame& f : frames) ++seen[f.bytes];
     return seen.size();
   }

@@ -16,7 +16,7 @@ struct PasswordTest : MaintenanceBench, ::testing::Test {
 
   Bytes setRequest(const Bytes& units) {
     Bytes payload{0x01, 0x01};
-    payload.insert(payload.end(), units.begin(), units.end());
+    append(payload, units);
     return requestFrame(payload);
   }
 };

@@ -21,8 +21,7 @@ inline Text tooShortPrompt(const Text& code) {
 inline Bytes telNumQuery(char code) { return requestFrame({link::TelNum, link::OpQuery, std::uint8_t(code)}); }
 inline Bytes telNumSet(char code, const std::string& digits) {
   Bytes after{link::TelNum, link::OpSet, std::uint8_t(code)};
-  after.reserve(after.size() + digits.size());  // g++ 12 -O2 warns falsely on growing the three bytes
-  after.insert(after.end(), digits.begin(), digits.end());
+  append(after, digits);
   return requestFrame(after);
 }
 

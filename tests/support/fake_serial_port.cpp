@@ -61,7 +61,7 @@ std::vector<std::uint8_t> FakeSerialPort::input() {
 
 void FakeSerialPort::feed(const Bytes& bytes) {
   if (!open_ || bytes.empty()) return;
-  waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+  append(waiting_, bytes);
   comm(CommEvReceive);
 }
 
@@ -83,14 +83,20 @@ Bytes replyFrame(std::uint8_t command, const Bytes& payload, std::uint8_t op) {
   Bytes frame(link::FramePreamble.begin(), link::FramePreamble.end());
   frame.push_back(command);
   frame.push_back(op);
-  frame.insert(frame.end(), payload.begin(), payload.end());
+  append(frame, payload);
   return frame;
 }
 
 Bytes requestFrame(const Bytes& afterPreamble) {
   Bytes frame(link::FramePreamble.begin(), link::FramePreamble.end());
-  frame.insert(frame.end(), afterPreamble.begin(), afterPreamble.end());
+  append(frame, afterPreamble);
   return frame;
+}
+
+Bytes writeRequest(std::uint8_t command, const Bytes& payload) {
+  Bytes after{command, link::OpSet};
+  append(after, payload);
+  return requestFrame(after);
 }
 
 }  // namespace rx::test

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "platform/serial_port.h"
+#include "tests/support/bytes.h"
 #include "tests/support/virtual_clock.h"
 
 namespace rx::test {
-
-using Bytes = std::vector<std::uint8_t>;
 
 class FakeSerialPort : public SerialPort {
  public:
@@ -71,5 +70,7 @@ class FakeSerialPort : public SerialPort {
 Bytes replyFrame(std::uint8_t command, const Bytes& payload, std::uint8_t op = 3);
 // A request frame as the tool writes it.
 Bytes requestFrame(const Bytes& afterPreamble);
+// A write as the tool writes it: command, the set op and the payload.
+Bytes writeRequest(std::uint8_t command, const Bytes& payload);
 
 }  // namespace rx::test

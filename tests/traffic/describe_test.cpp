@@ -15,13 +15,13 @@ using link::Verdict;
 Bytes request(std::uint8_t command, const Bytes& rest) {
   Bytes frame(link::FramePreamble.begin(), link::FramePreamble.end());
   frame.push_back(command);
-  frame.insert(frame.end(), rest.begin(), rest.end());
+  append(frame, rest);
   return frame;
 }
 
 Bytes ascii(std::uint8_t op, const std::string& text) {
   Bytes bytes{op};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  append(bytes, text);
   return bytes;
 }
 
@@ -111,7 +111,7 @@ TEST(DescribeFrame, ReceivedFramesThatStandOut) {
   wrongPreamble[3] = 0x00;
   Bytes twoAnswers = replyFrame(link::Alarm, {3, 5});
   const Bytes second = replyFrame(link::WndCft, {32});
-  twoAnswers.insert(twoAnswers.end(), second.begin(), second.end());
+  append(twoAnswers, second);
   Bytes overlong = replyFrame(link::SoftVer, Bytes(140, 'A'));
   const auto received = [](const Bytes& bytes, Verdict verdict, bool cut = false) {
     return record(Direction::Received, bytes, verdict, cut);
