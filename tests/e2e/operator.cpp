@@ -1,5 +1,7 @@
 #include "tests/e2e/operator.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -68,13 +70,21 @@ void commit(QLineEdit& field, const QString& text) {
 }
 
 void chooseInNextFileDialog(const QString& file) {
-  // The dialog runs its own event loop, so it is answered from a timer of that loop.
+  // The dialog runs its own event loop, so it is answered from a timer of that loop. Its
+  // accept may refuse while its file system model is still loading the folder (then it
+  // stays open), so the answer is repeated until the dialog has gone.
   auto* poll = new QTimer(QApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, [poll, file] {
+  auto answered = std::make_shared<bool>(false);
+  QObject::connect(poll, &QTimer::timeout, [poll, file, answered] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
+    if (dialog == nullptr || !dialog->isVisible()) {
+      if (*answered) {
+        poll->stop();
+        poll->deleteLater();
+      }
+      return;
+    }
+    *answered = true;
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();  // as its open or save button does
   });
