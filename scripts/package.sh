@@ -9,7 +9,7 @@ build="${RX_PACKAGE_BUILD_DIR:-$root/build-package}"
 "$root/scripts/setup.sh" lintian appstream desktop-file-utils dpkg-dev file
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRX_BUILD_TESTS=OFF \
   -DCMAKE_STRIP="$root/packaging/strip.sh" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target rx58l0103 rx58l0103-sim rx_packaging_files
+cmake --build "$build" -j "$(nproc)" --target rx58l0103 rx58l0103-cli rx58l0103-sim rx_packaging_files
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
