@@ -37,13 +37,13 @@ TEST_F(WriteRequestsTest, BuildersByteForByte) {
        writeRequest(link::AlarmMsg, {0x43, 0x00}), 11},
       {"AlarmMsg eight", [&] { channels::sendMessageWrite(tx, u"58一二三四五六七八"); },
        writeRequest(link::AlarmMsg, {0x35, 0x08, 0x4E, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x56, 0xDB, 0x4E,
-                                 0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
+                                     0x94, 0x51, 0x6D, 0x4E, 0x03, 0x51, 0x6B}),
        27},
       {"MsgSend 545", [&] { channels::sendRoutingWrite(tx, u"545"); },
        writeRequest(link::MsgSend, {0x35, 0x34, 0x35}), 12},
       {"MsgV", [&] { channels::sendLevelsWrite(tx, u"0B1505000000000000"); },
        writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '0', '0', '0', '0', '0', '0',
-                             '0', '0', '0', '0'}),
+                                 '0', '0', '0', '0'}),
        27},
       {"ChannelMask 0103", [&] { channels::sendEnableWrite(tx, u"0103"); },
        writeRequest(link::ChannelMask, {0x30, 0x33, 0x30, 0x31}), 13},
@@ -176,7 +176,7 @@ TEST_F(WriteRequestsTest, SendingAGroupClearsTheMarksOfTheWholeGroupAndNoOther) 
   table.packLevelBits();  // as the set-all does first
   EXPECT_TRUE(table.sendGroup(levels));
   EXPECT_EQ(lastSent(), writeRequest(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0',
-                                              '0', '0', '0', '0', '0', '1', '0'}));
+                                                  '0', '0', '0', '0', '0', '1', '0'}));
   EXPECT_EQ(table.thresholdFields[7].colour(), UnchangedColour);
   EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
 }

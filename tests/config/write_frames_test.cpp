@@ -45,7 +45,7 @@ TEST(WriteFrames, WorkedExamples) {
   EXPECT_EQ(config::relayAndNumbersWriteFrame(c, 11), writeRequest(link::MsgSend, {'C', '9', 'F'}));
   EXPECT_EQ(config::levelsAndThresholdsWriteFrame(c),
             writeRequest(link::MsgV, {'0', 'B', '1', '5', '0', '5', '0', '0', '9', '9', '0', '0', '0',
-                                  '0', '0', '0', '0', '0'}));
+                                      '0', '0', '0', '0', '0'}));
   EXPECT_EQ(config::enableWriteFrame(c), writeRequest(link::ChannelMask, {'0', '3', '0', '1'}));
   EXPECT_EQ(config::windowCoefficientWriteFrame(c), writeRequest(link::WndCft, {0x1A}));
   EXPECT_EQ(config::alarmNumberWriteFrame(c, 2),
@@ -59,7 +59,7 @@ TEST(WriteFrames, UnknownFieldsGoOutAsTheScreenSendsThem) {
   EXPECT_EQ(config::relayAndNumbersWriteFrame(unknown, 0), writeRequest(link::MsgSend, {'1', '0', '0'}));
   EXPECT_EQ(config::levelsAndThresholdsWriteFrame(unknown),
             writeRequest(link::MsgV, {'0', 'F', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
-                                  '0', '0', '0', '0', '0'}));
+                                      '0', '0', '0', '0', '0'}));
   EXPECT_EQ(config::enableWriteFrame(unknown), writeRequest(link::ChannelMask, {'0', '0', '0', '0'}));
   EXPECT_EQ(config::windowCoefficientWriteFrame(unknown), std::nullopt);
   EXPECT_EQ(config::alarmNumberWriteFrame(unknown, 4),

@@ -1,7 +1,5 @@
 #include "tests/e2e/operator.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -74,17 +72,16 @@ void chooseInNextFileDialog(const QString& file) {
   // accept may refuse while its file system model is still loading the folder (then it
   // stays open), so the answer is repeated until the dialog has gone.
   auto* poll = new QTimer(QApplication::instance());
-  auto answered = std::make_shared<bool>(false);
-  QObject::connect(poll, &QTimer::timeout, [poll, file, answered] {
+  QObject::connect(poll, &QTimer::timeout, [poll, file, answered = false]() mutable {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) {
-      if (*answered) {
+      if (answered) {
         poll->stop();
         poll->deleteLater();
       }
       return;
     }
-    *answered = true;
+    answered = true;
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();  // as its open or save button does
   });
