@@ -1,8 +1,10 @@
 #pragma once
 // The frame envelope both directions share, and the command catalogue.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace rx::link {
 
@@ -29,5 +31,14 @@ enum Command : std::uint8_t {
   WndCft = 10,
   SoftVer = 11,
 };
+
+// Two replies less than a frame gap apart arrive as one frame: the first reply ends
+// where the second one's preamble begins, so that none of its bytes is read as the
+// first one's.
+inline std::size_t firstReplyLength(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() <= FramePreamble.size()) return bytes.size();
+  const auto second = std::search(bytes.begin() + 1, bytes.end(), FramePreamble.begin(), FramePreamble.end());
+  return static_cast<std::size_t>(second - bytes.begin());
+}
 
 }  // namespace rx::link

@@ -26,6 +26,7 @@ struct SentFrame {
 struct ReceivedFrame {
   std::span<const std::uint8_t> bytes;  // at most 101: the receive buffer's size
   std::chrono::milliseconds time;       // when the frame gap ended it
+  std::chrono::milliseconds started;    // when its first byte came
   Verdict verdict;
   // More than 101 bytes came: the ones past the buffer each overwrote its last byte.
   bool cut;

@@ -4,6 +4,7 @@ namespace rx::link {
 
 Link::Link(SerialPort& port, TimerFactory& timers, Clock& clock)
     : port(port),
+      clock(clock),
       frameGapTimer(timers.createTimer(FrameGapMs, false)),
       answerTimeout(timers.createTimer(AnswerTimeoutMs, false)),
       queryStepTimer(timers.createTimer(QueryStepMs, false)),

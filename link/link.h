@@ -25,6 +25,7 @@ class Link {
   Link& operator=(const Link&) = delete;
 
   SerialPort& port;
+  Clock& clock;
   FrameObservers observers;
   std::unique_ptr<Timer> frameGapTimer;  // ends a received frame, 100 ms
   std::unique_ptr<Timer> answerTimeout;  // query-all answer time-out, 1600 ms

@@ -52,6 +52,7 @@ void Receiver::collect() {
       count_ = 100;
       cut_ = true;
     }
+    if (count_ == 0) startedAt_ = clock_.elapsed();
     buffer_[count_] = bytes.front();
     ++count_;
     frameGapTimer_.setEnabled(true);
@@ -69,13 +70,13 @@ void Receiver::gapElapsed() {
 void Receiver::endFrame() {
   Frame frame;
   frame.bytes = buffer_;
-  frame.count = count_;
+  frame.count = static_cast<std::uint8_t>(firstReplyLength(std::span(buffer_.data(), count_)));
   const bool cut = cut_;
+  const std::span<const std::uint8_t> received(buffer_.data(), count_);
   count_ = 0;
   cut_ = false;
   const Verdict verdict = check(frame);
-  observers_.received(ReceivedFrame{std::span(frame.bytes.data(), frame.count), clock_.elapsed(),
-                                    verdict, cut});
+  observers_.received(ReceivedFrame{received, clock_.elapsed(), startedAt_, verdict, cut});
   if (verdict == Verdict::Accepted) dispatch(frame);
 }
 

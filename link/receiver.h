@@ -17,7 +17,8 @@ namespace rx::link {
 inline constexpr int FrameGapMs = 100;
 
 // One received frame as its handler sees it: the whole buffer, with whatever earlier
-// frames left past this one's end, and the number of bytes this frame brought.
+// frames left past this one's end, and the number of bytes this frame brought. A frame
+// that holds a second reply ends where that reply's preamble begins.
 struct Frame {
   std::array<std::uint8_t, 101> bytes{};
   std::uint8_t count = 0;
@@ -63,6 +64,7 @@ class Receiver {
   // Never cleared: a frame overwrites it from index 0 as far as it reaches.
   std::array<std::uint8_t, 101> buffer_{};
   std::uint8_t count_ = 0;
+  std::chrono::milliseconds startedAt_{};
   bool cut_ = false;
   bool linked_ = false;
 };

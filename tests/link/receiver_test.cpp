@@ -54,13 +54,15 @@ TEST_F(ReceiverTest, AnOverlongAnswerIsSqueezedIntoTheLastIndex) {
 }
 
 TEST_F(ReceiverTest, TwoAnswersWithinTheGapAreOneFrameAndOnlyTheFirstCounts) {
+  std::vector<std::size_t> observed;
+  ScopedConnection c = line.observers.received.connect([&](const link::ReceivedFrame& f) { observed.push_back(f.bytes.size()); });
   port.feedAt(0, replyFrame(link::PWS, {0x00, 'A', 0x00, 'B'}));
   port.feedAt(99, replyFrame(link::SoftVer, {'1', '2', '3', '4', '5', '6'}));
   clock.advance(1000);
   ASSERT_EQ(handled.size(), 1u);
   EXPECT_EQ(handled[0].first, link::PWS);
-  EXPECT_EQ(handled[0].second.count, 30);
-  EXPECT_EQ(handled[0].second[14], 0x1F) << "the second frame follows the first";
+  EXPECT_EQ(handled[0].second.count, 14) << "the first reply ends where the second one's preamble begins";
+  EXPECT_EQ(observed, std::vector<std::size_t>{30}) << "the traffic log sees the frame whole";
 }
 
 TEST_F(ReceiverTest, AStreamWithoutAPauseIsNeverDispatched) {
