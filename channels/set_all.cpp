@@ -12,22 +12,6 @@ constexpr std::uint8_t StepProgress = 3;
 constexpr std::uint8_t FullProgress = 100;
 constexpr std::uint8_t ChannelMaskStep = 175;  // fills the bar; the last step leaves it
 
-// The wait after a request of the kind has gone out.
-int sendDelayMs(WriteRequest request) {
-  switch (request) {
-    case WriteRequest::AlarmMsg:
-      return 300;
-    case WriteRequest::ChannelMask:
-      return 250;
-    case WriteRequest::Alarm:
-    case WriteRequest::MsgSend:
-    case WriteRequest::MsgV:
-    case WriteRequest::WndCft:
-      break;
-  }
-  return 200;
-}
-
 }  // namespace
 
 SetAll::SetAll(ChannelTable& table, WriteEchoes& echoes)
@@ -63,7 +47,7 @@ void SetAll::setAllClicked() {
     // tells its requests apart by the pause between them, so a write that follows this
     // one that closely would be taken as part of it and lost: the write sent here gets
     // at least the pause every other write gets.
-    stepTimer->setInterval(std::max(stepTimer->interval(), sendDelayMs(WriteRequest::Alarm)));
+    stepTimer->setInterval(std::max(stepTimer->interval(), config::sendDelayMs(WriteRequest::Alarm)));
   }
   if (main_.lineLoss.lost()) return;  // the window is given back already
   stepTimer->setEnabled(true);
@@ -82,7 +66,7 @@ void SetAll::stepElapsed() {
   // A group that cannot be built at its turn sends nothing and keeps its marks.
   const bool sent = table_.groupMarked(group) && send(group);
   if (main_.lineLoss.lost()) return;
-  stepTimer->setInterval(sent ? sendDelayMs(group.request) : SkippedStepMs);
+  stepTimer->setInterval(sent ? config::sendDelayMs(group.request) : SkippedStepMs);
   stepTimer->setEnabled(true);
   const bool last = step == LastStep;
   const bool fills = step == ChannelMaskStep;

@@ -24,8 +24,8 @@ class SetAll {
  public:
   static constexpr std::uint8_t FirstStep = 200;  // the message of channel 0
   static constexpr std::uint8_t LastStep = 174;   // the window coefficient
-  static constexpr int FirstIntervalMs = 500;     // stepTimer's design interval
-  static constexpr int SkippedStepMs = 5;
+  static constexpr int FirstIntervalMs = config::FirstStepMs;  // stepTimer's design interval
+  static constexpr int SkippedStepMs = config::SkippedStepMs;
 
   SetAll(ChannelTable& table, WriteEchoes& echoes);
 

@@ -8,27 +8,6 @@ namespace rx::channels {
 
 using config::Field;
 
-WriteGroup makeAlarmGroup() { return {WriteRequest::Alarm, -1, {{Field::AlarmCount}, {Field::AlarmInterval}}}; }
-
-std::vector<WriteGroup> makeStepGroups() {
-  std::vector<WriteGroup> groups;
-  for (int i = 0; i < config::ChannelCount; ++i) groups.push_back({WriteRequest::AlarmMsg, i, {{Field::Message, i}}});
-  for (int i = 0; i < config::ChannelCount; ++i) {
-    WriteGroup routing{WriteRequest::MsgSend, i, {{Field::Relay, i}}};
-    for (int k = config::NumberCount - 1; k >= 0; --k) routing.fields.push_back({Field::Number, i, k});
-    groups.push_back(routing);
-  }
-  WriteGroup levels{WriteRequest::MsgV, -1, {}};
-  for (int i = 0; i < config::ChannelCount; ++i)
-    levels.fields.push_back({config::isDigitalInput(i) ? Field::Level : Field::Threshold, i});
-  groups.push_back(levels);
-  WriteGroup enables{WriteRequest::ChannelMask, -1, {}};
-  for (int i = 0; i < config::ChannelCount; ++i) enables.fields.push_back({Field::Enabled, i});
-  groups.push_back(enables);
-  groups.push_back({WriteRequest::WndCft, -1, {{Field::WindowCoefficient}}});
-  return groups;
-}
-
 bool ChannelTable::groupMarked(const WriteGroup& group) const {
   for (const config::FieldId& id : group.fields)
     if (marks.marked(id)) return true;

@@ -234,7 +234,10 @@ void RequestQueue::timedOut(Entry& entry) {  if (&entry == head_.get() && lineWa
   }
   if (&entry == head_.get()) {
     // Sent again a query step later, as the next read would be after an answer.
-    startLineWait(LineWait::Resend, QueryStepMs);
+    if (entry.request.resendAfterMs > 0)
+      startLineWait(LineWait::Resend, entry.request.resendAfterMs);
+    else
+      send(entry);
     return;
   }
   // A paced read goes back to the front and is sent again once the line is free.

@@ -44,6 +44,8 @@ struct Request {
   int afterAnswerMs = QueryStepMs;
   int timeoutMs = AnswerTimeoutMs;  // for each send
   int sends = 1;                    // the first send and the resends
+  // A read that keeps the line goes again this long after its time-out.
+  int resendAfterMs = QueryStepMs;
 };
 
 enum class Outcome {

@@ -3,7 +3,7 @@
 #include "link/frame.h"
 #include "link/requests.h"
 #include "maintenance/requests.h"
-#include "maintenance/shown_text.h"
+#include "config/shown_text.h"
 #include "platform/message_box.h"
 #include "platform/texts.h"
 
@@ -67,7 +67,7 @@ void Password::changed() {
 }
 
 void Password::onPasswordAnswer(const link::Frame& frame) {
-  passwordField.setText(shownPassword(codeUnitAt(frame, link::PayloadIndex),
+  passwordField.setText(config::shownPassword(codeUnitAt(frame, link::PayloadIndex),
                               codeUnitAt(frame, link::PayloadIndex + 2)));
 }
 

@@ -2,7 +2,7 @@
 
 #include "link/frame.h"
 #include "link/requests.h"
-#include "maintenance/shown_text.h"
+#include "config/shown_text.h"
 #include "platform/texts.h"
 
 namespace rx::maintenance {
@@ -24,7 +24,7 @@ void Version::queryClicked() {
 void Version::onVersionAnswer(const link::Frame& frame) {
   Text version;
   for (std::size_t i = 0; i < VersionLength; ++i)
-    version.push_back(shownVersionChar(frame[link::PayloadIndex + i]));
+    version.push_back(config::shownVersionChar(frame[link::PayloadIndex + i]));
   versionField.setText(version);
 }
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "maintenance/shown_text.h"
+#include "config/shown_text.h"
 #include "tests/maintenance/maintenance_bench.h"
 
 namespace rx::test {
 namespace {
 
-using maintenance::ReplacementCharacter;
+using config::ReplacementCharacter;
 
 struct VersionTest : MaintenanceBench, ::testing::Test {
   maintenance::Version& version = maintenance.version;

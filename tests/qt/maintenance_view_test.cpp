@@ -13,7 +13,7 @@
 
 #include "link/frame.h"
 #include "maintenance/maintenance.h"
-#include "maintenance/shown_text.h"
+#include "config/shown_text.h"
 #include "qt/maintenance_view.h"
 #include "qt/qt_text.h"
 #include "tests/support/fake_platform.h"
@@ -108,7 +108,7 @@ TEST_F(PasswordViewTest, TwoChineseCharactersFromAnInputMethodGoOutAndComeBack) 
 TEST_F(PasswordViewTest, AnUnshowableAnswerShowsTheReplacementCharacter) {
   ASSERT_NE(edit, nullptr);
   answer(link::PWS, {0x00, 0x00, 0xD8, 0x3D});
-  const QString replaced = QString(QChar(maintenance::ReplacementCharacter));
+  const QString replaced = QString(QChar(config::ReplacementCharacter));
   EXPECT_EQ(edit->text(), replaced + replaced);
   EXPECT_EQ(toText(edit->text()), password.passwordField.text());
 }
@@ -123,7 +123,7 @@ TEST_F(MaintenanceViewTest, TheVersionFieldIsNamedReadOnlyAndCentred) {
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(query->toolTip(), QStringLiteral("仅设置选中的号码！"));
   answer(link::SoftVer, {'V', '2', '.', '1', 0x80, '7'});
-  EXPECT_EQ(edit->text(), QStringLiteral("V2.1") + QChar(maintenance::ReplacementCharacter) + "7");
+  EXPECT_EQ(edit->text(), QStringLiteral("V2.1") + QChar(config::ReplacementCharacter) + "7");
 }
 
 TEST_F(MaintenanceViewTest, EachReadingLabelCarriesItsNameAsDescription) {

@@ -1,6 +1,6 @@
-#include "maintenance/shown_text.h"
+#include "config/shown_text.h"
 
-namespace rx::maintenance {
+namespace rx::config {
 namespace {
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -22,4 +22,4 @@ char16_t shownVersionChar(std::uint8_t byte) {
   return byte >= 0x20 && byte <= 0x7E ? static_cast<char16_t>(byte) : ReplacementCharacter;
 }
 
-}  // namespace rx::maintenance
+}  // namespace rx::config

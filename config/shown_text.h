@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 
-namespace rx::maintenance {
+namespace rx::config {
 
 inline constexpr char16_t ReplacementCharacter = u'\uFFFD';
 
@@ -21,4 +21,4 @@ Text shownPassword(char16_t first, char16_t second);
 // replacement character, so the version keeps its six characters.
 char16_t shownVersionChar(std::uint8_t byte);
 
-}  // namespace rx::maintenance
+}  // namespace rx::config

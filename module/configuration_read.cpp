@@ -1,0 +1,43 @@
+#include "module/configuration_read.h"
+
+#include <memory>
+
+#include "config/read_requests.h"
+#include "config/reply_decoding.h"
+
+namespace rx::module {
+namespace {
+
+struct Reading {
+  Session& session;
+  std::function<void(int)> progress;
+  std::function<void(const ConfigurationRead&)> done;
+  ConfigurationRead result;
+};
+
+void readFrom(const std::shared_ptr<Reading>& reading, int index) {
+  if (index == config::ConfigurationReadCount) {
+    reading->done(reading->result);
+    return;
+  }
+  reading->session.queue.submit(config::configurationRead(index), [reading, index](const link::Result& r) {
+    if (r.outcome != link::Outcome::Answered) {
+      reading->result.failure = failureOf(r);
+      reading->result.failedRead = index;
+      reading->done(reading->result);
+      return;
+    }
+    config::applyReply(reading->result.configuration, r.answer);
+    if (reading->progress) reading->progress((index + 1) * 100 / config::ConfigurationReadCount);
+    readFrom(reading, index + 1);
+  });
+}
+
+}  // namespace
+
+void readConfiguration(Session& session, std::function<void(int)> progress,
+                       std::function<void(const ConfigurationRead&)> done) {
+  readFrom(std::make_shared<Reading>(Reading{session, std::move(progress), std::move(done), {}}), 0);
+}
+
+}  // namespace rx::module

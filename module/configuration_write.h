@@ -1,0 +1,32 @@
+#pragma once
+// Writing groups of the alarm configuration, paced by time alone: the count and
+// interval first, then the 27 steps in their order, each sending its group when chosen
+// and waiting its request's pause, or 5 ms when it sends nothing. A write has arrived
+// only once its pause is over: the one on the line when the line is lost, and every one
+// after it, is not written.
+
+#include <functional>
+#include <vector>
+
+#include "config/configuration.h"
+#include "config/write_groups.h"
+#include "module/session.h"
+
+namespace rx::module {
+
+struct ConfigurationWrite {
+  std::vector<config::WriteGroup> written;
+  // Chosen but not written: cut off by a lost line or a stop, or with no value to send.
+  std::vector<config::WriteGroup> notWritten;
+  Failure failure = Failure::None;
+};
+
+// chosen says which groups go; progress is told the share done, 0..100, after each step.
+void writeConfiguration(Session& session, const config::Configuration& configuration,
+                        std::function<bool(const config::WriteGroup&)> chosen, std::function<void(int)> progress,
+                        std::function<void(const ConfigurationWrite&)> done);
+
+// A request that writes the frame and holds the line for holdMs, or only holds it.
+link::Request writeRequest(const std::optional<config::FrameBytes>& frame, int holdMs);
+
+}  // namespace rx::module

@@ -1,0 +1,25 @@
+#include "module/session.h"
+
+namespace rx::module {
+
+Session::Session(SerialPort& port, TimerFactory& timers, Clock& clock)
+    : timers(timers), link(port, timers, clock), queue(link, timers), handshakeLimit(timers.createTimer(1, false)) {
+  link.transmitter.writePreamble();
+}
+
+Failure failureOf(const link::Result& result) {
+  switch (result.outcome) {
+    case link::Outcome::Answered:
+    case link::Outcome::Sent:
+      return Failure::None;
+    case link::Outcome::NoAnswer:
+      return result.refused > 0 ? Failure::Malformed : Failure::NoAnswer;
+    case link::Outcome::LineLost:
+      return Failure::LineLost;
+    case link::Outcome::Stopped:
+      break;
+  }
+  return Failure::Stopped;
+}
+
+}  // namespace rx::module

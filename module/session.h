@@ -1,0 +1,44 @@
+#pragma once
+// One module on one port: the link and its request queue, which every operation on
+// that module goes through, and what one operation leaves for the next.
+
+#include <memory>
+
+#include "config/write_groups.h"
+#include "link/link.h"
+#include "link/request_queue.h"
+#include "platform/serial_port.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+
+namespace rx::module {
+
+class Session {
+ public:
+  Session(SerialPort& port, TimerFactory& timers, Clock& clock);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  TimerFactory& timers;
+  link::Link link;
+  link::RequestQueue queue;
+  // The handshake's 5 s.
+  std::unique_ptr<Timer> handshakeLimit;
+  ScopedConnection handshakeLimitConnection;
+  // The wait before a configuration write's first step: what the last one left.
+  int firstStepMs = config::FirstStepMs;
+};
+
+// How an operation ended short of its goal.
+enum class Failure {
+  None,
+  NoAnswer,   // a read went unanswered, every time it was sent
+  Malformed,  // a read was answered only by frames that could not be its answer
+  LineLost,
+  Stopped,
+};
+
+// The failure a request's end stands for; None when it was answered or sent.
+Failure failureOf(const link::Result& result);
+
+}  // namespace rx::module

@@ -1,0 +1,61 @@
+#include "module/single_requests.h"
+
+#include "config/read_requests.h"
+#include "config/shown_text.h"
+#include "link/frame.h"
+#include "link/volts.h"
+
+namespace rx::module {
+namespace {
+
+constexpr std::size_t VersionLength = 6;
+
+template <class Value, class Decode>
+void readOnce(Session& session, link::Request request, Decode decode,
+              std::function<void(const Answer<Value>&)> done) {
+  request.timeoutMs = SingleReadTimeoutMs;
+  request.sends = 1;
+  session.queue.submit(std::move(request), [decode, done = std::move(done)](const link::Result& r) {
+    Answer<Value> answer;
+    answer.failure = failureOf(r);
+    if (r.outcome == link::Outcome::Answered) answer.value = decode(r.answer);
+    done(answer);
+  });
+}
+
+void hold(Session& session, std::vector<std::uint8_t> body, int holdMs, std::function<void(Failure)> done) {
+  link::Request request;
+  request.body = std::move(body);
+  request.holdMs = holdMs;
+  session.queue.submit(std::move(request), [done = std::move(done)](const link::Result& r) { done(failureOf(r)); });
+}
+
+}  // namespace
+
+void readVersion(Session& session, std::function<void(const Answer<Text>&)> done) {
+  readOnce<Text>(session, config::versionRead(), [](const link::Frame& frame) {
+    Text version;
+    for (std::size_t i = 0; i < VersionLength; ++i) version.push_back(config::shownVersionChar(frame[link::PayloadIndex + i]));
+    return version;
+  }, std::move(done));
+}
+
+void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done) {
+  readOnce<std::array<Text, 4>>(session, config::analogRead(), [](const link::Frame& frame) {
+    std::array<Text, 4> volts;
+    for (std::size_t i = 0; i < volts.size(); ++i) volts[i] = link::voltsFromByte(frame[link::PayloadIndex + i]);
+    return volts;
+  }, std::move(done));
+}
+
+// The relay's digit, then "_" for on or "Q" for off, in place of the op byte.
+void switchRelay(Session& session, int relay, bool on, std::function<void(Failure)> done) {
+  hold(session, {link::Relay, static_cast<std::uint8_t>('0' + relay), static_cast<std::uint8_t>(on ? '_' : 'Q')},
+       RelayHoldMs, std::move(done));
+}
+
+void restoreFactorySettings(Session& session, std::function<void(Failure)> done) {
+  hold(session, {link::FactoryReset}, FactoryResetHoldMs, std::move(done));
+}
+
+}  // namespace rx::module

@@ -1,0 +1,34 @@
+#pragma once
+// The maintenance requests: the firmware version and the analog inputs read, a relay
+// switched, the factory settings restored.
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "module/session.h"
+#include "platform/text.h"
+
+namespace rx::module {
+
+template <class Value>
+struct Answer {
+  std::optional<Value> value;
+  Failure failure = Failure::None;
+};
+
+// Six characters, as the window shows them.
+void readVersion(Session& session, std::function<void(const Answer<Text>&)> done);
+// The four inputs in volts with one decimal, AI1 first.
+void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done);
+// Relay 1..3 on or off; done once the request has held the line.
+void switchRelay(Session& session, int relay, bool on, std::function<void(Failure)> done);
+// done once the module has had its second to restore them.
+void restoreFactorySettings(Session& session, std::function<void(Failure)> done);
+
+// A single read is sent once and given as long as the handshake.
+inline constexpr int SingleReadTimeoutMs = 5000;
+inline constexpr int RelayHoldMs = 200;
+inline constexpr int FactoryResetHoldMs = 1000;
+
+}  // namespace rx::module
