@@ -6,7 +6,7 @@
 namespace rx::channels {
 
 void MessageRule(TextBox& field, MessageBox& boxes) {
-  if (field.text().size() > config::MessageMaxLength || holdsControlCharacter(field.text()))
+  if (field.text().size() > config::MessageMaxLength || holdsControlOrSeparator(field.text()))
     emptyWithMessage(field, boxes, MessageLengthMessage);
 }
 

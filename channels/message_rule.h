@@ -6,7 +6,8 @@
 namespace rx::channels {
 
 // After every change of a message field (messageFields): a text of more than eight
-// code units, or one holding a control character, is emptied as a whole, never cut.
+// code units, or one holding a control character or a line or paragraph separator, is
+// emptied as a whole, never cut.
 void MessageRule(TextBox& field, MessageBox& boxes);
 
 }  // namespace rx::channels

@@ -19,7 +19,7 @@ std::u16string showableMessage(std::u16string units) {
       ++k;
       continue;
     }
-    if (isControlCharacter(units[k]) || isHighSurrogate(units[k]) || isLowSurrogate(units[k]))
+    if (isControlOrSeparator(units[k]) || isHighSurrogate(units[k]) || isLowSurrogate(units[k]))
       units[k] = ReplacementCharacter;
   }
   return units;
@@ -32,7 +32,7 @@ bool isHoldableMessage(const std::u16string& text) {
       ++k;
       continue;
     }
-    if (isControlCharacter(text[k]) || isHighSurrogate(text[k]) || isLowSurrogate(text[k]))
+    if (isControlOrSeparator(text[k]) || isHighSurrogate(text[k]) || isLowSurrogate(text[k]))
       return false;
   }
   return true;

@@ -8,7 +8,7 @@ bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
 char16_t shownAlone(char16_t unit) {
-  return isControlCharacter(unit) || isSurrogate(unit) ? ReplacementCharacter : unit;
+  return isControlOrSeparator(unit) || isSurrogate(unit) ? ReplacementCharacter : unit;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Password::keyPressed(int&) { passwordField.setColour(ChangedColour); }
 
 void Password::changed() {
   const Text& text = passwordField.text();
-  if (text == Placeholder || (text.size() <= 2 && !holdsControlCharacter(text))) return;
+  if (text == Placeholder || (text.size() <= 2 && !holdsControlOrSeparator(text))) return;
   passwordField.setText({});
   msgBox(main.platform.boxes, RX_TR("rx", "请重新输入两个字节的汉字或字符！"));
 }

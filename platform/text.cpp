@@ -4,8 +4,8 @@
 
 namespace rx {
 
-bool holdsControlCharacter(const Text& text) {
-  return std::any_of(text.begin(), text.end(), isControlCharacter);
+bool holdsControlOrSeparator(const Text& text) {
+  return std::any_of(text.begin(), text.end(), isControlOrSeparator);
 }
 
 Text asciiText(const std::string& ascii) {

@@ -16,8 +16,12 @@ Text asciiText(const std::string& ascii);
 std::string utf8(const Text& text);
 Text fromUtf8(const std::string& text);
 
-// U+0000..U+001F and U+007F: nothing the module may store as a text or a password holds one.
-inline bool isControlCharacter(char16_t unit) { return unit < 0x20 || unit == 0x7F; }
-bool holdsControlCharacter(const Text& text);
+// Unicode's control characters (U+0000..U+001F, U+007F..U+009F) and the line and paragraph
+// separators (U+2028, U+2029): each breaks or hides a line where it is shown, so nothing the
+// module may store as a text or a password holds one.
+inline bool isControlOrSeparator(char16_t unit) {
+  return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 || unit == 0x2029;
+}
+bool holdsControlOrSeparator(const Text& text);
 
 }  // namespace rx

@@ -64,10 +64,14 @@ MainWindowView::MainWindowView(app::MainWindow& main)
 
   auto* side = commands_ = new QVBoxLayout;
   side->setSpacing(14);
-  side->addLayout(makeLink(main.smsModuleLink, ":/icons/phone_message.svg", main.smsModuleCaption, "Image1", this));
-  side->addLayout(makeLink(main.gprsModuleLink, ":/icons/gprs_antenna.svg", main.gprsModuleCaption, "Image2", this));
-  side->addLayout(makeLink(main.radioModuleLink, ":/icons/radio_tower.svg", main.radioModuleCaption, "Image3", this));
-  side->addLayout(makeLink(main.controlModuleLink, ":/icons/gauge.svg", main.controlModuleCaption, "Image4", this));
+  side->addLayout(
+      makeLink(main.smsModuleLink, ":/icons/phone_message.svg", main.smsModuleCaption, "smsModuleLink", this));
+  side->addLayout(
+      makeLink(main.gprsModuleLink, ":/icons/gprs_antenna.svg", main.gprsModuleCaption, "gprsModuleLink", this));
+  side->addLayout(
+      makeLink(main.radioModuleLink, ":/icons/radio_tower.svg", main.radioModuleCaption, "radioModuleLink", this));
+  side->addLayout(
+      makeLink(main.controlModuleLink, ":/icons/gauge.svg", main.controlModuleCaption, "controlModuleLink", this));
   side->addStretch();
   QPushButton* reselect = reselect_ = makeButton(main.choosePortButton, this);
   QPushButton* exit = exit_ = makeButton(main.exitButton, this);

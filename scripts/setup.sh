@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-wqy-microhei
+  man-db groff
   "$@"
 )
 

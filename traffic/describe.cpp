@@ -45,7 +45,7 @@ std::optional<unsigned> hexPair(std::uint8_t high, std::uint8_t low) {
 }
 
 // A character that would break the line shows as U+FFFD.
-char16_t showable(char16_t unit) { return isControlCharacter(unit) ? u'\uFFFD' : unit; }
+char16_t showable(char16_t unit) { return isControlOrSeparator(unit) ? u'\uFFFD' : unit; }
 
 Text asciiChars(Bytes bytes, std::size_t from, std::size_t to) {
   Text text;

@@ -91,7 +91,14 @@ TEST_F(FieldRulesTest, Message) {
       {Entry::Set, u"A\x1f", u"", {EightCharacters}},
       {Entry::Pasted, u"A\x7f", u"", {EightCharacters}},
       {Entry::Pasted, Text(1, u'\0'), u"", {EightCharacters}},
-      {Entry::Pasted, u"A\x80 ~", u"A\x80 ~", {}},  // U+0080 and the space are no control
+      // The C1 controls and the line and paragraph separators as well.
+      {Entry::Pasted, u"A\x80", u"", {EightCharacters}},
+      {Entry::Typed, u"高温\x85", u"", {EightCharacters}},
+      {Entry::Set, u"A\x9f", u"", {EightCharacters}},
+      {Entry::Pasted, u"高温\u2028报警", u"", {EightCharacters}},
+      {Entry::Typed, u"\u2029", u"", {EightCharacters}},
+      // Their neighbours and the space are none.
+      {Entry::Pasted, u"A\xa0 ~\u2027\u202a", u"A\xa0 ~\u2027\u202a", {}},
   };
   for (int i = 0; i < 12; ++i) check({config::Field::Message, i}, cases);
 }

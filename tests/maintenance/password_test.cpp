@@ -95,7 +95,9 @@ TEST_F(PasswordTest, OnlyThePlaceholderMayStandLongerThanTwoCharacters) {
                         {u"*****", false},  {u"*******", false}, {u"密码吗", false},
                         // No control character, typed or pasted, alone or with another.
                         {u"\t", false},    {u"a\n", false},   {u"\x1f", false},
-                        {u"\x7f", false},  {Text(1, u'\0'), false}, {u" ~", true}};
+                        {u"\x7f", false},  {Text(1, u'\0'), false}, {u" ~", true},
+                        {u"a\x85", false}, {u"\x9f", false}, {u"\u2028", false},
+                        {u"a\u2029", false}, {u"\xa0~", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.pasted));
     field.setText({});
@@ -145,6 +147,7 @@ TEST_F(PasswordTest, AnUnshowableAnswerShowsReplacementCharacters) {
       {"two high surrogates", {0xD8, 0x3D, 0xD8, 0x3D}, replaced + replaced},
       {"a complete pair", {0xD8, 0x3D, 0xDE, 0x00}, u"\U0001F600"},
       {"control characters", {0x00, 0x09, 0x00, 0x7F}, replaced + replaced},
+      {"C1 control and line separator", {0x00, 0x85, 0x20, 0x28}, replaced + replaced},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -63,8 +63,8 @@ TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
       {in(mainView, "Panel1"), "当前通信串口：  COM1", "当前串口"},
       {in(mainView, "Panel2"), QString::fromStdU16String(windows.main.statusBar.panel(2)), "厂家"},
       {in(mainView, "Panel3"), "", "时钟"},
-      {in(mainView, "Image1"), "短信模块", "短信模块"},  // the tool tip describes it
-      {in(mainView, "Image4"), "测控模块", "测控模块"},
+      {in(mainView, "smsModuleLink"), "短信模块", "短信模块"},  // the tool tip describes it
+      {in(mainView, "controlModuleLink"), "测控模块", "测控模块"},
       {in(waitView, "progressBar"), "进度", ""},
   };
   for (const auto& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(ShellViewsTest, WithNoPortTheListShowsOneEmptyEntryChosen) {
 
 TEST_F(ShellViewsTest, PicturesAndStatusPanelsOpenTheMakersPages) {
   fake.connect(windows);
-  QTest::mouseClick(in(mainView, "Image3"), Qt::LeftButton);
+  QTest::mouseClick(in(mainView, "radioModuleLink"), Qt::LeftButton);
   QTest::mouseClick(in(mainView, "Panel3"), Qt::LeftButton);
   if (app::builtMaker().host.empty()) {
     EXPECT_EQ(fake.shell.opened, std::vector<std::string>{}) << "a build without the maker's host links nowhere";

@@ -95,6 +95,8 @@ TEST(DescribeFrame, Answers) {
       {"handshake without payload", answer(link::Alarm, {}), "Alarm 帧不完整"},
       {"message", answer(link::AlarmMsg, {'5', 0x9A, 0xD8, 0x4E, 0x2D}), "AlarmMsg 通道5: 高中"},
       {"message with a control character", answer(link::AlarmMsg, {'B', 0x00, 0x07, 0x4E}), "AlarmMsg 通道11: \uFFFD"},
+      {"message with a C1 control and a line separator", answer(link::AlarmMsg, {'B', 0x00, 0x85, 0x20, 0x28}),
+       "AlarmMsg 通道11: \uFFFD\uFFFD"},
       {"routing", answer(link::MsgSend, {'5', 0xE3}), "MsgSend 通道5: 启用, 继电器3, 号码 1 2"},
       {"routing all clear", answer(link::MsgSend, {'D', 0x00}), "MsgSend 通道 (44): 不启用, 无, 无号码"},
       {"levels", answer(link::MsgV, {0x05, 0, 32, 128, 255, 26, 51, 52, 53}),
