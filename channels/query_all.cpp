@@ -1,6 +1,7 @@
 #include "channels/query_all.h"
 
 #include "channels/channel_table.h"
+#include "link/request_queue.h"
 #include "link/requests.h"
 #include "platform/texts.h"
 
@@ -30,13 +31,6 @@ void sendRead(link::Transmitter& tx, std::uint8_t step) {
     link::sendCoefficientQuery(tx);
 }
 
-
-// The module ends a frame after 100 ms of silence on the line; a read that left sooner
-// after the one before would be taken as part of it, and lost.
-int quietLineMs(std::size_t frameBytes) {
-  const int transmitMs = static_cast<int>((frameBytes * 10000 + 9599) / 9600);  // 10 bits a byte
-  return link::FrameGapMs + transmitMs + 1;
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ void QueryAll::start() {
   gaveUp_ = false;
   link::sendAlarmQuery(link_.transmitter);
   if (main_.lineLoss.lost()) return;
-  lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
+  lineGuard_->setInterval(link::quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   wait_.setProgress(0);
   link_.answerTimeout->setEnabled(true);
@@ -116,7 +110,7 @@ void QueryAll::stepElapsed() {
 void QueryAll::sendStep(std::uint8_t step) {
   sendRead(link_.transmitter, step);
   if (main_.lineLoss.lost()) return;
-  lineGuard_->setInterval(quietLineMs(link_.transmitter.lastRequest().size()));
+  lineGuard_->setInterval(link::quietLineMs(link_.transmitter.lastRequest().size()));
   lineGuard_->setEnabled(true);
   // Resends add their step's share again; the bar shows at most 100 and the count
   // itself never stops the query.
