@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Three pieces 30 ms apart: assembled, nothing picked up.
         AnswerForm{"SplitWithShortGaps", {.split = true}, u""},
-        // Sent twice without a pause: one frame whose first answer counts; the text runs
-        // on into the second copy's preamble 1F 2F 3F 4F 5F 6F.
-        AnswerForm{"TwoBackToBack", {.doubled = true}, u"\u1F2F\u3F4F\u5F6F"},
+        // Sent twice without a pause: one frame whose first answer counts, and ends where
+        // the second copy's preamble begins, so nothing of the copy is picked up.
+        AnswerForm{"TwoBackToBack", {.doubled = true}, u""},
         // Padded with zeros to 150 bytes: bytes past index 100 squeezed into it, the text
         // runs on into the zeros, which show as U+FFFD.
         AnswerForm{"PaddedTo150Bytes", {.longReply = true}, u"\uFFFD\uFFFD\uFFFD"}),
