@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "config/channel_rows.h"
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
@@ -61,6 +63,14 @@ TEST_F(InEnglish, MessagesBuiltFromSeveralPatterns) {
        QStringLiteral("Configuration file \"a.json\", \"alarm\": Must be an object { … }")},
       {config::FileProblem{"/tmp", 0, "", config::cannotReadRule(config::FolderReason)}.message(),
        QStringLiteral("Configuration file \"/tmp\": Cannot read: A folder was chosen")},
+      {config::FileProblem{"a.json", 0, "", config::cannotReadRule(config::FileNotFoundReason)}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot read: File not found")},
+      {config::FileProblem{"a.json", 0, "", config::cannotReadRule(config::NoReadRightsReason)}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot read: No permission to read the file")},
+      {config::FileProblem{"fifo", 0, "", config::cannotReadRule(config::NotRegularFileReason)}.message(),
+       QStringLiteral("Configuration file \"fifo\": Cannot read: Not a regular file")},
+      {config::FileProblem{"a.json", 0, "", config::cannotSaveRule(config::systemErrorReason(EXDEV))}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot save: System error %1 (EXDEV)").arg(EXDEV)},
       {files::differencesMessage("a.json", {{{}, alarmLevel, u"8.0 V", u"7.5 V"}, {{}, u"报警次数", u"3", u"5"}}),
        QStringLiteral("The module differs from configuration file \"a.json\":\nAI2 low Alarm level: file 8.0 V, module 7.5 V\n"
                       "Alarm count: file 3, module 5")},
