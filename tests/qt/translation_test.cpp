@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <cerrno>
 
 #include "config/channel_rows.h"
@@ -83,6 +86,32 @@ TEST(InChinese, EveryTextStaysAsItIs) {
   for (const Text& text : {Text(RX_TR("rx", "查  询")), fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}),
                            config::rowFieldName(9, config::LevelHeading)})
     EXPECT_EQ(shown(text), toQString(text));
+}
+
+// Qt's own texts follow the choice too: a message box's standard buttons and the file
+// dialog. Chinese again after English shows that the languages do not pile up.
+TEST(QtsOwnTexts, FollowTheChosenLanguage) {
+  const struct {
+    Language language;
+    QString ok, cancel, yes, no, lookIn;
+  } cases[] = {
+      {Language::Chinese, "确定", "取消", "是(&Y)", "否(&N)", "查找范围："},
+      {Language::English, "OK", "Cancel", "&Yes", "&No", "Look in:"},
+      {Language::Chinese, "确定", "取消", "是(&Y)", "否(&N)", "查找范围："},
+  };
+  for (const auto& c : cases) {
+    useLanguage(c.language);
+    QMessageBox box(QMessageBox::Question, {}, {},
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), c.ok);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), c.yes);
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), c.no);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), c.lookIn);
+  }
+  useLanguage(Language::Chinese);
 }
 
 }  // namespace
