@@ -2,7 +2,7 @@
 #include "platform/texts.h"
 
 #include <cerrno>
-#include <system_error>
+#include <cstring>
 
 namespace rx::config {
 
@@ -26,6 +26,19 @@ Text cannotReadRule(const Text& reason) { return fillIn(RX_TR("rx", "无法读�
 
 Text cannotSaveRule(const Text& reason) { return fillIn(RX_TR("rx", "无法保存：%1"), {reason}); }
 
+Text readErrorReason(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return FileNotFoundReason;
+    case EACCES:
+    case EPERM:
+      return NoReadRightsReason;
+    default:
+      return systemErrorReason(error);
+  }
+}
+
 Text systemErrorReason(int error) {
   switch (error) {
     case EACCES:
@@ -40,9 +53,18 @@ Text systemErrorReason(int error) {
     case ENOENT:
     case ENOTDIR:
       return NoSuchFolderReason;
-    default:
+    case EIO:
+      return InputOutputReason;
+    case ENAMETOOLONG:
+      return NameTooLongReason;
+    case EMFILE:
+    case ENFILE:
+      return TooManyFilesReason;
+    default: {
+      const char* symbol = ::strerrorname_np(error);
       return fillIn(RX_TR("rx", "系统错误 %1（%2）"),
-                    {asciiText(std::to_string(error)), fromUtf8(std::generic_category().message(error))});
+                    {asciiText(std::to_string(error)), asciiText(symbol != nullptr ? symbol : "?")});
+    }
   }
 }
 

@@ -41,6 +41,11 @@ inline constexpr const char16_t* IntervalRule = RX_TR("rx", "应为 1 到 255 �
 inline constexpr const char16_t* CoefficientRule = RX_TR("rx", "应为 0 到 2.0 之间、最多一位小数的伏数");
 inline constexpr const char16_t* AlarmNumberRule = RX_TR("rx", "应为以 1 开头的 11 位数字");
 Text cannotReadRule(const Text& reason);
+inline constexpr const char16_t* FileNotFoundReason = RX_TR("rx", "找不到文件");
+inline constexpr const char16_t* NoReadRightsReason = RX_TR("rx", "没有读取权限");
+inline constexpr const char16_t* NotRegularFileReason = RX_TR("rx", "不是普通文件");
+// Why a file cannot be opened for reading.
+Text readErrorReason(int error);
 
 // Writing.
 Text cannotSaveRule(const Text& reason);
@@ -48,6 +53,11 @@ inline constexpr const char16_t* FolderReason = RX_TR("rx", "所选的是文件�
 inline constexpr const char16_t* NoRightsReason = RX_TR("rx", "没有写入权限");
 inline constexpr const char16_t* DiskFullReason = RX_TR("rx", "磁盘空间不足");
 inline constexpr const char16_t* NoSuchFolderReason = RX_TR("rx", "文件夹不存在");
+inline constexpr const char16_t* InputOutputReason = RX_TR("rx", "读写出错");
+inline constexpr const char16_t* NameTooLongReason = RX_TR("rx", "文件名太长");
+inline constexpr const char16_t* TooManyFilesReason = RX_TR("rx", "打开的文件太多");
+// Why a file cannot be written, or read once open; an error without words of its own is
+// named by its number and symbol ("系统错误 18（EXDEV）"), never by the C library's English.
 Text systemErrorReason(int error);
 
 }  // namespace rx::config

@@ -1,9 +1,11 @@
 #include "config/configuration_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -14,6 +16,21 @@ namespace {
 
 struct CloseFile {
   void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
 };
 
 FileProblem wholeFileProblem(const std::filesystem::path& file, Text rule) {
@@ -39,15 +56,28 @@ Text FileProblem::message() const { return fileProblemText(file.string(), line, 
 
 std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error))
-    return wholeFileProblem(file, cannotReadRule(FolderReason));
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return wholeFileProblem(file, cannotReadRule(systemErrorReason(error.value())));
-  if (size > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);
-  std::ifstream in(file, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return wholeFileProblem(file, cannotReadRule(systemErrorReason(EIO)));
+  const auto cannotRead = [&file](const Text& reason) { return wholeFileProblem(file, cannotReadRule(reason)); };
+  // Looked at before it is opened: opening a pipe would wait for a writer.
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return cannotRead(readErrorReason(errno));
+  if (S_ISDIR(status.st_mode)) return cannotRead(FolderReason);
+  if (!S_ISREG(status.st_mode)) return cannotRead(NotRegularFileReason);
+  if (static_cast<std::uintmax_t>(status.st_size) > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);
+  // Opened without waiting and looked at again, in case a pipe took its place meanwhile.
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (in.get() < 0) return cannotRead(readErrorReason(errno));
+  if (::fstat(in.get(), &status) != 0) return cannotRead(systemErrorReason(errno));
+  if (!S_ISREG(status.st_mode)) return cannotRead(NotRegularFileReason);
+  std::string text;
+  char block[65536];
+  for (;;) {
+    const ssize_t got = ::read(in.get(), block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return cannotRead(systemErrorReason(errno));
+    if (got == 0) break;
+    text.append(block, static_cast<std::size_t>(got));
+    if (text.size() > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);  // it grew meanwhile
+  }
   DocumentResult result = readDocument(text);
   if (result.problem) return FileProblem{file, result.problem->line, result.problem->key, result.problem->rule};
   return *result.document;

@@ -1,10 +1,10 @@
 // The tool: the port window first; the rest follows from the operator's actions.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <optional>
 
 #include "qt/about_box.h"
+#include "qt/application_icon.h"
 #include "qt/cjk_font.h"
 #include "qt/command_line.h"
 #include "qt/language_choice.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(RX_VERSION));
   // No display name: the platform would append it to every title, which already names the tool.
   QApplication::setDesktopFileName(QStringLiteral("io.github.rx58l0103.tool"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rx58l0103"), QIcon(QStringLiteral(":/app/rx58l0103.svg"))));
+  QApplication::setWindowIcon(rx::qt::applicationIcon());
   // The program ends only through its exit commands, never by a window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   rx::qt::useCjkFont();

@@ -31,6 +31,12 @@ QString displayText(const traffic::FrameRecord& frame, int column) {
 
 }  // namespace
 
+QString TrafficModel::line(const traffic::FrameRecord& frame) {
+  QString text = displayText(frame, 0);
+  for (int column = 1; column < ColumnCount; ++column) text += QLatin1Char('\t') + displayText(frame, column);
+  return text;
+}
+
 TrafficModel::TrafficModel(traffic::TrafficLog& log, QObject* parent) : QAbstractTableModel(parent), log_(log) {
   batch_.setInterval(BatchMs);
   connect(&batch_, &QTimer::timeout, this, [this] { takeInNewFrames(); });

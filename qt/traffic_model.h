@@ -25,6 +25,9 @@ class TrafficModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // A frame as one tab-separated line, each column as the table shows it: a trace line in
+  // the operator's language.
+  static QString line(const traffic::FrameRecord& frame);
   // The frame a row shows; nullptr once the ring has let it go.
   const traffic::FrameRecord* frameAt(int row) const;
   // Takes in what the ring gained and lost since the last time.

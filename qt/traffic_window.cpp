@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -20,7 +20,6 @@
 #include "qt/qt_text.h"
 #include "qt/traffic_model.h"
 #include "qt/translation.h"
-#include "traffic/trace_line.h"
 #include "traffic/traffic_texts.h"
 
 namespace rx::qt {
@@ -112,24 +111,30 @@ QString TrafficWindow::selectedLines() const {
   QString lines;
   for (const QModelIndex& row : rows)
     if (const traffic::FrameRecord* frame = model_->frameAt(filter_->mapToSource(row).row()))
-      lines += toQString(traffic::traceLine(*frame)) + QLatin1Char('\n');
+      lines += TrafficModel::line(*frame) + QLatin1Char('\n');
   return lines;
 }
 
 void TrafficWindow::copySelection() const { QApplication::clipboard()->setText(selectedLines()); }
 
+// Written beside the file and renamed onto it, so a failed save leaves an existing file as
+// it was.
 bool TrafficWindow::saveTo(const QString& path, QString& problem) const {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
     problem = file.errorString();
     return false;
   }
   const traffic::FrameRing& frames = log_.frames();
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const std::string line = utf8(traffic::traceLine(frames.at(i))) + '\n';
-    file.write(line.data(), static_cast<qint64>(line.size()));
-  }
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    file.write((TrafficModel::line(frames.at(i)) + QLatin1Char('\n')).toUtf8());
+  // A write held in the buffer fails only when flushed, and commit() would not notice.
   if (!file.flush()) {
+    problem = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
     problem = file.errorString();
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <algorithm>
@@ -136,9 +137,17 @@ class Reader {
 
 void useLanguage(Language chosen) {
   static QTranslator english;
+  // Qt's own texts (standard buttons, file dialogs) are English unless Qt's catalogue is
+  // loaded; where it is not installed they stay English.
+  static QTranslator qtChinese;
   language = chosen;
+  // Each at most once in the application's list, however often a language is chosen.
+  QCoreApplication::removeTranslator(&english);
+  QCoreApplication::removeTranslator(&qtChinese);
   if (chosen == Language::Chinese) {
-    QCoreApplication::removeTranslator(&english);
+    if (!qtChinese.isEmpty() ||
+        qtChinese.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&qtChinese);
     return;
   }
   if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/rx58l0103_en.qm")))

@@ -11,8 +11,9 @@ namespace rx::qt {
 
 enum class Language { Chinese, English };
 
-// Loads the catalogue for the language, after the application exists. Widgets made
-// before keep their texts: the choice takes effect on the next start.
+// Loads the catalogue for the language, after the application exists: the English one,
+// or for Chinese Qt's own (qtbase_zh_CN, for its standard buttons and dialogs). Widgets
+// made before keep their texts: the choice takes effect on the next start.
 void useLanguage(Language language);
 Language currentLanguage();
 

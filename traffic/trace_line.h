@@ -1,6 +1,7 @@
 #pragma once
 // One frame as a line of text, the same columns the traffic log window shows, for trace
-// files, the clipboard and saved logs. Columns are separated by tabs.
+// files (the window's rows, copied or saved, are these columns as it shows them). Columns
+// are separated by tabs.
 
 #include <chrono>
 

@@ -903,5 +903,29 @@ Not written to the module: %2</translation>
         <source>DI4低</source>
         <translation>DI4 low</translation>
     </message>
+    <message>
+        <source>找不到文件</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>No permission to read the file</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>读写出错</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Too many open files</translation>
+    </message>
 </context>
 </TS>

@@ -2,8 +2,10 @@
 #include "config/configuration_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using config::FileProblem;
+
+// Root reads and writes anything: while this lives, it acts as a user without rights.
+struct AsUserWithoutRights {
+  const bool root = ::geteuid() == 0;
+  AsUserWithoutRights() {
+    if (root) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~AsUserWithoutRights() {
+    if (root) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  AsUserWithoutRights(const AsUserWithoutRights&) = delete;
+  AsUserWithoutRights& operator=(const AsUserWithoutRights&) = delete;
+};
 
 struct ConfigurationFileTest : ::testing::Test {
   fs::path folder = fs::temp_directory_path() /
@@ -69,14 +88,29 @@ TEST_F(ConfigurationFileTest, AProblemNamesTheFileTheLineTheKeyAndTheRule) {
 TEST_F(ConfigurationFileTest, FilesThatCannotBeReadAreRefusedWhole) {
   const fs::path large = folder / "large.json";
   write(large, std::string(config::FileSizeLimit + 1, ' '));
+  const fs::path locked = folder / "locked.json";
+  write(locked, "{}");
+  fs::permissions(locked, fs::perms::none);
+  // A pipe nobody writes to: opening it to read would wait for ever.
+  const fs::path pipe = folder / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(folder / "gone.json", folder / "dangling.json");
   const struct {
     fs::path file;
     rx::Text rule;
   } cases[] = {
       {large, config::TooLargeRule},
       {folder, config::cannotReadRule(config::FolderReason)},
-      {folder / "missing.json", config::cannotReadRule(config::NoSuchFolderReason)},
+      {folder / "missing.json", config::cannotReadRule(config::FileNotFoundReason)},
+      {folder / "missing" / "a.json", config::cannotReadRule(config::FileNotFoundReason)},
+      {folder / "dangling.json", config::cannotReadRule(config::FileNotFoundReason)},
+      {large / "a.json", config::cannotReadRule(config::FileNotFoundReason)},  // a file taken for a folder
+      {locked, config::cannotReadRule(config::NoReadRightsReason)},
+      {pipe, config::cannotReadRule(config::NotRegularFileReason)},
+      {"/dev/null", config::cannotReadRule(config::NotRegularFileReason)},
   };
+  fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const AsUserWithoutRights user;
   for (const auto& c : cases) {
     const auto loaded = config::loadConfigurationFile(c.file);
     ASSERT_TRUE(std::holds_alternative<FileProblem>(loaded)) << c.file;
@@ -84,6 +118,28 @@ TEST_F(ConfigurationFileTest, FilesThatCannotBeReadAreRefusedWhole) {
     EXPECT_EQ(problem.file, c.file);
     EXPECT_EQ(problem.line, 0);
     EXPECT_EQ(problem.rule, c.rule) << utf8(problem.rule);
+  }
+}
+
+// The reasons are the tool's own words, in the operator's language; an error without
+// words of its own is named by its number and symbol, never by the C library's English.
+TEST(SystemErrorReasons, AreTheToolsOwnWords) {
+  const struct {
+    int error;
+    rx::Text reading;
+    rx::Text writing;
+  } cases[] = {
+      {ENOENT, config::FileNotFoundReason, config::NoSuchFolderReason},
+      {EACCES, config::NoReadRightsReason, config::NoRightsReason},
+      {ENOSPC, config::DiskFullReason, config::DiskFullReason},
+      {EIO, config::InputOutputReason, config::InputOutputReason},
+      {EMFILE, config::TooManyFilesReason, config::TooManyFilesReason},
+      {EXDEV, u"系统错误 " + asciiText(std::to_string(EXDEV)) + u"（EXDEV）",
+       u"系统错误 " + asciiText(std::to_string(EXDEV)) + u"（EXDEV）"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8(config::readErrorReason(c.error)), utf8(c.reading)) << c.error;
+    EXPECT_EQ(utf8(config::systemErrorReason(c.error)), utf8(c.writing)) << c.error;
   }
 }
 
@@ -111,15 +167,10 @@ TEST_F(ConfigurationFileTest, NoRightsInTheFolderIsRefusedAndTheFileKept) {
   const fs::path file = folder / "locked.json";
   write(file, "what was there");
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  // Root writes anywhere: it saves as a user without rights to the folder.
-  const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::seteuid(65534), 0);
-  }
-  const std::optional<FileProblem> problem = config::saveConfigurationFile(file, document);
-  if (root) {
-    ASSERT_EQ(::seteuid(0), 0);
-  }
+  const std::optional<FileProblem> problem = [&] {
+    const AsUserWithoutRights user;
+    return config::saveConfigurationFile(file, document);
+  }();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->rule, config::cannotSaveRule(config::NoRightsReason));
   EXPECT_EQ(contents(file), "what was there");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 
 #include "app/maker_pages.h"
 #include "app/windows.h"
+#include "qt/application_icon.h"
 #include "qt/main_window_view.h"
 #include "qt/port_window_view.h"
 #include "qt/wait_view.h"
@@ -187,6 +189,14 @@ TEST_F(ShellViewsTest, TheKeyboardGoesThroughThePagesBeforeTheCommands) {
   EXPECT_EQ(QApplication::focusWidget(), in(mainView, "choosePortButton"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), in(mainView, "exitButton"));
+}
+
+// The program's windows carry the tool's icon, built into the program.
+TEST(ApplicationIcon, IsBuiltIn) {
+  const QIcon icon = applicationIcon();
+  EXPECT_TRUE(QFile::exists(QStringLiteral(":/app/rx58l0103.svg")));
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_FALSE(icon.pixmap(32, 32).isNull());
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <cerrno>
+
 #include "config/channel_rows.h"
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
@@ -61,6 +66,14 @@ TEST_F(InEnglish, MessagesBuiltFromSeveralPatterns) {
        QStringLiteral("Configuration file \"a.json\", \"alarm\": Must be an object { … }")},
       {config::FileProblem{"/tmp", 0, "", config::cannotReadRule(config::FolderReason)}.message(),
        QStringLiteral("Configuration file \"/tmp\": Cannot read: A folder was chosen")},
+      {config::FileProblem{"a.json", 0, "", config::cannotReadRule(config::FileNotFoundReason)}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot read: File not found")},
+      {config::FileProblem{"a.json", 0, "", config::cannotReadRule(config::NoReadRightsReason)}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot read: No permission to read the file")},
+      {config::FileProblem{"fifo", 0, "", config::cannotReadRule(config::NotRegularFileReason)}.message(),
+       QStringLiteral("Configuration file \"fifo\": Cannot read: Not a regular file")},
+      {config::FileProblem{"a.json", 0, "", config::cannotSaveRule(config::systemErrorReason(EXDEV))}.message(),
+       QStringLiteral("Configuration file \"a.json\": Cannot save: System error %1 (EXDEV)").arg(EXDEV)},
       {files::differencesMessage("a.json", {{{}, alarmLevel, u"8.0 V", u"7.5 V"}, {{}, u"报警次数", u"3", u"5"}}),
        QStringLiteral("The module differs from configuration file \"a.json\":\nAI2 low Alarm level: file 8.0 V, module 7.5 V\n"
                       "Alarm count: file 3, module 5")},
@@ -73,6 +86,32 @@ TEST(InChinese, EveryTextStaysAsItIs) {
   for (const Text& text : {Text(RX_TR("rx", "查  询")), fillIn(RX_TR("rx", "当前通信串口：  %1"), {u"COM5"}),
                            config::rowFieldName(9, config::LevelHeading)})
     EXPECT_EQ(shown(text), toQString(text));
+}
+
+// Qt's own texts follow the choice too: a message box's standard buttons and the file
+// dialog. Chinese again after English shows that the languages do not pile up.
+TEST(QtsOwnTexts, FollowTheChosenLanguage) {
+  const struct {
+    Language language;
+    QString ok, cancel, yes, no, lookIn;
+  } cases[] = {
+      {Language::Chinese, "确定", "取消", "是(&Y)", "否(&N)", "查找范围："},
+      {Language::English, "OK", "Cancel", "&Yes", "&No", "Look in:"},
+      {Language::Chinese, "确定", "取消", "是(&Y)", "否(&N)", "查找范围："},
+  };
+  for (const auto& c : cases) {
+    useLanguage(c.language);
+    QMessageBox box(QMessageBox::Question, {}, {},
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), c.ok);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), c.yes);
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), c.no);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), c.lookIn);
+  }
+  useLanguage(Language::Chinese);
 }
 
 }  // namespace
