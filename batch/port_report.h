@@ -25,6 +25,8 @@ struct PortReport {
   std::optional<config::Configuration> configuration;
   // What a version or analog read found, as the window shows it.
   std::string reading;
+  // What the run adds to its result: what a write left alone or re-sent, how it compared.
+  std::vector<std::string> notes;
   // Write requests sent, and how many the write was to send.
   int writesSent = 0;
   int writesPlanned = 0;

@@ -2,32 +2,33 @@
 
 #include <algorithm>
 
-#include "batch/tool_configuration.h"
+#include "app/open_failure.h"
+#include "app/port_list.h"
+#include "batch/file_fields.h"
 #include "config/difference.h"
-#include "files/screen_configuration.h"
+#include "config/read_requests.h"
+#include "config/write_groups.h"
+#include "module/configuration_read.h"
+#include "module/configuration_write.h"
+#include "module/handshake.h"
+#include "module/numbers_read.h"
+#include "module/numbers_write.h"
+#include "module/single_requests.h"
+#include "platform/texts.h"
 
 namespace rx::batch {
 namespace {
 
-constexpr int PollMs = 20;
-// After a sequence gives the controls back, an answer may still be on its way: the
-// line counts as quiet once nothing has arrived for longer than a frame gap.
-constexpr std::chrono::milliseconds SettleTime{link::FrameGapMs + 50};
-
-std::size_t markedNumbers(Tool& tool) {
-  std::size_t marked = 0;
-  for (int n = 0; n < static_cast<int>(numbers::NumberCount); ++n)
-    if (tool.numbers.marks.marked(config::alarmNumberField(n))) ++marked;
-  return marked;
+Text joined(const std::vector<Text>& names) {
+  Text all;
+  for (const Text& name : names) all += (all.empty() ? u"" : u"、") + name;
+  return all;
 }
 
-std::size_t markedGroups(channels::ChannelTable& table) {
-  return (table.groupMarked(table.alarmGroup) ? 1 : 0) +
-         static_cast<std::size_t>(std::count_if(table.stepGroups.begin(), table.stepGroups.end(),
-                                                [&table](const channels::WriteGroup& g) { return table.groupMarked(g); }));
+// The numbers of the file that differ from what the module holds.
+bool numberDiffers(const config::Configuration& file, const config::Configuration& module, int k) {
+  return file.alarmNumbers[k] && file.alarmNumbers[k] != module.alarmNumbers[k];
 }
-
-files::Screen screenOf(Tool& tool) { return {tool.channels, tool.numbers}; }
 
 }  // namespace
 
@@ -48,208 +49,255 @@ const char* outcomeName(Outcome outcome) {
 PortRun::PortRun(std::string listedName, std::string shownName, const Request& request, PortServices services)
     : portName_(std::move(listedName)),
       request_(request),
-      shown_(std::move(services.shown)),
-      timers_(services.timers),
-      platform_{timers_, services.port, boxes_, services.shell, services.clock, services.program, services.ports},
-      pollTimer_(timers_.createTimer(PollMs, false)),
-      // A single request is sent once: it gets as long as the handshake.
-      answerTimeout_(timers_.createTimer(app::HandshakeTimeoutMs, false)) {
+      services_(std::move(services)),
+      failedConnection_(services_.port.failed.connect([this](const Text& reason) { lineLossReason_ = reason; })),
+      session_(services_.port, services_.timers, services_.clock) {
   report_.port = std::move(shownName);
-  pollTimer_->tick.connect([this] { poll(); });
-  answerTimeout_->tick.connect([this] { fail("no answer from the module"); });
-  toldConnection_ = boxes_.told.connect([this](const Text& prompt) {
-    if (prompt == FactoryResetPrompt) return;
-    if (prompt == PowerCyclePrompt)
-      notes_.push_back(prompt);
-    else
-      fail(shown_(prompt));
-  });
-  sentConnection_ = tool_.windows.link.observers.sent.connect([this](const link::SentFrame&) {
-    if (writing_) ++report_.writesSent;
-  });
-  failedConnection_ = services.port.failed.connect([this](const Text& reason) { fail("the line failed: " + shown_(reason)); });
 }
 
 void PortRun::start() {
-  startedAt_ = platform_.clock.elapsed();
+  startedAt_ = services_.clock.elapsed();
   steps_ = stepsFor(request_);
   current_ = 0;
-  tool_.windows.portWindow.preferredPort = portName_;
-  tool_.start();
-  pollTimer_->setEnabled(true);
-  begin();
+  within_ = 0;
+  stepped();
+  steps_[0].run();
 }
 
 std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
-  channels::ChannelTable& table = tool_.channels;
-  numbers::Numbers& numbers = tool_.numbers;
-  maintenance::Maintenance& maintenance = tool_.maintenance;
   std::vector<Step> steps{connect()};
-  const auto readAll = [&](const std::string& what) {
-    steps.push_back(sequence(what + " channels", table.queryAllButton));
-    steps.push_back(sequence(what + " numbers", numbers.queryNumbersButton));
-  };
   switch (request.command) {
     case Command::Read:
-      readAll("reading");
+      steps.push_back(readChannels("reading channels", before_));
+      steps.push_back(readNumbers("reading numbers", before_));
       break;
     case Command::Diff:
-      readAll("comparing");
+      steps.push_back(readChannels("comparing channels", before_));
+      steps.push_back(readNumbers("comparing numbers", before_));
+      steps.push_back(compare());
       break;
     case Command::Write:
-      if (!coversChannelTable(request.file)) steps.push_back(sequence("reading channels", table.queryAllButton));
-      steps.push_back(write());
-      steps.push_back(sequence("writing numbers", numbers.setNumbersButton));
-      steps.back().writes = true;
-      if (request.verify) readAll("checking");
+      // What the module holds decides what goes: a group equal to it is not sent again.
+      steps.push_back(readChannels("reading channels", before_));
+      steps.push_back(readNumbers("reading numbers", before_));
+      steps.push_back(writeChannels());
+      steps.push_back(writeNumbers());
+      if (request.verify) {
+        steps.push_back(readChannels("checking channels", after_));
+        steps.push_back(readNumbers("checking numbers", after_));
+        steps.push_back(compare());
+      }
       break;
     case Command::Version:
-      steps.push_back(answer("version", maintenance.version.readButton,
-                             [&maintenance] { return !maintenance.version.versionField.text().empty(); }));
+      steps.push_back({"version", [this] {
+                         module::readVersion(session_, [this](const module::Answer<Text>& answer) {
+                           if (!answer.value) return failOn(answer.failure, RX_TR("rx", "软件版本"));
+                           report_.reading = utf8(*answer.value);
+                           next();
+                         });
+                       }});
       break;
     case Command::Analog:
-      steps.push_back(answer("analog inputs", maintenance.analogInputs.readButton, [&maintenance] {
-        return maintenance.analogInputs.reading4.caption() != maintenance::NoReading;
-      }));
+      steps.push_back({"analog inputs", [this] {
+                         module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
+                           if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
+                           for (const Text& volts : *answer.value)
+                             report_.reading += (report_.reading.empty() ? "" : " ") + utf8(volts);
+                           next();
+                         });
+                       }});
       break;
     case Command::Relay:
-      steps.push_back(relay());
+      steps.push_back({"relay", [this] {
+                         module::switchRelay(session_, request_.relay, request_.relayOn, [this](module::Failure failure) {
+                           if (failure != module::Failure::None) return failOn(failure, {});
+                           next();
+                         });
+                       }});
       break;
     case Command::Reset:
-      steps.push_back(reset());
+      steps.push_back({"factory reset", [this] {
+                         module::restoreFactorySettings(session_, [this](module::Failure failure) {
+                           if (failure != module::Failure::None) return failOn(failure, {});
+                           report_.reading = services_.shown(RX_TR("rx", "请重新给短信报警模块上电！"));
+                           next();
+                         });
+                       }});
       break;
   }
   return steps;
 }
 
 PortRun::Step PortRun::connect() {
-  app::PortWindow& portWindow = tool_.windows.portWindow;
-  return {"handshake",
-          [&portWindow, this] {
-            portWindow.portList.setText(asciiText(portName_));
-            portWindow.connectButton.press();
-          },
-          [this] { return tool_.windows.main.visible(); }};
-}
-
-PortRun::Step PortRun::sequence(std::string caption, Button& button) {
-  return {std::move(caption), [&button] { button.press(); },
-          [this] {
-            if (!tool_.windows.main.tabs.enabled() || !lineQuiet()) {
-              quietSince_ = std::chrono::milliseconds(-1);
-              return false;
+  return {"handshake", [this] {
+            SerialPort& port = services_.port;
+            port.setCommPort(app::PortNumber(asciiText(portName_)));
+            port.setSettings("9600,n,8,1");
+            port.setInputLen(1);
+            port.setInputMode(InputMode::Binary);
+            port.setRThreshold(1);
+            std::string device;
+            for (const PortEntry& entry : services_.ports.enumerate())
+              if (utf8(entry.name) == portName_) device = entry.device;
+            switch (port.openPort()) {
+              case 0:
+                break;
+              case ErrPortInUse:
+                return fail(services_.shown(RX_TR("rx", "串口已经打开，请关闭其它程序重试")));
+              case ErrNoSuchPort:
+                return fail(services_.shown(RX_TR("rx", "本机没有这个串口，请选择其它串口重试")));
+              case ErrPermission:
+                return fail(services_.shown(app::permissionMessage(device, services_.ports.accessOf(device))));
+              default:
+                return fail(services_.shown(app::openFailureMessage(device, port.openFailure())));
             }
-            const std::chrono::milliseconds now = platform_.clock.elapsed();
-            if (quietSince_.count() < 0) quietSince_ = now;
-            return now - quietSince_ >= SettleTime;
+            module::handshake(session_, [this](module::Failure failure) {
+              if (failure == module::Failure::NoAnswer)
+                return fail(services_.shown(RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？")));
+              if (failure != module::Failure::None) return failOn(failure, RX_TR("rx", "握手"));
+              next();
+            });
           }};
 }
 
-PortRun::Step PortRun::write() {
-  Step step = sequence("writing channels", tool_.channels.setAllButton);
-  step.begin = [this, press = step.begin] {
-    enterConfiguration(screenOf(tool_), request_.file);
-    report_.writesPlanned = static_cast<int>(markedGroups(tool_.channels) + markedNumbers(tool_));
-    press();
-  };
-  step.writes = true;
-  return step;
-}
-
-PortRun::Step PortRun::answer(std::string caption, Button& button, std::function<bool()> answered) {
-  return {std::move(caption),
-          [this, &button] {
-            button.press();
-            answerTimeout_->setEnabled(true);
-          },
-          [this, answered = std::move(answered)] {
-            if (!answered()) return false;
-            answerTimeout_->setEnabled(false);
-            return true;
+PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& into) {
+  return {std::move(caption), [this, &into] {
+            module::readConfiguration(session_, [this](int within) { progress(within); },
+                                      [this, &into](const module::ConfigurationRead& read) {
+                                        if (read.failure != module::Failure::None)
+                                          return failOn(read.failure, config::configurationReadName(read.failedRead));
+                                        const auto numbers = into.alarmNumbers;
+                                        into = read.configuration;
+                                        into.alarmNumbers = numbers;
+                                        next();
+                                      });
           }};
 }
 
-PortRun::Step PortRun::relay() {
-  maintenance::Relays& relays = tool_.maintenance.relays;
-  Button* const buttons[] = {&relays.relay1OnButton, &relays.relay1OffButton, &relays.relay2OnButton,
-                             &relays.relay2OffButton, &relays.relay3OnButton, &relays.relay3OffButton};
-  Button& button = *buttons[(request_.relay - 1) * 2 + (request_.relayOn ? 0 : 1)];
-  Step step = sequence("relay", button);
-  step.done = [this] { return tool_.windows.main.tabs.enabled(); };
-  return step;
+PortRun::Step PortRun::readNumbers(std::string caption, config::Configuration& into) {
+  return {std::move(caption), [this, &into] {
+            module::readNumbers(session_, [this, &into](const module::NumbersRead& read) {
+              if (read.failure != module::Failure::None) {
+                std::vector<Text> names;
+                for (int k : read.missing) names.push_back(config::numberCaption(k + 1));
+                return failOn(read.failure, joined(names));
+              }
+              for (int k = 0; k < config::NumberCount; ++k) into.alarmNumbers[k] = read.numbers[k];
+              next();
+            });
+          }};
 }
 
-PortRun::Step PortRun::reset() {
-  return {"factory reset", [this] { tool_.maintenance.factoryReset.resetButton.press(); },
-          [this] { return !notes_.empty(); }};
+PortRun::Step PortRun::writeChannels() {
+  return {"writing channels", [this] {
+            const config::Configuration& file = request_.file;
+            wanted_ = overlaid(before_, file);
+            std::vector<config::WriteGroup> chosen;
+            if (config::groupDiffers(file, before_, config::makeAlarmGroup())) chosen.push_back(config::makeAlarmGroup());
+            for (const config::WriteGroup& group : config::makeStepGroups())
+              if (config::groupDiffers(file, before_, group)) chosen.push_back(group);
+            int numbers = 0;
+            for (int k = 0; k < config::NumberCount; ++k) numbers += numberDiffers(file, before_, k) ? 1 : 0;
+            report_.writesPlanned = static_cast<int>(chosen.size()) + numbers;
+            if (report_.writesPlanned == 0)
+              report_.notes.push_back(services_.shown(RX_TR("rx", "模块已与文件一致，没有写入任何内容")));
+            for (const config::WriteGroup& group : chosen)
+              if (group.request == config::WriteRequest::MsgV) {
+                std::vector<Text> resent;
+                for (const config::FieldId& id : group.fields)
+                  if (id.field == config::Field::Threshold &&
+                      !(file.channels[id.channel].thresholdTenths &&
+                        file.channels[id.channel].thresholdTenths != before_.channels[id.channel].thresholdTenths))
+                    resent.push_back(config::ChannelRows[id.channel].caption);
+                if (!resent.empty())
+                  report_.notes.push_back(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
+              }
+            if (chosen.empty()) return next();
+            const auto isChosen = [chosen](const config::WriteGroup& group) {
+              return std::any_of(chosen.begin(), chosen.end(), [&group](const config::WriteGroup& c) {
+                return c.request == group.request && c.channel == group.channel;
+              });
+            };
+            module::writeConfiguration(session_, wanted_, isChosen, [this](int within) { progress(within); },
+                                       [this](const module::ConfigurationWrite& written) {
+                                         report_.writesSent += static_cast<int>(written.written.size());
+                                         if (written.failure != module::Failure::None) return failOn(written.failure, {});
+                                         next();
+                                       });
+          }};
 }
 
-bool PortRun::lineQuiet() const {
-  const link::Link& link = tool_.windows.link;
-  return link.receiver.pendingCount() == 0 && !link.frameGapTimer->enabled();
+PortRun::Step PortRun::writeNumbers() {
+  return {"writing numbers", [this] {
+            const auto chosen = [this](int k) { return numberDiffers(request_.file, before_, k); };
+            bool any = false;
+            for (int k = 0; k < config::NumberCount; ++k) any = any || chosen(k);
+            if (!any) return next();
+            module::writeNumbers(session_, wanted_, chosen, [this](const module::NumbersWrite& written) {
+              report_.writesSent += static_cast<int>(written.written.size());
+              if (written.failure != module::Failure::None) return failOn(written.failure, {});
+              if (!written.notWritten.empty()) {
+                std::vector<Text> names;
+                for (int k : written.notWritten) names.push_back(config::numberCaption(k + 1));
+                return fail(services_.shown(fillIn(RX_TR("rx", "模块不接受这些号码：%1"), {joined(names)})));
+              }
+              next();
+            });
+          }};
 }
 
-void PortRun::poll() {
-  if (finished() || !steps_[current_].done()) return;
-  next();
+PortRun::Step PortRun::compare() {
+  return {"comparing", [this] {
+            const bool written = request_.command == Command::Write;
+            report_.differences = config::difference(request_.file, knownIn(request_.file, written ? after_ : before_));
+            for (config::FieldDifference& d : report_.differences)
+              for (Text* text : {&d.name, &d.inA, &d.inB}) *text = fromUtf8(services_.shown(*text));
+            if (!report_.differences.empty())
+              return fail(written ? "fields did not take" : "the module differs from the file");
+            next();
+          }};
 }
 
 void PortRun::next() {
+  if (finished()) return;
   if (current_ + 1 == steps_.size()) {
     conclude();
     return;
   }
   ++current_;
-  begin();
+  within_ = 0;
+  stepped();
+  steps_[current_].run();
 }
 
-void PortRun::begin() {
-  quietSince_ = std::chrono::milliseconds(-1);
-  writing_ = steps_[current_].writes;
-  stepped();
-  steps_[current_].begin();
-}
+void PortRun::progress(int within) { within_ = std::clamp(within, 0, 100); }
 
 void PortRun::conclude() {
-  writing_ = false;
-  switch (request_.command) {
-    case Command::Read:
-      report_.configuration = shownConfiguration(screenOf(tool_));
-      break;
-    case Command::Write:
-    case Command::Diff:
-      if (request_.command == Command::Write && !request_.verify) break;
-      report_.differences = config::difference(request_.file, knownIn(request_.file, shownConfiguration(screenOf(tool_))));
-      for (config::FieldDifference& d : report_.differences)
-        for (Text* text : {&d.name, &d.inA, &d.inB}) *text = fromUtf8(shown_(*text));
-      if (!report_.differences.empty()) {
-        fail(request_.command == Command::Write ? "fields did not take" : "the module differs from the file");
-        return;
-      }
-      break;
-    case Command::Version:
-      report_.reading = utf8(tool_.maintenance.version.versionField.text());
-      break;
-    case Command::Analog: {
-      std::string readings;
-      for (const Label* reading : tool_.maintenance.analogInputs.readings())
-        readings += (readings.empty() ? "" : " ") + utf8(reading->caption());
-      report_.reading = readings;
-      break;
-    }
-    case Command::Relay:
-      break;
-    case Command::Reset:
-      report_.reading = shown_(notes_.front());
+  if (request_.command == Command::Read) report_.configuration = before_;
+  end(Outcome::Succeeded);
+}
+
+void PortRun::failOn(module::Failure failure, const Text& what) {
+  switch (failure) {
+    case module::Failure::None:
+    case module::Failure::Stopped:
+      return;
+    case module::Failure::NoAnswer:
+      return fail(services_.shown(fillIn(RX_TR("rx", "模块没有回答：%1"), {what})));
+    case module::Failure::Malformed:
+      return fail(services_.shown(fillIn(RX_TR("rx", "模块的回答格式不正确：%1"), {what})));
+    case module::Failure::LineLost:
       break;
   }
-  end(Outcome::Succeeded);
+  const Text reason = lineLossReason_.empty() ? Text(u"-") : lineLossReason_;
+  fail(services_.shown(fillIn(RX_TR("rx", "与串口的连接已断开（%1）：请检查连接后再次运行该命令。"), {reason})));
 }
 
 void PortRun::fail(const std::string& error) {
   if (finished()) return;
   report_.error = error;
-  if (writing_ || report_.partWritten())
+  if (report_.writesPlanned > 0 && report_.writesSent < report_.writesPlanned &&
+      (report_.writesSent > 0 || steps_[current_].caption.starts_with("writing")))
     report_.error += "; " + std::to_string(report_.writesSent) + " of " + std::to_string(report_.writesPlanned) +
                      " write requests sent";
   end(Outcome::Failed);
@@ -262,12 +310,11 @@ void PortRun::stop(const std::string& why) {
 }
 
 void PortRun::end(Outcome outcome) {
-  writing_ = false;
-  timers_.stopAll();
-  platform_.port.closePort();
-  report_.duration = platform_.clock.elapsed() - startedAt_;
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
+  session_.queue.stop();
+  services_.port.closePort();
+  report_.duration = services_.clock.elapsed() - startedAt_;
   ended();
 }
 
@@ -275,8 +322,8 @@ std::string PortRun::stepCaption() const { return current_ < steps_.size() ? ste
 
 int PortRun::percent() const {
   if (finished()) return endPercent_;
-  const int within = std::min<int>(tool_.windows.wait.progress(), 100);
-  return static_cast<int>((current_ * 100 + static_cast<std::size_t>(within)) / steps_.size());
+  if (steps_.empty()) return 0;
+  return static_cast<int>((current_ * 100 + static_cast<std::size_t>(within_)) / steps_.size());
 }
 
 }  // namespace rx::batch

@@ -1,21 +1,20 @@
 #pragma once
-// One command on one port, run by the tool's own logic: the port window connects with
-// its handshake, the channel table and the number fields read and write, and the
-// maintenance page asks for the version, the analog inputs, a relay or a reset. Each
-// step presses the button the operator would press and waits for the tool to give its
-// controls back; a message box it shows fails the port with that message.
+// One command on one port, as a script of module operations: open the port, handshake,
+// then read, write, compare or service the module. Each step is an operation on the
+// port's session; the report comes from their typed results.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "batch/headless_boxes.h"
 #include "batch/port_report.h"
-#include "batch/stoppable_timers.h"
 #include "config/configuration.h"
-#include "platform/platform.h"
-#include "tool/tool.h"
+#include "module/session.h"
+#include "platform/port_catalogue.h"
+#include "platform/serial_port.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 
 namespace rx::batch {
 
@@ -32,13 +31,11 @@ struct Request {
 // How a text of the tool reads in a report: as it is, or in the operator's language.
 using TextShown = std::function<std::string(const Text&)>;
 
-// The services of one port; timers and boxes are the run's own.
+// The services of one port.
 struct PortServices {
   TimerFactory& timers;
   SerialPort& port;
-  Shell& shell;
   Clock& clock;
-  Program& program;
   PortCatalogue& ports;
   TextShown shown = [](const Text& text) { return utf8(text); };
 };
@@ -55,57 +52,51 @@ class PortRun {
   void stop(const std::string& why);
 
   const PortReport& report() const { return report_; }
-  link::FrameObservers& frames() { return tool_.windows.link.observers; }
+  link::FrameObservers& frames() { return session_.link.observers; }
   bool finished() const { return report_.outcome != Outcome::Running; }
   // What the run is doing, and how far the whole run has come, 0..100.
   std::string stepCaption() const;
   int percent() const;
 
-  Event<> stepped;   // a step began
-  Event<> ended;     // the outcome is known
+  Event<> stepped;  // a step began
+  Event<> ended;    // the outcome is known
 
  private:
   struct Step {
     std::string caption;
-    std::function<void()> begin;
-    std::function<bool()> done;
-    bool writes = false;  // its requests are writes
+    std::function<void()> run;  // calls next() when done, or fail()
   };
 
   std::vector<Step> stepsFor(const Request& request);
   Step connect();
-  Step sequence(std::string caption, Button& button);
-  Step write();
-  Step answer(std::string caption, Button& button, std::function<bool()> answered);
-  Step relay();
-  Step reset();
+  Step readChannels(std::string caption, config::Configuration& into);
+  Step readNumbers(std::string caption, config::Configuration& into);
+  Step writeChannels();
+  Step writeNumbers();
+  Step compare();
 
-  void poll();
   void next();
-  void begin();
+  void progress(int within);
   void conclude();
   void fail(const std::string& error);
+  void failOn(module::Failure failure, const Text& what);
   void end(Outcome outcome);
-  bool lineQuiet() const;
 
   std::string portName_;
   Request request_;
-  TextShown shown_;
-  StoppableTimers timers_;
-  HeadlessBoxes boxes_;
-  Platform platform_;
-  Tool tool_{platform_};
-  std::unique_ptr<Timer> pollTimer_;
-  std::unique_ptr<Timer> answerTimeout_;
+  PortServices services_;
+  // Told before the session's queue, so the reason is known when an operation ends on it.
+  ScopedConnection failedConnection_;
+  Text lineLossReason_;
+  module::Session session_;
   std::vector<Step> steps_;
   std::size_t current_ = 0;
-  bool writing_ = false;
+  int within_ = 0;
   int endPercent_ = 0;
   std::chrono::milliseconds startedAt_{};
-  std::chrono::milliseconds quietSince_{-1};
-  std::vector<Text> notes_;
+  // What the module held before a write, what it holds after, and what goes to it.
+  config::Configuration before_, after_, wanted_;
   PortReport report_;
-  ScopedConnection toldConnection_, sentConnection_, failedConnection_;
 };
 
 }  // namespace rx::batch

@@ -927,5 +927,41 @@ Not written to the module: %2</translation>
         <source>打开的文件太多</source>
         <translation>Too many open files</translation>
     </message>
+    <message>
+        <source>软件版本</source>
+        <translation>firmware version</translation>
+    </message>
+    <message>
+        <source>模拟量</source>
+        <translation>analog inputs</translation>
+    </message>
+    <message>
+        <source>握手</source>
+        <translation>handshake</translation>
+    </message>
+    <message>
+        <source>模块已与文件一致，没有写入任何内容</source>
+        <translation>the module already holds the file: nothing was written</translation>
+    </message>
+    <message>
+        <source>以 0.1 V 的精度重新写入：%1</source>
+        <translation>re-sent at 0.1 V: %1</translation>
+    </message>
+    <message>
+        <source>模块不接受这些号码：%1</source>
+        <translation>the module does not take these numbers: %1</translation>
+    </message>
+    <message>
+        <source>模块没有回答：%1</source>
+        <translation>No answer from the module: %1</translation>
+    </message>
+    <message>
+        <source>模块的回答格式不正确：%1</source>
+        <translation>The module&apos;s answers were malformed: %1</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开（%1）：请检查连接后再次运行该命令。</source>
+        <translation>The connection to the serial port was lost (%1): check the cable and the adapter, then run the command again.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,5 @@
 #pragma once
-// The platform of one port without a display: Qt timers, the clock, its own serial port
-// and port list; no browser, and nothing a window's exit could end.
+// The services of one port without a display: its own serial port and the port list.
 
 #include <vector>
 
@@ -13,17 +12,6 @@
 #include "qt/qt_timer.h"
 
 namespace rx::qt {
-
-class NoShell : public Shell {
- public:
-  void openUrl(const std::string&) override {}
-};
-
-// The program ends when every port has; no window ends it.
-class NoProgramEnd : public Program {
- public:
-  void end() override {}
-};
 
 // The port list as the program found it once at its start: asking the system again for
 // every port would cost each one the whole enumeration.

@@ -95,8 +95,6 @@ int main(int argc, char** argv) {
 
   qt::QtTimerFactory timers;
   qt::QtClock clock;
-  qt::NoShell shell;
-  qt::NoProgramEnd program;
   std::vector<std::unique_ptr<qt::HeadlessPort>> lines;
   std::vector<std::unique_ptr<batch::PortRun>> runs;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -104,7 +102,7 @@ int main(int argc, char** argv) {
     qt::HeadlessPort& line = *lines.back();
     runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
-                                                    batch::PortServices{timers, line.port, shell, clock, program, line.ports,
+                                                    batch::PortServices{timers, line.port, clock, line.ports,
                                                                         [](const Text& text) { return qt::shown(text).toStdString(); }}));
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);

@@ -105,7 +105,7 @@ std::string errorOf(const nlohmann::json& port) { return port.at("error").is_nul
 TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   plugIn(1);
   plugIn(2, {.silent = true});
-  plugIn(3, {.closeAfter = 32});  // the handshake, the 27 reads of the example's first read, 4 writes
+  plugIn(3, {.closeAfter = 37});  // the handshake, the 27 reads and 5 number reads before the write, 4 writes
   plugIn(4, {.ignoredWrites = {link::AlarmMsg}});
 
   const QString trace = pathInTemp(QStringLiteral("trace.txt"));
@@ -224,7 +224,7 @@ TEST_F(CliOnLines, CtrlCStopsEveryPortBetweenRequestsAndNamesThePartWritten) {
     waited.start();
     while (!process.peek(1 << 16).contains("writing channels") && waited.elapsed() < 20000) process.waitForReadyRead(100);
     ASSERT_TRUE(process.peek(1 << 16).contains("writing channels")) << process.peek(1 << 16).toStdString();
-    QThread::msleep(800);
+    QThread::msleep(1500);  // a write counts once its pause is over
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
   });
   EXPECT_EQ(stopped.exitCode, 1) << stopped.out.toStdString() << stopped.err.toStdString();

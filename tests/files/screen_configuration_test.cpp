@@ -1,17 +1,16 @@
-// The configuration a command's file gives entered into the tool's controls and read
-// back from them.
-#include "batch/tool_configuration.h"
+// A configuration entered into the tool's controls as the operator would, marked, and
+// read back from them.
+#include "files/screen_configuration.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "files/screen_configuration.h"
 #include "tests/config/sample_configurations.h"
 #include "tests/support/fake_platform.h"
 #include "tool/tool.h"
 
-namespace rx::batch {
+namespace rx::files {
 namespace {
 
 struct ToolControls : ::testing::Test {
@@ -51,18 +50,10 @@ TEST_F(ToolControls, OnlyTheKnownFieldsAreMarked) {
   EXPECT_TRUE(tool.channels.thresholdFields[1].colour() == ChangedColour);
   EXPECT_EQ(tool.channels.thresholdFields[1].text(), u"7.5");
   EXPECT_EQ(numberMarks(), (std::vector<bool>{false, false, true, false, false}));
-  // What was left out reads back as the controls held it, and drops out against the file.
-  EXPECT_EQ(knownIn(some, shownConfiguration(screen)), some);
-}
-
-TEST(ChannelTableCover, AFileThatLeavesOutAnyTableFieldDoesNotCoverIt) {
-  config::Configuration every = test::everyFieldKnown();
-  EXPECT_TRUE(coversChannelTable(every));
-  every.alarmNumbers = {};  // numbers are written alone
-  EXPECT_TRUE(coversChannelTable(every));
-  every.channels[11].message.reset();
-  EXPECT_FALSE(coversChannelTable(every));
+  const config::Configuration shown = shownConfiguration(screen);
+  EXPECT_EQ(shown.channels[5].thresholdTenths, 75);
+  EXPECT_EQ(shown.alarmNumbers[2], "15012345678");
 }
 
 }  // namespace
-}  // namespace rx::batch
+}  // namespace rx::files
