@@ -249,6 +249,12 @@ PortRun::Step PortRun::writeNumbers() {
 PortRun::Step PortRun::compare() {
   return {"comparing", [this] {
             const bool written = request_.command == Command::Write;
+            const config::Configuration& file = request_.file;
+            const bool holdsVolts = file.windowCoefficientTenths ||
+                                    std::any_of(file.channels.begin(), file.channels.end(),
+                                                [](const config::ChannelSettings& c) { return c.thresholdTenths.has_value(); });
+            if (holdsVolts)
+              report_.notes.push_back(services_.shown(RX_TR("rx", "电压按线路传送的精度（0.1 V）比较")));
             report_.differences = config::difference(request_.file, knownIn(request_.file, written ? after_ : before_));
             for (config::FieldDifference& d : report_.differences)
               for (Text* text : {&d.name, &d.inA, &d.inB}) *text = fromUtf8(services_.shown(*text));

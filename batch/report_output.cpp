@@ -40,6 +40,7 @@ std::string outcomeLines(const PortReport& report) {
   for (const config::FieldDifference& d : report.differences)
     lines += "  " + utf8(d.name) + ": file " + utf8(d.inA) + ", module " + utf8(d.inB) + "\n";
   if (!report.error.empty()) lines += "  " + report.error + "\n";
+  for (const std::string& note : report.notes) lines += "  " + note + "\n";
   if (report.outcome == Outcome::Stopped && report.partWritten()) lines += "  left part-written\n";
   return lines;
 }
@@ -67,6 +68,7 @@ nlohmann::json reportJson(const PortReport& report) {
                         {"differences", differences},
                         {"error", report.error.empty() ? nlohmann::json() : nlohmann::json(report.error)}};
   if (!report.reading.empty()) object["reading"] = report.reading;
+  if (!report.notes.empty()) object["notes"] = report.notes;
   if (report.writesPlanned > 0) {
     object["writesSent"] = report.writesSent;
     object["writesPlanned"] = report.writesPlanned;

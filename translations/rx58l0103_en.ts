@@ -963,5 +963,9 @@ Not written to the module: %2</translation>
         <source>与串口的连接已断开（%1）：请检查连接后再次运行该命令。</source>
         <translation>The connection to the serial port was lost (%1): check the cable and the adapter, then run the command again.</translation>
     </message>
+    <message>
+        <source>电压按线路传送的精度（0.1 V）比较</source>
+        <translation>volts compared at the resolution the line carries (0.1 V)</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/report_output.h"
 #include "link/frame.h"
 #include "sim/factory_defaults.h"
 #include "tests/channels/module_line.h"
@@ -39,6 +40,13 @@ struct PortBench {
     EXPECT_FALSE(fake.port.portOpen()) << "the port is closed at the end";
     return run.report();
   }
+  // Runs the action 100 ms after the nth write has gone out, while it holds the line.
+  void afterWrite(int n, std::function<void()> action) {
+    watch_ = run.frames().sent.connect([this, n, action, count = 0](const link::SentFrame& f) mutable {
+      if (f.bytes[link::OpIndex] == link::OpSet && ++count == n) fake.clock.at(fake.clock.now() + 100, action);
+    });
+  }
+  ScopedConnection watch_;
   // The writes that reached the module: frames with the set op.
   std::vector<Bytes> writes() const {
     std::vector<Bytes> w;
@@ -99,6 +107,8 @@ TEST(PortRun, AFileEqualToTheModuleWritesNothingAndSaysSo) {
   EXPECT_EQ(r.line.module.state(), before) << "no threshold moved";
   ASSERT_FALSE(report.notes.empty());
   EXPECT_NE(report.notes.front().find("没有写入"), std::string::npos) << report.notes.front();
+  EXPECT_NE(batch::outcomeLines(report).find(report.notes.front()), std::string::npos);
+  EXPECT_NE(report.notes.back().find("0.1 V"), std::string::npos) << "the check says at what resolution it compared";
 }
 
 TEST(PortRun, AWriteSendsOnlyTheGroupsThatDifferAndNamesTheThresholdsResent) {
@@ -125,13 +135,7 @@ TEST(PortRun, ALineLostMidWriteNamesWhatWasSentAndTheTerminalRemedy) {
   batch::Request request = command(Command::Write);
   for (int i = 0; i < 12; ++i) request.file.channels[i].message = u"新" + config::ChannelCode(i);
   PortBench r(request);
-  int writesOut = 0;
-  ScopedConnection c = r.run.frames().sent.connect([&](const link::SentFrame& f) {
-    // The line goes while the fourth message is on it.
-    if (f.bytes[link::OpIndex] == link::OpSet && ++writesOut == 4) r.fake.clock.at(r.fake.clock.now() + 100, [&] {
-      r.fake.port.fail(u"unplugged");
-    });
-  });
+  r.afterWrite(4, [&] { r.fake.port.fail(u"unplugged"); });
   r.run.start();
   r.fake.clock.advance(60000);
   ASSERT_TRUE(r.run.finished());
@@ -193,11 +197,7 @@ TEST(PortRun, AStopMidWriteCountsTheWritesThatWentOut) {
   batch::Request request = command(Command::Write);
   for (int i = 0; i < 12; ++i) request.file.channels[i].message = u"新" + config::ChannelCode(i);
   PortBench r(request);
-  int writesOut = 0;
-  ScopedConnection c = r.run.frames().sent.connect([&](const link::SentFrame& f) {
-    if (f.bytes[link::OpIndex] == link::OpSet && ++writesOut == 3)
-      r.fake.clock.at(r.fake.clock.now() + 100, [&] { r.run.stop("stopped by Ctrl+C"); });
-  });
+  r.afterWrite(3, [&] { r.run.stop("stopped by Ctrl+C"); });
   r.run.start();
   r.fake.clock.advance(60000);
   EXPECT_EQ(r.run.report().outcome, Outcome::Stopped);
