@@ -15,6 +15,7 @@
 #include "qt/cli/cli_command_line.h"
 #include "qt/cli/headless_services.h"
 #include "qt/cli/interrupt.h"
+#include "qt/cli/module_answers.h"
 #include "qt/cli/port_lookup.h"
 #include "qt/cli/progress_display.h"
 #include "qt/cli/read_files.h"
@@ -42,12 +43,15 @@ std::vector<PortEntry> listedPorts(bool withAdapters) {
   return entries;
 }
 
-int printOutcome(const std::vector<batch::PortReport>& reports, std::FILE* out, bool json, bool linesShown) {
+int printOutcome(const std::vector<batch::PortReport>& reports, const config::Configuration& file,
+                 const std::vector<std::unique_ptr<qt::ModuleAnswers>>& answers, std::FILE* out, bool json,
+                 bool linesShown) {
   bool allSucceeded = true;
-  for (const batch::PortReport& report : reports) {
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const batch::PortReport& report = reports[i];
     allSucceeded = allSucceeded && report.outcome == batch::Outcome::Succeeded;
     if (json)
-      std::fprintf(out, "%s\n", batch::reportJson(report).dump().c_str());
+      std::fprintf(out, "%s\n", batch::reportJson(report, file, answers[i]->configuration()).dump().c_str());
     else if (!linesShown)
       std::fputs(batch::outcomeLines(report).c_str(), out);
   }
@@ -107,6 +111,8 @@ int main(int argc, char** argv) {
                                                     batch::PortServices{timers, line.port, shell, clock, program, line.ports,
                                                                         [](const Text& text) { return qt::shown(text).toStdString(); }}));
   }
+  std::vector<std::unique_ptr<qt::ModuleAnswers>> answers;
+  for (const auto& run : runs) answers.push_back(std::make_unique<qt::ModuleAnswers>(run->frames()));
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
   std::optional<batch::FrameTrace> trace;
   if (!options.trace.isEmpty()) {
@@ -136,5 +142,5 @@ int main(int argc, char** argv) {
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
   if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
-  return printOutcome(reports, out, options.json, !terminal && !options.json);
+  return printOutcome(reports, request.file, answers, out, options.json, !terminal && !options.json);
 }

@@ -10,10 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "config/configuration_file.h"
 #include "link/frame.h"
@@ -128,19 +130,31 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   EXPECT_NE(errorOf(dropped).find("write requests sent"), std::string::npos) << dropped.dump();
   EXPECT_TRUE(dropped.at("partWritten").get<bool>()) << dropped.dump();
 
-  // The messages did not take: each is named with the file's and the module's value.
+  // The messages did not take: each is named by its key in the file, with the file's
+  // and the module's values as the file holds them.
   const nlohmann::json& forgetful = written.ports.at("COM4");
   EXPECT_EQ(forgetful.at("result"), "failed");
   ASSERT_FALSE(forgetful.at("differences").empty());
   for (const nlohmann::json& d : forgetful.at("differences")) {
-    EXPECT_NE(d.at("field").get<std::string>().find("报警信息"), std::string::npos) << d.dump();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^channels\\.(DI\\d|AI\\d_(high|low))\\.message$"))
+                    .match(QString::fromStdString(d.at("field").get<std::string>()))
+                    .hasMatch())
+        << d.dump();
     EXPECT_NE(d.at("file"), d.at("module"));
   }
   const auto di2 = std::find_if(forgetful.at("differences").begin(), forgetful.at("differences").end(),
-                                 [](const nlohmann::json& d) { return d.at("field") == "DI2 报警信息"; });
-  ASSERT_NE(di2, forgetful.at("differences").end());
-  EXPECT_EQ(di2->at("file"), "“”");
-  EXPECT_EQ(di2->at("module"), "“DI2报警”");
+                                 [](const nlohmann::json& d) { return d.at("field") == "channels.DI2.message"; });
+  ASSERT_NE(di2, forgetful.at("differences").end()) << forgetful.dump();
+  EXPECT_EQ(di2->at("file"), "");
+  EXPECT_EQ(di2->at("module"), "DI2报警");
+
+  // Every port's object has the same keys, the failed handshake's too.
+  const auto keysOf = [](const nlohmann::json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+  };
+  for (const auto& [port, object] : written.ports) EXPECT_EQ(keysOf(object), keysOf(good)) << object.dump();
 
   // At once: the whole run takes about as long as its longest port, the silent one.
   EXPECT_LT(written.elapsedMs, (silent.at("duration").get<double>() + good.at("duration").get<double>()) * 1000);
