@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
   qt::useLanguage(qt::chosenLanguage(options.language));
 
-  const std::vector<PortEntry> entries = listedPorts(options.listPorts);
+  std::vector<PortEntry> entries = listedPorts(options.listPorts);
   if (options.listPorts) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
   for (const QString& port : options.ports) {
     const std::optional<PortEntry> entry = qt::findPort(entries, port.toStdString());
     if (!entry) return refuse("unknown port " + port.toStdString() + " (see: rx58l0103-cli ports)");
+    // A device path and its name in the list are one port.
+    for (const PortEntry& before : chosen)
+      if (before.name == entry->name) return refuse("A port is named twice: " + port.toStdString() + ".");
     chosen.push_back(*entry);
   }
   const std::optional<qt::ReadTargets> targets =
@@ -128,8 +131,8 @@ int main(int argc, char** argv) {
     endings.emplace_back(run->ended.connect([&running] {
       if (--running == 0) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }));
-  const qt::Interrupt interrupt([&runs] {
-    for (const auto& run : runs) run->stop("stopped by Ctrl+C");
+  const qt::Interrupt interrupt([&runs](const std::string& signal) {
+    for (const auto& run : runs) run->stop("stopped by " + signal);
   });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
