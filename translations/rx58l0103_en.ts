@@ -140,6 +140,10 @@
         <translation>Number %1</translation>
     </message>
     <message>
+        <source>无应答，重试中（第 %1 次）</source>
+        <translation>No answer, retrying (%1)</translation>
+    </message>
+    <message>
         <source>AI1高</source>
         <translation>AI1 high</translation>
     </message>
