@@ -128,6 +128,10 @@
         <translation>Serial port:</translation>
     </message>
     <message>
+        <source>没有串口 %1，请选择一个串口</source>
+        <translation>There is no port %1: choose a port</translation>
+    </message>
+    <message>
         <source>请等待</source>
         <translation>Please wait</translation>
     </message>
@@ -136,12 +140,12 @@
         <translation>Please wait%1</translation>
     </message>
     <message>
-        <source>号码%1</source>
-        <translation>Number %1</translation>
-    </message>
-    <message>
         <source>无应答，重试中（第 %1 次）</source>
         <translation>No answer, retrying (%1)</translation>
+    </message>
+    <message>
+        <source>号码%1</source>
+        <translation>Number %1</translation>
     </message>
     <message>
         <source>AI1高</source>
