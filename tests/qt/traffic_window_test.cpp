@@ -38,7 +38,8 @@ struct TrafficWindowTest : ::testing::Test {
     for (int i = 0; i < times; ++i) {
       observers.sent(link::SentFrame{AlarmQuery, std::chrono::milliseconds(1000 * i)});
       observers.received(link::ReceivedFrame{AlarmAnswer, std::chrono::milliseconds(1000 * i + 100),
-                                             link::Verdict::Accepted, false});
+                                             std::chrono::milliseconds(1000 * i + 90), link::Verdict::Accepted,
+                                             false});
     }
     window.model().takeInNewFrames();
   }
