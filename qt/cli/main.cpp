@@ -143,7 +143,20 @@ int main(int argc, char** argv) {
   QCoreApplication::exec();
 
   std::vector<batch::PortReport> reports;
-  for (const auto& run : runs) reports.push_back(run->report());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    batch::PortReport report = runs[i]->report();
+    // The tool refuses a value out of its field's range: the report names the field and
+    // the value, and a read keeps every field that did come.
+    const std::vector<std::string>& refused = answers[i]->outOfRange();
+    if (!refused.empty()) {
+      std::string named;
+      for (const std::string& field : refused) named += (named.empty() ? "" : ", ") + field;
+      report.error += (report.error.empty() ? "" : ": ") + named;
+      if (request.command == batch::Command::Read && !report.configuration)
+        report.configuration = answers[i]->configuration();
+    }
+    reports.push_back(std::move(report));
+  }
   if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
   return printOutcome(reports, request.file, answers, out, options.json, !terminal && !options.json);
 }

@@ -20,6 +20,7 @@
 
 #include "config/configuration_file.h"
 #include "link/frame.h"
+#include "link/volts.h"
 #include "sim/factory_defaults.h"
 #include "sim/simulator.h"
 
@@ -213,6 +214,27 @@ TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
   EXPECT_EQ(second.channels[2].relay, 3);
   EXPECT_EQ(first.channels[4].thresholdTenths, 80);
   EXPECT_EQ(first.channels[0].message, u"DI1报警");
+}
+
+// A module holding a value its field cannot show fails the read, naming the field and
+// the value, and the fields that came are saved.
+TEST_F(CliOnLines, AValueOutOfRangeIsNamedAndTheRestSaved) {
+  sim::ModuleState odd = sim::factoryDefaults();
+  odd.thresholds[3] = 255;  // AI4 high
+  plugIn(1, {}, odd);
+  const QString file = pathInTemp(QStringLiteral("odd.json"));
+  const CliResult read = run({"read", "COM1", "-o", file, "--json"});
+  EXPECT_EQ(read.exitCode, 1) << read.out.toStdString() << read.err.toStdString();
+  ASSERT_EQ(read.ports.count("COM1"), 1u) << read.out.toStdString();
+  const std::string error = errorOf(read.ports.at("COM1"));
+  EXPECT_NE(error.find("channels.AI4_high.threshold_volts " + utf8(link::voltsFromByte(255))), std::string::npos) << error;
+  auto loaded = config::loadConfigurationFile(file.toStdString());
+  ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << read.out.toStdString();
+  const config::Configuration& saved = std::get<config::ConfigurationDocument>(loaded).configuration;
+  EXPECT_EQ(saved.alarmCount, 3);
+  EXPECT_EQ(saved.channels[0].message, u"DI1报警");
+  EXPECT_EQ(saved.channels[4].thresholdTenths, 80);
+  EXPECT_FALSE(saved.channels[7].thresholdTenths);
 }
 
 TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
