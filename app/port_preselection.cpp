@@ -4,12 +4,13 @@
 
 namespace rx::app {
 
-std::size_t preselectedIndex(const std::vector<PortEntry>& entries, const std::string& wanted) {
+std::optional<std::size_t> preselectedIndex(const std::vector<PortEntry>& entries, const std::string& wanted) {
   if (wanted.empty()) return 0;
   const auto found = std::find_if(entries.begin(), entries.end(), [&](const PortEntry& entry) {
     return entry.name == fromUtf8(wanted) || entry.device == wanted;
   });
-  return found == entries.end() ? 0 : static_cast<std::size_t>(found - entries.begin());
+  if (found == entries.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - entries.begin());
 }
 
 }  // namespace rx::app

@@ -49,8 +49,18 @@ void PortWindow::refreshPortList() {
   for (const Text& name : PortList) portList.addItem(name);
   // The port chosen before stays chosen while it is listed; else the one asked for.
   const auto kept = std::find(PortList.begin(), PortList.end(), selected);
-  portList.setSelectedIndex(kept != PortList.end() ? static_cast<std::size_t>(kept - PortList.begin())
-                                                 : preselectedIndex(portEntries, preferredPort));
+  const std::optional<std::size_t> wanted = preselectedIndex(portEntries, preferredPort);
+  if (kept != PortList.end())
+    portList.setSelectedIndex(static_cast<std::size_t>(kept - PortList.begin()));
+  else if (wanted)
+    portList.setSelectedIndex(*wanted);
+  else if (!preferredPortNamed)
+    portList.setSelectedIndex(0);
+  else
+    portList.setText({});
+  missingPortNote.setCaption(wanted || !preferredPortNamed
+                                 ? Text{}
+                                 : fillIn(RX_TR("rx", "没有串口 %1，请选择一个串口"), {fromUtf8(preferredPort)}));
 }
 
 void PortWindow::listSerialPorts() {

@@ -35,6 +35,10 @@ class PortWindow : public Window {
   std::vector<PortEntry> portEntries;
   // Chosen on opening when listed (the command line's --port): a name or a device.
   std::string preferredPort;
+  // The operator named preferredPort for this start: when it is not listed, nothing is
+  // chosen and missingPortNote says so. A remembered port that is gone gives the first.
+  bool preferredPortNamed = false;
+  Label missingPortNote;
 
   void listSerialPorts();
   // Lists the ports afresh into portList, keeping the selection while its port is listed.

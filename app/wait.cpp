@@ -1,4 +1,7 @@
 #include "app/wait.h"
+
+#include <string>
+
 #include "platform/texts.h"
 
 namespace rx::app {
@@ -13,6 +16,7 @@ Wait::Wait(TimerFactory& timers, const link::Receiver& receiver)
 }
 
 void Wait::showOver(Window& owner) {
+  clearResends();
   show(&owner);
   progressTimer->setEnabled(true);
   progress_ = 0;
@@ -21,6 +25,7 @@ void Wait::showOver(Window& owner) {
 void Wait::hideAndReset() {
   progressTimer->setEnabled(false);
   setProgress(0);
+  clearResends();
   hide();
 }
 
@@ -28,6 +33,17 @@ void Wait::hideAfterSequence() {
   hide();
   progressBar.setValue(0);
   captionStep_ = 0;
+  clearResends();
+}
+
+void Wait::noteResend() {
+  ++resends_;
+  retryNote.setCaption(fillIn(RX_TR("rx", "无应答，重试中（第 %1 次）"), {asciiText(std::to_string(resends_))}));
+}
+
+void Wait::clearResends() {
+  resends_ = 0;
+  retryNote.setCaption(Text{});
 }
 
 void Wait::setProgress(std::uint8_t value) {

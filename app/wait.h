@@ -20,6 +20,9 @@ class Wait : public Window {
 
   ProgressBar progressBar;
   Label animatedCaption;
+  // Empty until a read goes out again for want of an answer; then says so with the
+  // number of resends so far, while the bar may stand still.
+  Label retryNote;
   std::unique_ptr<Timer> progressTimer;  // progress animation, 500 ms
   std::unique_ptr<Timer> captionTimer;   // caption animation, 300 ms, always running
 
@@ -38,6 +41,9 @@ class Wait : public Window {
   void setProgress(std::uint8_t value);
   // Adds to the count; it wraps as a byte does.
   void addProgress(std::uint8_t step);
+  // A read was sent again: the note counts it. Showing or hiding the dialog empties it.
+  void noteResend();
+  int resends() const { return resends_; }
   // The caption is emptied and its animation starts from its first text.
   void restartCaption();
   // Where the caption animation stands, 0..7.
@@ -46,10 +52,12 @@ class Wait : public Window {
  private:
   void progressTick();
   void captionTick();
+  void clearResends();
 
   const link::Receiver& receiver_;
   std::uint8_t progress_ = 0;
   std::uint8_t captionStep_ = 0;  // 0..7
+  int resends_ = 0;
 };
 
 }  // namespace rx::app

@@ -23,6 +23,8 @@ struct PortReport {
   std::vector<config::FieldDifference> differences;
   // What a read found.
   std::optional<config::Configuration> configuration;
+  // What the module was last read to hold, for the report's values.
+  config::Configuration module;
   // What a version or analog read found, as the window shows it.
   std::string reading;
   // What the run adds to its result: what a write left alone or re-sent, how it compared.

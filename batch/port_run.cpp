@@ -6,6 +6,7 @@
 #include "app/port_list.h"
 #include "batch/file_fields.h"
 #include "config/difference.h"
+#include "config/file_format.h"
 #include "config/read_requests.h"
 #include "config/write_groups.h"
 #include "module/configuration_read.h"
@@ -166,6 +167,11 @@ PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& 
                                       [this, &into](const module::ConfigurationRead& read) {
                                         if (read.failure != module::Failure::None)
                                           return failOn(read.failure, config::configurationReadName(read.failedRead));
+                                        for (const config::RefusedValue& value : read.refused) {
+                                          const std::string told = config::fieldKey(value.id) + " " + value.raw;
+                                          if (std::find(refused_.begin(), refused_.end(), told) == refused_.end())
+                                            refused_.push_back(told);
+                                        }
                                         const auto numbers = into.alarmNumbers;
                                         into = read.configuration;
                                         into.alarmNumbers = numbers;
@@ -212,6 +218,12 @@ PortRun::Step PortRun::writeChannels() {
                 if (!resent.empty())
                   report_.notes.push_back(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
               }
+            // A group goes whole: a field of it that neither the file nor the module gives
+            // would be invented.
+            for (const config::WriteGroup& group : chosen)
+              for (const config::FieldId& id : group.fields)
+                if (id.field != config::Field::Number && !config::known(wanted_, id) && !refused_.empty())
+                  return failRefused();
             if (chosen.empty()) return next();
             const auto isChosen = [chosen](const config::WriteGroup& group) {
               return std::any_of(chosen.begin(), chosen.end(), [&group](const config::WriteGroup& c) {
@@ -280,7 +292,14 @@ void PortRun::progress(int within) { within_ = std::clamp(within, 0, 100); }
 
 void PortRun::conclude() {
   if (request_.command == Command::Read) report_.configuration = before_;
+  if (!refused_.empty() && request_.command != Command::Write) return failRefused();
   end(Outcome::Succeeded);
+}
+
+void PortRun::failRefused() {
+  std::string named;
+  for (const std::string& told : refused_) named += (named.empty() ? "" : ", ") + told;
+  fail(services_.shown(fillIn(RX_TR("rx", "模块中的值超出范围：%1"), {fromUtf8(named)})));
 }
 
 void PortRun::failOn(module::Failure failure, const Text& what) {
@@ -316,6 +335,7 @@ void PortRun::stop(const std::string& why) {
 }
 
 void PortRun::end(Outcome outcome) {
+  report_.module = request_.command == Command::Write && request_.verify ? after_ : before_;
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
   session_.queue.stop();

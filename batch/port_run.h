@@ -80,6 +80,7 @@ class PortRun {
   void conclude();
   void fail(const std::string& error);
   void failOn(module::Failure failure, const Text& what);
+  void failRefused();
   void end(Outcome outcome);
 
   std::string portName_;
@@ -96,6 +97,8 @@ class PortRun {
   std::chrono::milliseconds startedAt_{};
   // What the module held before a write, what it holds after, and what goes to it.
   config::Configuration before_, after_, wanted_;
+  // Values the module held that their fields cannot, by their file keys.
+  std::vector<std::string> refused_;
   PortReport report_;
 };
 

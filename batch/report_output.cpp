@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "config/file_format.h"
+
 namespace rx::batch {
 namespace {
 
@@ -58,23 +60,29 @@ std::string summaryTable(const std::vector<PortReport>& reports) {
   return table;
 }
 
-nlohmann::json reportJson(const PortReport& report) {
-  nlohmann::json differences = nlohmann::json::array();
-  for (const config::FieldDifference& d : report.differences)
-    differences.push_back({{"field", utf8(d.name)}, {"file", utf8(d.inA)}, {"module", utf8(d.inB)}});
-  nlohmann::json object{{"port", report.port},
-                        {"result", outcomeName(report.outcome)},
-                        {"duration", static_cast<double>(report.duration.count()) / 1000.0},
-                        {"differences", differences},
-                        {"error", report.error.empty() ? nlohmann::json() : nlohmann::json(report.error)}};
-  if (!report.reading.empty()) object["reading"] = report.reading;
-  if (!report.notes.empty()) object["notes"] = report.notes;
-  if (report.writesPlanned > 0) {
-    object["writesSent"] = report.writesSent;
-    object["writesPlanned"] = report.writesPlanned;
-    object["partWritten"] = report.partWritten();
+nlohmann::json reportJson(const PortReport& report, const config::Configuration& file,
+                          const config::Configuration& module) {
+  using nlohmann::json;
+  json differences = json::array();
+  std::vector<std::string> keys;
+  for (const config::FieldDifference& d : report.differences) {
+    // A channel's number boxes are one list in the file: named once.
+    std::string key = config::fieldKey(d.id);
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+    differences.push_back(
+        {{"field", key}, {"file", config::fieldValue(file, d.id)}, {"module", config::fieldValue(module, d.id)}});
+    keys.push_back(std::move(key));
   }
-  return object;
+  const auto orNull = [](const std::string& text) { return text.empty() ? json() : json(text); };
+  return json{{"port", report.port},
+              {"result", outcomeName(report.outcome)},
+              {"duration", static_cast<double>(report.duration.count()) / 1000.0},
+              {"differences", differences},
+              {"error", orNull(report.error)},
+              {"reading", orNull(report.reading)},
+              {"writesSent", report.writesSent},
+              {"writesPlanned", report.writesPlanned},
+              {"partWritten", report.partWritten()}};
 }
 
 }  // namespace rx::batch

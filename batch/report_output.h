@@ -17,8 +17,11 @@ std::string progressLine(const std::string& port, const std::string& step, int p
 std::string outcomeLines(const PortReport& report);
 // PORT, RESULT, TIME and DETAIL, a row per port.
 std::string summaryTable(const std::vector<PortReport>& reports);
-// {"port", "result", "duration", "differences": [{"field", "file", "module"}], "error"}
-// and, where the command found one, "reading" and "file".
-nlohmann::json reportJson(const PortReport& report);
+// {"port", "result", "duration", "differences": [{"field", "file", "module"}], "error",
+// "reading", "writesSent", "writesPlanned", "partWritten"}: the same keys for every port,
+// null where a port has nothing to say. A difference's field is its key in the
+// configuration file, its values the file's JSON values taken from file and module.
+nlohmann::json reportJson(const PortReport& report, const config::Configuration& file,
+                          const config::Configuration& module);
 
 }  // namespace rx::batch

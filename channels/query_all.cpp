@@ -135,6 +135,8 @@ void QueryAll::answerTimedOut() {
     msgBox(main_.platform.boxes, RX_TR("rx", "无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。"));
     link_.sequence.step = 0;
     gaveUp_ = true;
+  } else {
+    wait_.noteResend();
   }
   link_.queryStepTimer->setEnabled(true);
 }

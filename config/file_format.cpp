@@ -206,6 +206,51 @@ std::string channelKey(int channel) {
   return {};
 }
 
+namespace {
+
+const char* channelFieldName(Field field) {
+  switch (field) {
+    case Field::Enabled: return "enabled";
+    case Field::Level: return "level";
+    case Field::Threshold: return "threshold_volts";
+    case Field::Relay: return "relay";
+    case Field::Number: return "numbers";
+    case Field::Message: return "message";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string fieldKey(FieldId id) {
+  switch (id.field) {
+    case Field::AlarmCount: return "alarm.count";
+    case Field::AlarmInterval: return "alarm.interval_minutes";
+    case Field::WindowCoefficient: return "alarm.window_coefficient_volts";
+    case Field::AlarmNumber: return "numbers." + std::to_string(id.number + 1);
+    default: return "channels." + channelKey(id.channel) + "." + channelFieldName(id.field);
+  }
+}
+
+nlohmann::json fieldValue(const Configuration& c, FieldId id) {
+  const auto known = [](const ordered_json& object, const char* key) {
+    return object.contains(key) ? json::parse(object[key].dump()) : json();
+  };
+  switch (id.field) {
+    case Field::AlarmCount: return c.alarmCount ? json(*c.alarmCount) : json();
+    case Field::AlarmInterval: return c.alarmIntervalMinutes ? json(*c.alarmIntervalMinutes) : json();
+    case Field::WindowCoefficient:
+      return c.windowCoefficientTenths ? json::parse(volts(*c.windowCoefficientTenths).dump()) : json();
+    case Field::AlarmNumber: {
+      const auto& number = c.alarmNumbers.at(static_cast<std::size_t>(id.number));
+      return number ? json(*number) : json();
+    }
+    default:
+      return known(channelObject(id.channel, c.channels.at(static_cast<std::size_t>(id.channel))),
+                   channelFieldName(id.field));
+  }
+}
+
 DocumentResult readDocument(std::string_view text) {
   KeyedJsonResult parsed = parseKeyedJson(text);
   if (!parsed.json) return {std::nullopt, parsed.problem};

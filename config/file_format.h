@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "config/field_id.h"
 #include "config/keyed_json.h"
 
 namespace rx::config {
@@ -34,5 +35,11 @@ std::string writeDocument(const ConfigurationDocument& document);
 
 // The file's key of a channel: "DI1", "AI1_high", "AI1_low".
 std::string channelKey(int channel);
+
+// A field's key path in the file: "channels.DI1.message", "alarm.count", "numbers.2".
+// A channel's five number boxes share its "numbers" key.
+std::string fieldKey(FieldId id);
+// The field's value as the file writes it ("high", 8.0, [1, 3]); null when unknown.
+nlohmann::json fieldValue(const Configuration& configuration, FieldId id);
 
 }  // namespace rx::config

@@ -90,6 +90,29 @@ void applyTelNumReply(Configuration& configuration, const link::Frame& frame) {
     configuration.alarmNumbers[number->index] = std::move(number->digits);
 }
 
+std::vector<RefusedValue> refusedValues(const Configuration& c, const link::Frame& frame) {
+  std::vector<RefusedValue> refused;
+  switch (frame[link::CommandIndex]) {
+    case link::Alarm:
+      if (!c.alarmCount) refused.push_back({{Field::AlarmCount}, std::to_string(frame[10])});
+      if (!c.alarmIntervalMinutes) refused.push_back({{Field::AlarmInterval}, std::to_string(frame[11])});
+      break;
+    case link::MsgV:
+      for (int k = 0; k < ThresholdCount; ++k) {
+        const int channel = DigitalInputCount + k;
+        if (!c.channels[channel].thresholdTenths)
+          refused.push_back({{Field::Threshold, channel}, utf8(link::voltsFromByte(frame[11 + k]))});
+      }
+      break;
+    case link::WndCft:
+      if (!c.windowCoefficientTenths) refused.push_back({{Field::WindowCoefficient}, utf8(link::voltsFromByte(frame[10]))});
+      break;
+    default:
+      break;
+  }
+  return refused;
+}
+
 bool applyReply(Configuration& configuration, const link::Frame& frame) {
   switch (frame[link::CommandIndex]) {
     case link::Alarm: applyAlarmReply(configuration, frame); return true;

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "config/configuration.h"
+#include "config/field_id.h"
 #include "link/receiver.h"
 
 namespace rx::config {
@@ -38,6 +41,15 @@ void applyMsgVReply(Configuration& configuration, const link::Frame& frame);
 void applyWndCftReply(Configuration& configuration, const link::Frame& frame);
 // One alarm number, as replyNumber reads it.
 void applyTelNumReply(Configuration& configuration, const link::Frame& frame);
+
+// The values an answer carried that its fields cannot hold, each with the raw value as
+// the module sent it (a count, or volts): what decoding the frame into configuration
+// left unknown.
+struct RefusedValue {
+  FieldId id;
+  std::string raw;
+};
+std::vector<RefusedValue> refusedValues(const Configuration& configuration, const link::Frame& frame);
 
 // Dispatches on the frame's command byte; false for a frame that carries none of the
 // above.

@@ -28,6 +28,8 @@ void readFrom(const std::shared_ptr<Reading>& reading, int index) {
       return;
     }
     config::applyReply(reading->result.configuration, r.answer);
+    for (config::RefusedValue& value : config::refusedValues(reading->result.configuration, r.answer))
+      reading->result.refused.push_back(std::move(value));
     if (reading->progress) reading->progress((index + 1) * 100 / config::ConfigurationReadCount);
     readFrom(reading, index + 1);
   });

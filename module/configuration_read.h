@@ -5,7 +5,10 @@
 
 #include <functional>
 
+#include <vector>
+
 #include "config/configuration.h"
+#include "config/reply_decoding.h"
 #include "module/session.h"
 
 namespace rx::module {
@@ -14,6 +17,8 @@ struct ConfigurationRead {
   config::Configuration configuration;
   Failure failure = Failure::None;
   int failedRead = -1;  // the read that failed (config::configurationReadName)
+  // Values the module holds that their fields cannot: left unknown in configuration.
+  std::vector<config::RefusedValue> refused;
 };
 
 // progress is told the share done, 0..100, after each answer.

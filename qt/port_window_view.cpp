@@ -59,7 +59,10 @@ PortWindowView::PortWindowView(app::PortWindow& portWindow)
   buttons->addStretch();
   buttons->addWidget(connectButton);
   buttons->addWidget(exitButton);
-  layout->addLayout(buttons, 1, 0, 1, 2);
+  QLabel* missing = makeLabel(portWindow.missingPortNote, this);
+  missing->setObjectName(QStringLiteral("missingPortNote"));
+  layout->addWidget(missing, 1, 0, 1, 2);
+  layout->addLayout(buttons, 2, 0, 1, 2);
   followWindow();
 }
 

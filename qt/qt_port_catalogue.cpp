@@ -130,19 +130,37 @@ std::vector<PortEntry> QtPortCatalogue::mappedPorts() {
   return ports;
 }
 
+// A device keeps the name it was first given for as long as the catalogue lives and no
+// map entry claims that name, so entries coming and going do not rename it; a new
+// device takes the lowest free number.
 std::vector<PortEntry> QtPortCatalogue::hardwarePorts() {
   std::set<std::string> taken;
   for (const auto& [number, path] : opens_) taken.insert(canonicalOr(path));
-  std::vector<PortEntry> ports;
-  int number = 1;
+  std::vector<std::pair<std::string, std::string>> present;  // device, canonical
   for (const std::string& device : hardware_()) {
-    const std::string canonical = canonicalOr(device);
-    if (!taken.insert(canonical).second) continue;
+    std::string canonical = canonicalOr(device);
+    if (taken.insert(canonical).second) present.emplace_back(device, std::move(canonical));
+  }
+  std::map<std::string, int> numbers;
+  for (const auto& [device, canonical] : present) {
+    const auto given = given_.find(canonical);
+    if (given != given_.end() && opens_.count(given->second) == 0) {
+      opens_[given->second] = device;
+      numbers[canonical] = given->second;
+    }
+  }
+  int number = 1;
+  for (const auto& [device, canonical] : present) {
+    if (numbers.count(canonical) != 0) continue;
     while (opens_.count(number) != 0) ++number;
     if (number > 40) break;  // no name beyond COM40 opens
     opens_[number] = device;
-    ports.push_back({portName(number), canonical});
+    numbers[canonical] = given_[canonical] = number;
   }
+  std::vector<PortEntry> ports;
+  for (const auto& [device, canonical] : present)
+    if (const auto found = numbers.find(canonical); found != numbers.end())
+      ports.push_back({portName(found->second), canonical});
   return ports;
 }
 

@@ -4,7 +4,8 @@
 // On Linux the ports come from two sources, in this order: the port map directory,
 // whose entries COM1..COM40 are links to terminal devices (listed by number); then
 // every real serial device Qt finds that no entry maps, each taking the lowest free
-// number from COM1. An entry whose link points nowhere keeps its number unlisted and
+// number from COM1 when first seen and keeping it while the catalogue lives (unless a
+// map entry takes it). An entry whose link points nowhere keeps its number unlisted and
 // untaken. On Windows they are the names listed under the registry key
 // HARDWARE\DEVICEMAP\SERIALCOMM.
 
@@ -48,6 +49,7 @@ class QtPortCatalogue : public PortCatalogue {
   AdapterLookup describe_;
   std::filesystem::path mapDirectory_;
   std::map<int, std::string> opens_;  // number -> path to open
+  std::map<std::string, int> given_;  // hardware device (canonical) -> the number it was given
 };
 
 }  // namespace rx::qt

@@ -23,6 +23,7 @@ void ToolSettings::followPort(Tool& tool, const QString& commandLinePort) {
   app::PortWindow& ports = tool.windows.portWindow;
   const QString port = commandLinePort.isEmpty() ? settings_.value(PortKey).toString() : commandLinePort;
   ports.preferredPort = port.toStdString();
+  ports.preferredPortNamed = !commandLinePort.isEmpty();
   ports.connectButton.click.connect([this, &ports] { settings_.setValue(PortKey, toQString(ports.portList.text())); });
 }
 

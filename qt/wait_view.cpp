@@ -17,6 +17,8 @@ WaitView::WaitView(app::Wait& wait)
   setObjectName(QStringLiteral("Wait"));
   QLabel* caption = makeLabel(wait.animatedCaption, this);
   QProgressBar* bar = makeProgressBar(wait.progressBar, this);
+  QLabel* retry = makeLabel(wait.retryNote, this);
+  retry->setObjectName(QStringLiteral("retryNote"));
   caption->setObjectName(QStringLiteral("progressCaption"));
   bar->setObjectName(QStringLiteral("progressBar"));
   bar->setAccessibleName(shown(RX_TR("rx", "进度")));
@@ -31,6 +33,7 @@ WaitView::WaitView(app::Wait& wait)
   layout->setSpacing(12);
   layout->addWidget(caption);
   layout->addWidget(bar);
+  layout->addWidget(retry);
   followWindow();
 }
 

@@ -128,12 +128,20 @@
         <translation>Serial port:</translation>
     </message>
     <message>
+        <source>没有串口 %1，请选择一个串口</source>
+        <translation>There is no port %1: choose a port</translation>
+    </message>
+    <message>
         <source>请等待</source>
         <translation>Please wait</translation>
     </message>
     <message>
         <source>请等待%1</source>
         <translation>Please wait%1</translation>
+    </message>
+    <message>
+        <source>无应答，重试中（第 %1 次）</source>
+        <translation>No answer, retrying (%1)</translation>
     </message>
     <message>
         <source>号码%1</source>
@@ -966,6 +974,10 @@ Not written to the module: %2</translation>
     <message>
         <source>电压按线路传送的精度（0.1 V）比较</source>
         <translation>volts compared at the resolution the line carries (0.1 V)</translation>
+    </message>
+    <message>
+        <source>模块中的值超出范围：%1</source>
+        <translation>values in the module out of their range: %1</translation>
     </message>
 </context>
 </TS>

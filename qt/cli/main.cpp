@@ -42,12 +42,14 @@ std::vector<PortEntry> listedPorts(bool withAdapters) {
   return entries;
 }
 
-int printOutcome(const std::vector<batch::PortReport>& reports, std::FILE* out, bool json, bool linesShown) {
+int printOutcome(const std::vector<batch::PortReport>& reports, const config::Configuration& file, std::FILE* out,
+                 bool json, bool linesShown) {
   bool allSucceeded = true;
-  for (const batch::PortReport& report : reports) {
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const batch::PortReport& report = reports[i];
     allSucceeded = allSucceeded && report.outcome == batch::Outcome::Succeeded;
     if (json)
-      std::fprintf(out, "%s\n", batch::reportJson(report).dump().c_str());
+      std::fprintf(out, "%s\n", batch::reportJson(report, file, report.module).dump().c_str());
     else if (!linesShown)
       std::fputs(batch::outcomeLines(report).c_str(), out);
   }
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
   qt::useLanguage(qt::chosenLanguage(options.language));
 
-  const std::vector<PortEntry> entries = listedPorts(options.listPorts);
+  std::vector<PortEntry> entries = listedPorts(options.listPorts);
   if (options.listPorts) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
@@ -87,6 +89,9 @@ int main(int argc, char** argv) {
   for (const QString& port : options.ports) {
     const std::optional<PortEntry> entry = qt::findPort(entries, port.toStdString());
     if (!entry) return refuse("unknown port " + port.toStdString() + " (see: rx58l0103-cli ports)");
+    // A device path and its name in the list are one port.
+    for (const PortEntry& before : chosen)
+      if (before.name == entry->name) return refuse("A port is named twice: " + port.toStdString() + ".");
     chosen.push_back(*entry);
   }
   const std::optional<qt::ReadTargets> targets =
@@ -120,8 +125,8 @@ int main(int argc, char** argv) {
     endings.emplace_back(run->ended.connect([&running] {
       if (--running == 0) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }));
-  const qt::Interrupt interrupt([&runs] {
-    for (const auto& run : runs) run->stop("stopped by Ctrl+C");
+  const qt::Interrupt interrupt([&runs](const std::string& signal) {
+    for (const auto& run : runs) run->stop("stopped by " + signal);
   });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
@@ -134,5 +139,5 @@ int main(int argc, char** argv) {
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
   if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
-  return printOutcome(reports, out, options.json, !terminal && !options.json);
+  return printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
 }

@@ -10,8 +10,10 @@
 
 namespace rx::qt {
 
-// The entry whose name is port, or whose device is the same file as port.
-std::optional<PortEntry> findPort(const std::vector<PortEntry>& entries, const std::string& port);
+// The entry whose name is port, or whose device is the same device as port (the same
+// device number, whatever the path). A terminal device the list does not hold is added
+// to it under the first free name. Nothing for anything else.
+std::optional<PortEntry> findPort(std::vector<PortEntry>& entries, const std::string& port);
 
 // The list as "ports" prints it: name, device, adapter description and serial number.
 std::string portTable(const std::vector<PortEntry>& entries);

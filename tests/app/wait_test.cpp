@@ -43,6 +43,22 @@ TEST_F(ShellTest, BeforeTheLinkTheBarClimbsByTenAndStartsAgain) {
   EXPECT_EQ(wait.progressBar.value(), 10) << "once linked the sequences own the bar";
 }
 
+TEST_F(ShellTest, TheRetryNoteCountsResendsUntilTheDialogShowsOrHidesAgain) {
+  windows.start();
+  EXPECT_EQ(wait.retryNote.caption(), u"");
+  wait.noteResend();
+  wait.noteResend();
+  EXPECT_EQ(wait.retryNote.caption(), u"无应答，重试中（第 2 次）");
+  wait.hideAfterSequence();
+  EXPECT_EQ(wait.retryNote.caption(), u"");
+  wait.noteResend();
+  portWindow.showProgressDialog();
+  EXPECT_EQ(wait.retryNote.caption(), u"");
+  wait.noteResend();
+  wait.hideAndReset();
+  EXPECT_EQ(wait.resends(), 0);
+}
+
 TEST_F(ShellTest, HidingTheDialogStopsTheHandshakeTimeoutToo) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);

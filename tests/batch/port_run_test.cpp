@@ -94,6 +94,27 @@ TEST(PortRun, ASilentModuleFailsTheHandshakeAndRubbishIsToldApart) {
   EXPECT_NE(rubbish.error.find("格式不正确"), std::string::npos) << rubbish.error;
 }
 
+TEST(PortRun, AValueOutOfItsRangeIsNamedWithItsRawValueAndNothingIsInventedFromIt) {
+  sim::ModuleState odd = moduleState();
+  odd.thresholds[3] = 255;  // AI4高: 10.0 V, past 9.9 V
+  PortBench read(command(Command::Read), {}, odd);
+  const batch::PortReport& report = read.go();
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_NE(report.error.find("channels.AI4_high.threshold_volts 10.0"), std::string::npos) << report.error;
+  ASSERT_TRUE(report.configuration) << "what came is kept";
+  EXPECT_EQ(report.configuration->channels[4].thresholdTenths, 39);
+  EXPECT_FALSE(report.configuration->channels[7].thresholdTenths);
+  EXPECT_EQ(report.configuration->alarmNumbers[1], "18612345678");
+
+  // A write that must send the thresholds cannot send AI4高 without inventing it.
+  batch::Request write = command(Command::Write);
+  write.file.channels[4].thresholdTenths = 50;
+  PortBench written(write, {}, odd);
+  EXPECT_EQ(written.go().outcome, Outcome::Failed);
+  EXPECT_TRUE(written.writes().empty());
+  EXPECT_NE(written.run.report().error.find("AI4_high"), std::string::npos) << written.run.report().error;
+}
+
 TEST(PortRun, AFileEqualToTheModuleWritesNothingAndSaysSo) {
   batch::Request request = command(Command::Write);
   // 100 counts are 3.9 V: equal at the line's resolution to what the module holds.

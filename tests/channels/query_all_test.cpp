@@ -265,6 +265,25 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
   EXPECT_TRUE(unlocked());
 }
 
+// While a read waits for its answer again, the dialog says it is retrying and how often
+// so far; the next sequence starts without the note.
+TEST_F(QueryAllTest, TheDialogSaysWhileAReadIsSentAgain) {
+  const Bytes missed = readRequest(link::MsgSend, '3');  // step 85
+  module([&](const Bytes& request, int n) -> std::optional<std::int64_t> {
+    if (request == missed && n <= 2) return std::nullopt;
+    return 10;
+  });
+  std::vector<Text> notes;
+  wait.retryNote.viewChanged.connect([&] { notes.push_back(wait.retryNote.caption()); });
+  press(table.queryAllButton);
+  fake.clock.advance(10'000);
+  ASSERT_GE(notes.size(), 3u);
+  EXPECT_EQ(notes[notes.size() - 3], u"无应答，重试中（第 1 次）");
+  EXPECT_EQ(notes[notes.size() - 2], u"无应答，重试中（第 2 次）");
+  EXPECT_EQ(notes.back(), u"") << "the note goes with the dialog";
+  expectModulesTable();
+}
+
 // Both answers move the query on, so two reads are then in flight; every read still
 // goes out once, and every answer is decoded by the channel it names.
 TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {

@@ -75,6 +75,44 @@ TEST(FileFormat, WrittenInOrderWithUnknownFieldsLeftOut) {
 )");
 }
 
+// Each field by its key in the file and its value as the file writes it.
+TEST(FileFormat, FieldsByTheirKeysAndFileValues) {
+  using config::Field;
+  config::Configuration c;
+  c.channels[1].enabled = false;
+  c.channels[1].level = config::Level::High;
+  c.channels[6].thresholdTenths = 15;
+  c.channels[6].relay = 2;
+  c.channels[6].numbers = config::NumberSet(0b00101);
+  c.channels[11].message = u"超下限";
+  c.alarmCount = 7;
+  c.alarmIntervalMinutes = 30;
+  c.windowCoefficientTenths = 5;
+  c.alarmNumbers[2] = "15812345678";
+  const struct {
+    config::FieldId id;
+    const char* key;
+    nlohmann::json value;
+  } cases[] = {
+      {{Field::Enabled, 1}, "channels.DI2.enabled", false},
+      {{Field::Level, 1}, "channels.DI2.level", "high"},
+      {{Field::Threshold, 6}, "channels.AI3_high.threshold_volts", 1.5},
+      {{Field::Relay, 6}, "channels.AI3_high.relay", 2},
+      {{Field::Number, 6, 2}, "channels.AI3_high.numbers", {1, 3}},
+      {{Field::Message, 11}, "channels.AI4_low.message", "超下限"},
+      {{Field::Message, 0}, "channels.DI1.message", nullptr},
+      {{Field::AlarmCount}, "alarm.count", 7},
+      {{Field::AlarmInterval}, "alarm.interval_minutes", 30},
+      {{Field::WindowCoefficient}, "alarm.window_coefficient_volts", 0.5},
+      {config::alarmNumberField(2), "numbers.3", "15812345678"},
+      {config::alarmNumberField(0), "numbers.1", nullptr},
+  };
+  for (const auto& c2 : cases) {
+    EXPECT_EQ(config::fieldKey(c2.id), c2.key);
+    EXPECT_EQ(config::fieldValue(c, c2.id), c2.value) << c2.key;
+  }
+}
+
 TEST(FileFormat, TheDocumentedExampleLoads) {
   std::ifstream in(RX_SOURCE_DIR "/docs/example-configuration.json", std::ios::binary);
   std::stringstream text;

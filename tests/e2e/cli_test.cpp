@@ -1,6 +1,7 @@
 // The batch program as a production line runs it: the built binary against several
 // simulated modules at once, each on a pseudo-terminal of its own.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "config/configuration_file.h"
 #include "link/frame.h"
+#include "link/volts.h"
 #include "sim/factory_defaults.h"
 #include "sim/simulator.h"
 
@@ -128,19 +132,31 @@ TEST_F(CliOnLines, WritesEveryModuleAtOnceAndEachFaultFailsOnlyItsPort) {
   EXPECT_NE(errorOf(dropped).find("write requests sent"), std::string::npos) << dropped.dump();
   EXPECT_TRUE(dropped.at("partWritten").get<bool>()) << dropped.dump();
 
-  // The messages did not take: each is named with the file's and the module's value.
+  // The messages did not take: each is named by its key in the file, with the file's
+  // and the module's values as the file holds them.
   const nlohmann::json& forgetful = written.ports.at("COM4");
   EXPECT_EQ(forgetful.at("result"), "failed");
   ASSERT_FALSE(forgetful.at("differences").empty());
   for (const nlohmann::json& d : forgetful.at("differences")) {
-    EXPECT_NE(d.at("field").get<std::string>().find("报警信息"), std::string::npos) << d.dump();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^channels\\.(DI\\d|AI\\d_(high|low))\\.message$"))
+                    .match(QString::fromStdString(d.at("field").get<std::string>()))
+                    .hasMatch())
+        << d.dump();
     EXPECT_NE(d.at("file"), d.at("module"));
   }
   const auto di2 = std::find_if(forgetful.at("differences").begin(), forgetful.at("differences").end(),
-                                 [](const nlohmann::json& d) { return d.at("field") == "DI2 报警信息"; });
-  ASSERT_NE(di2, forgetful.at("differences").end());
-  EXPECT_EQ(di2->at("file"), "“”");
-  EXPECT_EQ(di2->at("module"), "“DI2报警”");
+                                 [](const nlohmann::json& d) { return d.at("field") == "channels.DI2.message"; });
+  ASSERT_NE(di2, forgetful.at("differences").end()) << forgetful.dump();
+  EXPECT_EQ(di2->at("file"), "");
+  EXPECT_EQ(di2->at("module"), "DI2报警");
+
+  // Every port's object has the same keys, the failed handshake's too.
+  const auto keysOf = [](const nlohmann::json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+  };
+  for (const auto& [port, object] : written.ports) EXPECT_EQ(keysOf(object), keysOf(good)) << object.dump();
 
   // At once: the whole run takes about as long as its longest port, the silent one.
   EXPECT_LT(written.elapsedMs, (silent.at("duration").get<double>() + good.at("duration").get<double>()) * 1000);
@@ -200,6 +216,27 @@ TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
   EXPECT_EQ(first.channels[0].message, u"DI1报警");
 }
 
+// A module holding a value its field cannot show fails the read, naming the field and
+// the value, and the fields that came are saved.
+TEST_F(CliOnLines, AValueOutOfRangeIsNamedAndTheRestSaved) {
+  sim::ModuleState odd = sim::factoryDefaults();
+  odd.thresholds[3] = 255;  // AI4 high
+  plugIn(1, {}, odd);
+  const QString file = pathInTemp(QStringLiteral("odd.json"));
+  const CliResult read = run({"read", "COM1", "-o", file, "--json"});
+  EXPECT_EQ(read.exitCode, 1) << read.out.toStdString() << read.err.toStdString();
+  ASSERT_EQ(read.ports.count("COM1"), 1u) << read.out.toStdString();
+  const std::string error = errorOf(read.ports.at("COM1"));
+  EXPECT_NE(error.find("channels.AI4_high.threshold_volts " + utf8(link::voltsFromByte(255))), std::string::npos) << error;
+  auto loaded = config::loadConfigurationFile(file.toStdString());
+  ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << read.out.toStdString();
+  const config::Configuration& saved = std::get<config::ConfigurationDocument>(loaded).configuration;
+  EXPECT_EQ(saved.alarmCount, 3);
+  EXPECT_EQ(saved.channels[0].message, u"DI1报警");
+  EXPECT_EQ(saved.channels[4].thresholdTenths, 80);
+  EXPECT_FALSE(saved.channels[7].thresholdTenths);
+}
+
 TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
   plugIn(1);
   plugIn(2);
@@ -216,19 +253,83 @@ TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
   EXPECT_FALSE(modules.at(1)->state().relayOutputs[1]);
 }
 
-TEST_F(CliOnLines, CtrlCStopsEveryPortBetweenRequestsAndNamesThePartWritten) {
+// Ctrl+C, a termination request and a hang-up each stop every port between two requests
+// and still give the report.
+TEST_F(CliOnLines, SignalsStopEveryPortBetweenRequestsAndNameThePartWritten) {
   plugIn(1);
   plugIn(2);
-  const CliResult stopped = run({"write", Example, "COM1", "COM2"}, [](QProcess& process) {
+  const struct {
+    int signal;
+    const char* told;
+  } cases[] = {{SIGINT, "Ctrl+C"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& c : cases) {
+    const CliResult stopped = run({"write", Example, "COM1", "COM2"}, [&c](QProcess& process) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!process.peek(1 << 16).contains("writing channels") && waited.elapsed() < 20000) process.waitForReadyRead(100);
+      ASSERT_TRUE(process.peek(1 << 16).contains("writing channels")) << process.peek(1 << 16).toStdString();
+      QThread::msleep(1500);  // a write counts once its pause is over
+      ::kill(static_cast<pid_t>(process.processId()), c.signal);
+    });
+    EXPECT_EQ(stopped.exitCode, 1) << c.told << stopped.out.toStdString() << stopped.err.toStdString();
+    EXPECT_EQ(stopped.out.count(QStringLiteral("stopped by %1 (left part-written)").arg(QLatin1String(c.told))), 2)
+        << stopped.out.toStdString();
+  }
+}
+
+// A port that had finished its reading when the run was told to end keeps its file.
+TEST_F(CliOnLines, ATerminatedReadSavesWhatFinished) {
+  plugIn(1);
+  plugIn(2, {.delay = std::chrono::milliseconds(400)});
+  const QString folder = pathInTemp(QStringLiteral("readings"));
+  const CliResult stopped = run({"read", "COM1", "COM2", "-o", folder}, [](QProcess& process) {
     QElapsedTimer waited;
     waited.start();
-    while (!process.peek(1 << 16).contains("writing channels") && waited.elapsed() < 20000) process.waitForReadyRead(100);
-    ASSERT_TRUE(process.peek(1 << 16).contains("writing channels")) << process.peek(1 << 16).toStdString();
-    QThread::msleep(1500);  // a write counts once its pause is over
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    while (!process.peek(1 << 16).contains("COM1: ok") && waited.elapsed() < 30000) process.waitForReadyRead(100);
+    ASSERT_TRUE(process.peek(1 << 16).contains("COM1: ok")) << process.peek(1 << 16).toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
   });
   EXPECT_EQ(stopped.exitCode, 1) << stopped.out.toStdString() << stopped.err.toStdString();
-  EXPECT_EQ(stopped.out.count(QStringLiteral("stopped by Ctrl+C (left part-written)")), 2) << stopped.out.toStdString();
+  EXPECT_NE(stopped.out.indexOf(QStringLiteral("COM2: stopped\n  stopped by SIGTERM\n")), -1) << stopped.out.toStdString();
+  EXPECT_NE(stopped.out.indexOf(QRegularExpression(QStringLiteral("\nCOM1 +ok +[0-9.]+ s +") + QRegularExpression::escape(folder))), -1)
+      << stopped.out.toStdString();
+  EXPECT_NE(stopped.out.indexOf(QRegularExpression(QStringLiteral("\nCOM2 +stopped +[0-9.]+ s +stopped by SIGTERM"))), -1)
+      << stopped.out.toStdString();
+  auto loaded = config::loadConfigurationFile((folder + "/COM1.json").toStdString());
+  ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded));
+  EXPECT_EQ(std::get<config::ConfigurationDocument>(loaded).configuration.alarmCount, 3);
+  EXPECT_FALSE(QFile::exists(folder + "/COM2.json"));
+}
+
+// A device path reaches the port whether or not the list names it; a path and the name
+// of its device are one port.
+TEST_F(CliOnLines, DevicePathsReachTheirPorts) {
+  plugIn(1);
+  const std::filesystem::path link = std::filesystem::path(portMap.dir.path().toStdString()) / "COM1";
+  const std::string device = std::filesystem::read_symlink(link).string();
+
+  const CliResult twice = run({"version", "COM1", QString::fromStdString(device)});
+  EXPECT_EQ(twice.exitCode, 2) << twice.err.toStdString();
+  EXPECT_NE(twice.err.indexOf(QStringLiteral("A port is named twice")), -1) << twice.err.toStdString();
+
+  // Another node of the same device, where the system lets a test make one.
+  const std::string node = pathInTemp(QStringLiteral("line0")).toStdString();
+  struct stat status {};
+  ASSERT_EQ(::stat(device.c_str(), &status), 0);
+  if (::mknod(node.c_str(), S_IFCHR | 0600, status.st_rdev) == 0) {
+    const CliResult sameNumber = run({"version", "COM1", QString::fromStdString(node)});
+    EXPECT_NE(sameNumber.err.indexOf(QStringLiteral("A port is named twice")), -1) << sameNumber.err.toStdString();
+  }
+
+  std::filesystem::remove(link);  // no longer listed
+  const CliResult unlisted = run({"version", QString::fromStdString(device), "--json"});
+  EXPECT_EQ(unlisted.exitCode, 0) << unlisted.err.toStdString() << unlisted.out.toStdString();
+  ASSERT_EQ(unlisted.ports.count(device), 1u) << unlisted.out.toStdString();
+  EXPECT_EQ(unlisted.ports.at(device).at("reading"), "V1.0.3");
+
+  const CliResult notADevice = run({"version", pathInTemp(QStringLiteral("nothing"))});
+  EXPECT_EQ(notADevice.exitCode, 2);
+  EXPECT_NE(notADevice.err.indexOf(QStringLiteral("unknown port")), -1) << notADevice.err.toStdString();
 }
 
 // Each is refused before any port opens: the module on COM1 sees nothing.

@@ -2,7 +2,12 @@
 // and the button pressed comes back as its number.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "qt/qt_message_box.h"
 #include "tests/qt/answer_box.h"
@@ -45,6 +50,44 @@ TEST(QtMessageBox, FlagsGiveButtonsAndIconAndTheAnswerComesBackAsItsNumber) {
     EXPECT_EQ(icon, c.icon) << c.flags;
     EXPECT_EQ(title, QString::fromUtf16(c.title)) << c.flags;
     EXPECT_EQ(text, "确认退出");
+  }
+}
+
+// A long list stays within the screen with OK on it, scrolls, and copies whole; a short
+// text stays a plain box.
+TEST(QtMessageBox, ALongListScrollsWithinTheScreenAndCopiesWhole) {
+  Text list = u"以下字段与模块不同：";
+  for (int i = 0; i < 110; ++i) list += u"\nAI" + asciiText(std::to_string(i)) + u" 报警信息：文件 “甲”，模块 “乙”";
+  const struct {
+    Text prompt;
+    bool scrolls;
+  } cases[] = {{list, true}, {u"确认退出", false}};
+  for (const auto& c : cases) {
+    QString text;
+    int height = 0;
+    bool okOnScreen = false;
+    QScrollArea* area = nullptr;
+    QPushButton* copy = nullptr;
+    test::answerNextBox(QMessageBox::Ok, [&](QMessageBox& box) {
+      text = box.text();
+      height = box.frameGeometry().height();
+      const QRect screen = box.screen()->availableGeometry();
+      const QRect ok(box.button(QMessageBox::Ok)->mapToGlobal(QPoint(0, 0)), box.button(QMessageBox::Ok)->size());
+      okOnScreen = screen.contains(ok);
+      area = box.findChild<QScrollArea*>();
+      copy = box.findChild<QPushButton*>(QStringLiteral("copyMessage"));
+      if (copy != nullptr) copy->click();
+    });
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(QtMessageBox().show(c.prompt, MbOk, u"与模块比较"), IdOk);
+    EXPECT_EQ(text, QString::fromStdU16String(c.prompt)) << "the text stays whole";
+    EXPECT_TRUE(okOnScreen);
+    EXPECT_LE(height, QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_EQ(area != nullptr, c.scrolls);
+    EXPECT_EQ(copy != nullptr, c.scrolls);
+    if (c.scrolls) {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdU16String(c.prompt));
+    }
   }
 }
 

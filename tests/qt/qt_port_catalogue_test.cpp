@@ -77,6 +77,31 @@ TEST_F(PortCatalogueTest, HardwareTakesTheLowestFreeNumbersAfterTheMappedPorts) 
   EXPECT_EQ(catalogue.deviceOf(3), uart.slave());
 }
 
+// As map entries come and go, a device keeps the name it was given; a new one takes the
+// lowest free name.
+TEST_F(PortCatalogueTest, HardwareKeepsItsNameWhileMapEntriesComeAndGo) {
+  test::PseudoTerminal first;
+  test::PseudoTerminal second;
+  test::PseudoTerminal uart;
+  test::PseudoTerminal adapter;
+  first.publish(mapDir, "COM1");
+  second.publish(mapDir, "COM2");
+  hardware = {uart.slave()};
+  EXPECT_EQ(names(), (std::vector<Text>{u"COM1", u"COM2", u"COM3"}));
+  fs::remove(mapDir / "COM2");
+  EXPECT_EQ(names(), (std::vector<Text>{u"COM1", u"COM3"}));
+  EXPECT_EQ(catalogue.deviceOf(3), uart.slave());
+  EXPECT_EQ(catalogue.deviceOf(2), "");
+  hardware = {adapter.slave(), uart.slave()};
+  EXPECT_EQ(names(), (std::vector<Text>{u"COM1", u"COM2", u"COM3"}));
+  EXPECT_EQ(catalogue.deviceOf(2), adapter.slave());
+  // A map entry claiming a given name wins it; the device moves to the lowest free one.
+  second.publish(mapDir, "COM2");
+  EXPECT_EQ(names(), (std::vector<Text>{u"COM1", u"COM2", u"COM4", u"COM3"}));
+  EXPECT_EQ(catalogue.deviceOf(3), uart.slave());
+  EXPECT_EQ(catalogue.deviceOf(4), adapter.slave());
+}
+
 TEST_F(PortCatalogueTest, AnUnpluggedMappedPortKeepsItsNameFromTheHardware) {
   test::PseudoTerminal adapter;
   fs::create_symlink("/dev/ttyUSB-unplugged", mapDir / "COM1");
