@@ -256,13 +256,17 @@ TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
 // Ctrl+C, a termination request and a hang-up each stop every port between two requests
 // and still give the report.
 TEST_F(CliOnLines, SignalsStopEveryPortBetweenRequestsAndNameThePartWritten) {
-  plugIn(1);
-  plugIn(2);
+  // Messages unlike the file's, on fresh modules for each case: a write sends only what
+  // differs, and each case must find writes left to cut.
+  sim::ModuleState old = sim::factoryDefaults();
+  for (sim::AlarmChannel& channel : old.channels) channel.message = u"旧";
   const struct {
     int signal;
     const char* told;
   } cases[] = {{SIGINT, "Ctrl+C"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
   for (const auto& c : cases) {
+    plugIn(1, {}, old);
+    plugIn(2, {}, old);
     const CliResult stopped = run({"write", Example, "COM1", "COM2"}, [&c](QProcess& process) {
       QElapsedTimer waited;
       waited.start();
