@@ -25,6 +25,8 @@ struct PortReport {
   std::optional<config::Configuration> configuration;
   // What a version or analog read found, as the window shows it.
   std::string reading;
+  // The firmware version, where the run read it.
+  std::string firmware;
   // What the run adds to its result: what a write left alone or re-sent, how it compared.
   std::vector<std::string> notes;
   // Write requests sent, and how many the write was to send.

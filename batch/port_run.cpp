@@ -74,6 +74,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
     case Command::Diff:
       steps.push_back(readChannels("comparing channels", before_));
       steps.push_back(readNumbers("comparing numbers", before_));
+      if (request.readFirmware) steps.push_back(firmware());
       steps.push_back(compare());
       break;
     case Command::Write:
@@ -85,6 +86,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
       if (request.verify) {
         steps.push_back(readChannels("checking channels", after_));
         steps.push_back(readNumbers("checking numbers", after_));
+        if (request.readFirmware) steps.push_back(firmware());
         steps.push_back(compare());
       }
       break;
@@ -93,6 +95,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                          module::readVersion(session_, [this](const module::Answer<Text>& answer) {
                            if (!answer.value) return failOn(answer.failure, RX_TR("rx", "软件版本"));
                            report_.reading = utf8(*answer.value);
+                           report_.firmware = report_.reading;
                            next();
                          });
                        }});
@@ -125,7 +128,20 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                        }});
       break;
   }
+  // A comparison fails the port on a difference, so the version is read before it.
+  const bool readLast = request.command != Command::Version && request.command != Command::Diff &&
+                        !(request.command == Command::Write && request.verify);
+  if (request.readFirmware && readLast) steps.push_back(firmware());
   return steps;
+}
+
+PortRun::Step PortRun::firmware() {
+  return {"firmware version", [this] {
+            module::readVersion(session_, [this](const module::Answer<Text>& answer) {
+              if (answer.value) report_.firmware = utf8(*answer.value);
+              next();
+            });
+          }};
 }
 
 PortRun::Step PortRun::connect() {

@@ -26,6 +26,9 @@ struct Request {
   bool verify = true;          // Write: read back and compare
   int relay = 1;               // Relay: 1..3
   bool relayOn = true;
+  // Read the firmware version as the last request on the line, for the record; a
+  // failure of that read leaves it unknown and does not fail the port.
+  bool readFirmware = false;
 };
 
 // How a text of the tool reads in a report: as it is, or in the operator's language.
@@ -74,6 +77,7 @@ class PortRun {
   Step writeChannels();
   Step writeNumbers();
   Step compare();
+  Step firmware();
 
   void next();
   void progress(int within);

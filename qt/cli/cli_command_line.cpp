@@ -64,7 +64,11 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QCommandLineOption lang(QStringLiteral("lang"),
                                 QStringLiteral("Report in LANG: en (English) or zh (Chinese, the default)."),
                                 QStringLiteral("LANG"));
-  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang}) parser.addOption(option);
+  const QCommandLineOption record(QStringLiteral("record"),
+                                  QStringLiteral("Append a line per port to FILE (CSV, or JSON lines when it ends in .jsonl)."),
+                                  QStringLiteral("FILE"));
+  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang, record})
+    parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
   if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
@@ -85,7 +89,8 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
 
   if (name == QLatin1String("ports")) {
     if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
-    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false))
+    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false) ||
+        !only(record, false))
       return wrong(QStringLiteral("'ports' takes only --json."), parser);
     run.listPorts = true;
     return {run, {}, 0};
@@ -126,6 +131,7 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   run.request.verify = !parser.isSet(noVerify);
   run.output = parser.value(output);
   run.trace = parser.value(trace);
+  run.record = parser.value(record);
   run.ports = words;
   if (shape->command == batch::Command::Read && run.output.isEmpty() && (run.ports.size() > 1 || run.json))
     return wrong(QStringLiteral("'read' of several ports, or with --json, needs -o DIR."), parser);

@@ -20,6 +20,7 @@ struct CliOptions {
   QStringList ports;
   bool json = false;
   QString trace;  // every frame into this file
+  QString record;  // a line per port and command appended to this file
   std::optional<Language> language;  // --lang
 };
 

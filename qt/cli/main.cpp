@@ -11,6 +11,7 @@
 #include "batch/frame_trace.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
+#include "batch/run_record.h"
 #include "config/configuration_file.h"
 #include "qt/cli/cli_command_line.h"
 #include "qt/cli/headless_services.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
   qt::useLanguage(qt::chosenLanguage(options.language));
 
-  const std::vector<PortEntry> entries = listedPorts(options.listPorts);
+  // The record names each port's adapter by its serial number.
+  const std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
   if (options.listPorts) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
 
   // Everything the command line names is checked before any port opens.
   batch::Request request = options.request;
+  request.readFirmware = !options.record.isEmpty();
   if (!options.file.isEmpty()) {
     auto loaded = config::loadConfigurationFile(options.file.toStdString());
     if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(qt::shown(problem->message()).toStdString());
@@ -114,8 +117,27 @@ int main(int argc, char** argv) {
                   [] { return std::chrono::system_clock::now(); });
     for (const auto& run : runs) trace->follow(run->report().port, run->frames());
   }
-  std::size_t running = runs.size();
+  // Appended and flushed a line at a time as each port ends, so a crash loses none.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile(nullptr, std::fclose);
+  std::optional<batch::RunRecorder> recorder;
+  if (!options.record.isEmpty()) {
+    recordFile.reset(std::fopen(options.record.toLocal8Bit().constData(), "a"));
+    if (!recordFile) return refuse("cannot append the record to " + options.record.toStdString());
+    std::fseek(recordFile.get(), 0, SEEK_END);
+    recorder.emplace(
+        [file = recordFile.get()](const std::string& line) {
+          std::fprintf(file, "%s\n", line.c_str());
+          std::fflush(file);
+        },
+        batch::recordFormatFor(options.record.toStdString()), std::ftell(recordFile.get()) == 0);
+  }
   std::vector<ScopedConnection> endings;
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    if (recorder)
+      endings.emplace_back(runs[i]->ended.connect([&recorder, &request, run = runs[i].get(), serial = chosen[i].serialNumber] {
+        recorder->add(batch::recordOf(run->report(), request, serial, batch::isoLocalTime(std::chrono::system_clock::now())));
+      }));
+  std::size_t running = runs.size();
   for (const auto& run : runs)
     endings.emplace_back(run->ended.connect([&running] {
       if (--running == 0) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

@@ -15,6 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "batch/run_record.h"
 #include "config/configuration_file.h"
 #include "link/frame.h"
 #include "sim/factory_defaults.h"
@@ -277,6 +278,88 @@ TEST_F(CliOnLines, ReportsInTheLanguageChosenAsTheWindowDoes) {
   qunsetenv("RX58_LANG");
   EXPECT_NE(fromEnvironment.err.indexOf(QStringLiteral("Configuration file \"")), -1) << fromEnvironment.err.toStdString();
   EXPECT_NE(fromCommandLine.err.indexOf(QStringLiteral("配置文件“")), -1) << fromCommandLine.err.toStdString();
+}
+
+// A CSV line's fields, quotes undone.
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::vector<std::string> linesOf(const QString& path) {
+  std::ifstream file(path.toStdString());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// Each run appends a line a port: a new CSV file gets its header once, a failed port
+// has no firmware, and the digest is that of the file written.
+TEST_F(CliOnLines, RecordsALineAPortAndCommand) {
+  plugIn(1);
+  plugIn(2, {.silent = true});
+  const QString csv = pathInTemp(QStringLiteral("line.csv"));
+  const CliResult written = run({"write", Example, "COM1", "COM2", "--record", csv});
+  EXPECT_EQ(written.exitCode, 1) << written.err.toStdString();
+  const CliResult compared = run({"diff", Example, "COM1", "--record", csv});
+  EXPECT_EQ(compared.exitCode, 0) << compared.out.toStdString();
+
+  const std::vector<std::string> lines = linesOf(csv);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], batch::recordHeader());
+  std::map<std::string, std::vector<std::string>> byPortAndCommand;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = csvFields(lines[i]);
+    ASSERT_EQ(fields.size(), 9u) << lines[i];
+    EXPECT_TRUE(QString::fromStdString(fields[0]).contains(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))))
+        << fields[0];
+    byPortAndCommand[fields[1] + " " + fields[4]] = fields;
+  }
+  auto loaded = config::loadConfigurationFile(Example.toStdString());
+  const std::string digest = batch::configurationDigest(std::get<config::ConfigurationDocument>(loaded).configuration);
+  const std::vector<std::string>& good = byPortAndCommand.at("COM1 write");
+  EXPECT_EQ(good[3], "V1.0.3");
+  EXPECT_EQ(good[5], "ok");
+  EXPECT_EQ(good[8], digest);
+  const std::vector<std::string>& silent = byPortAndCommand.at("COM2 write");
+  EXPECT_EQ(silent[3], "");
+  EXPECT_EQ(silent[5], "failed");
+  EXPECT_EQ(silent[6], "请确认连接的端口是否正确，模块是否进入正常工作模式？");
+  EXPECT_EQ(byPortAndCommand.at("COM1 diff")[5], "ok");
+
+  // A file whose name ends in .jsonl takes a JSON object a line, and no header.
+  const QString jsonl = pathInTemp(QStringLiteral("line.jsonl"));
+  const CliResult read = run({"diff", pathInTemp(QStringLiteral("none.json")), "COM1",
+                              "--record", jsonl});
+  EXPECT_EQ(read.exitCode, 2) << "a bad file records nothing";
+  const CliResult differs = run({"diff", fileWith(QStringLiteral("seven.json"),
+                                                  "{\"format\": \"rx58l0103-configuration\", \"version\": 1, "
+                                                  "\"alarm\": {\"count\": 7}, \"numbers\": {\"2\": \"18612345678\"}}"),
+                                 "COM1", "--record", jsonl});
+  EXPECT_EQ(differs.exitCode, 1);
+  const std::vector<std::string> objects = linesOf(jsonl);
+  ASSERT_EQ(objects.size(), 1u);
+  const nlohmann::json object = nlohmann::json::parse(objects[0]);
+  EXPECT_EQ(object.at("port"), "COM1");
+  EXPECT_EQ(object.at("command"), "diff");
+  EXPECT_EQ(object.at("result"), "failed");
+  EXPECT_EQ(object.at("firmware"), "V1.0.3");
+  EXPECT_EQ(object.at("differences"), nlohmann::json({"alarm.count", "numbers.2"}));
 }
 
 }  // namespace
