@@ -19,6 +19,9 @@ struct PortReport {
   Outcome outcome = Outcome::Running;
   std::chrono::milliseconds duration{};
   std::string error;  // why it failed or stopped; empty otherwise
+  // Why the port would not open, in short: "in use", "permission", "no such port",
+  // "cannot open"; empty when it opened.
+  std::string openRefusal;
   // Fields that differ: the file's value first, the module's second.
   std::vector<config::FieldDifference> differences;
   // What a read found.

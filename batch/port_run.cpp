@@ -127,6 +127,8 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                          });
                        }});
       break;
+    case Command::Probe:
+      break;
   }
   // A comparison fails the port on a difference, so the version is read before it.
   const bool readLast = request.command != Command::Version && request.command != Command::Diff &&
@@ -159,12 +161,16 @@ PortRun::Step PortRun::connect() {
               case 0:
                 break;
               case ErrPortInUse:
+                report_.openRefusal = "in use";
                 return fail(services_.shown(RX_TR("rx", "串口已经打开，请关闭其它程序重试")));
               case ErrNoSuchPort:
+                report_.openRefusal = "no such port";
                 return fail(services_.shown(RX_TR("rx", "本机没有这个串口，请选择其它串口重试")));
               case ErrPermission:
+                report_.openRefusal = "permission";
                 return fail(services_.shown(app::permissionMessage(device, services_.ports.accessOf(device))));
               default:
+                report_.openRefusal = "cannot open";
                 return fail(services_.shown(app::openFailureMessage(device, port.openFailure())));
             }
             module::handshake(session_, [this](module::Failure failure) {

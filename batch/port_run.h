@@ -18,7 +18,8 @@
 
 namespace rx::batch {
 
-enum class Command { Read, Write, Diff, Version, Analog, Relay, Reset };
+// Probe: the handshake alone, to see whether a module answers.
+enum class Command { Read, Write, Diff, Version, Analog, Relay, Reset, Probe };
 
 struct Request {
   Command command = Command::Read;

@@ -37,6 +37,8 @@ const char* commandName(Command command) {
       return "relay";
     case Command::Reset:
       return "reset";
+    case Command::Probe:
+      return "probe";
   }
   return "";
 }

@@ -9,7 +9,8 @@ namespace {
 
 const QString Synopsis = QStringLiteral(
     "Usage: rx58l0103-cli [options] COMMAND ...\n"
-    "  ports                                 list every port: name, device, adapter, serial number\n"
+    "  ports [--probe]                       list every port: name, device, adapter, serial number;\n"
+    "                                        --probe: whether a module answers on it\n"
     "  read    PORT... [-o FILE|DIR]         read configuration and numbers into the file format\n"
     "  write   FILE PORT... [--no-verify]    write, then read back and compare\n"
     "  diff    FILE PORT...                  show differences, write nothing\n"
@@ -67,7 +68,9 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QCommandLineOption record(QStringLiteral("record"),
                                   QStringLiteral("Append a line per port to FILE (CSV, or JSON lines when it ends in .jsonl)."),
                                   QStringLiteral("FILE"));
-  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang, record})
+  const QCommandLineOption probe(QStringLiteral("probe"),
+                                 QStringLiteral("ports: run the handshake on every port at once and show which answer."));
+  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang, record, probe})
     parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
@@ -91,8 +94,9 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
     if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
     if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false) ||
         !only(record, false))
-      return wrong(QStringLiteral("'ports' takes only --json."), parser);
+      return wrong(QStringLiteral("'ports' takes only --json and --probe."), parser);
     run.listPorts = true;
+    run.probe = parser.isSet(probe);
     return {run, {}, 0};
   }
   const CommandShape* shape = nullptr;
@@ -102,6 +106,7 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   run.request.command = shape->command;
   const QString command = QLatin1String(shape->name);
 
+  if (!only(probe, false)) return wrong(QStringLiteral("--probe is for 'ports' only."), parser);
   if (!only(output, shape->command == batch::Command::Read))
     return wrong(QStringLiteral("-o is for 'read' only."), parser);
   if (!only(noVerify, shape->command == batch::Command::Write))

@@ -14,6 +14,7 @@ namespace rx::qt {
 
 struct CliOptions {
   bool listPorts = false;  // the command "ports"
+  bool probe = false;      // ports --probe: the handshake on every port listed
   batch::Request request;
   QString file;    // write and diff: the configuration file
   QString output;  // read: -o FILE|DIR

@@ -9,6 +9,7 @@
 
 #include "app/port_list.h"
 #include "batch/frame_trace.h"
+#include "batch/port_probe.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
 #include "batch/run_record.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
 
   // The record names each port's adapter by its serial number.
   const std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
-  if (options.listPorts) {
+  if (options.listPorts && !options.probe) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
   }
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
     if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(qt::shown(problem->message()).toStdString());
     request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
   }
-  std::vector<PortEntry> chosen;
+  // A probe runs the handshake alone on every port listed.
+  std::vector<PortEntry> chosen = options.probe ? entries : std::vector<PortEntry>{};
+  if (options.probe) request.command = batch::Command::Probe;
   for (const QString& port : options.ports) {
     const std::optional<PortEntry> entry = qt::findPort(entries, port.toStdString());
     if (!entry) return refuse("unknown port " + port.toStdString() + " (see: rx58l0103-cli ports)");
@@ -103,7 +106,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     lines.push_back(std::make_unique<qt::HeadlessPort>(entries));
     qt::HeadlessPort& line = *lines.back();
-    runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
+    runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name),
+                                                    options.probe ? utf8(chosen[i].name)
+                                                                  : options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
                                                     batch::PortServices{timers, line.port, clock, line.ports,
                                                                         [](const Text& text) { return qt::shown(text).toStdString(); }}));
@@ -148,10 +153,17 @@ int main(int argc, char** argv) {
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
   const bool terminal = ::isatty(::fileno(out)) == 1;
-  const qt::ProgressDisplay progress(runs, out, terminal, options.json);
+  const qt::ProgressDisplay progress(runs, out, terminal, options.json || options.probe);
 
   for (const auto& run : runs) run->start();
-  QCoreApplication::exec();
+  if (!runs.empty()) QCoreApplication::exec();
+
+  if (options.probe) {
+    std::vector<std::string> answers;
+    for (const auto& run : runs) answers.push_back(batch::probeAnswer(run->report()));
+    std::fputs((options.json ? batch::probeJson(chosen, answers) : batch::probeTable(chosen, answers)).c_str(), stdout);
+    return 0;
+  }
 
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());

@@ -362,5 +362,37 @@ TEST_F(CliOnLines, RecordsALineAPortAndCommand) {
   EXPECT_EQ(object.at("differences"), nlohmann::json({"alarm.count", "numbers.2"}));
 }
 
+// Every port at once: the whole probe takes one handshake's time-out, not one a port.
+TEST_F(CliOnLines, ProbesEveryPortAtOnce) {
+  plugIn(1);
+  plugIn(2, {.silent = true});
+  plugIn(3, {.silent = true});
+  plugIn(4, {.answerAfter = 2});
+  const CliResult probed = run({"ports", "--probe", "--json"});
+  EXPECT_EQ(probed.exitCode, 0) << probed.err.toStdString();
+  std::map<std::string, std::string> answers;
+  for (const QString& line : probed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const nlohmann::json object = nlohmann::json::parse(line.toStdString());
+    answers[object.at("port").get<std::string>()] = object.at("answers").get<std::string>();
+  }
+  EXPECT_EQ(answers["COM1"], "yes") << probed.out.toStdString();
+  EXPECT_EQ(answers["COM2"], "no");
+  EXPECT_EQ(answers["COM3"], "no");
+  EXPECT_EQ(answers["COM4"], "yes");
+  EXPECT_LT(probed.elapsedMs, 5000 + 2500) << "two silent ports wait out one time-out together";
+  EXPECT_GT(std::filesystem::file_size(logOf(2)), 0u) << "the silent module was asked";
+
+  const CliResult table = run({"ports", "--probe"});
+  EXPECT_TRUE(table.out.startsWith(QStringLiteral("PORT\tDEVICE\tADAPTER\tSERIAL\tANSWERS\n"))) << table.out.toStdString();
+  EXPECT_NE(table.out.indexOf(QRegularExpression(QStringLiteral("^COM1\t[^\t]*\t[^\t]*\t[^\t]*\tyes$"),
+                                                 QRegularExpression::MultilineOption)),
+            -1)
+      << table.out.toStdString();
+  EXPECT_NE(table.out.indexOf(QRegularExpression(QStringLiteral("^COM2\t[^\t]*\t[^\t]*\t[^\t]*\tno$"),
+                                                 QRegularExpression::MultilineOption)),
+            -1);
+  EXPECT_EQ(run({"version", "COM1", "--probe"}).exitCode, 2) << "--probe belongs to 'ports'";
+}
+
 }  // namespace
 }  // namespace rx::e2e
