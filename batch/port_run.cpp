@@ -4,9 +4,11 @@
 
 #include "app/open_failure.h"
 #include "app/port_list.h"
+#include "batch/analog_watch.h"
 #include "batch/file_fields.h"
 #include "config/difference.h"
 #include "config/read_requests.h"
+#include "link/frame.h"
 #include "config/write_groups.h"
 #include "module/configuration_read.h"
 #include "module/configuration_write.h"
@@ -50,7 +52,11 @@ PortRun::PortRun(std::string listedName, std::string shownName, const Request& r
     : portName_(std::move(listedName)),
       request_(request),
       services_(std::move(services)),
-      failedConnection_(services_.port.failed.connect([this](const Text& reason) { lineLossReason_ = reason; })),
+      failedConnection_(services_.port.failed.connect([this](const Text& reason) {
+        lineLossReason_ = reason;
+        // Between two readings of a watch no request is there to end on the loss.
+        if (watchTimer_ && watchTimer_->enabled()) failOn(module::Failure::LineLost, {});
+      })),
       session_(services_.port, services_.timers, services_.clock) {
   report_.port = std::move(shownName);
 }
@@ -101,14 +107,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                        }});
       break;
     case Command::Analog:
-      steps.push_back({"analog inputs", [this] {
-                         module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
-                           if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
-                           for (const Text& volts : *answer.value)
-                             report_.reading += (report_.reading.empty() ? "" : " ") + utf8(volts);
-                           next();
-                         });
-                       }});
+      steps.push_back({"analog inputs", [this] { readAnalog(); }});
       break;
     case Command::Relay:
       steps.push_back({"relay", [this] {
@@ -135,6 +134,33 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                         !(request.command == Command::Write && request.verify);
   if (request.readFirmware && readLast) steps.push_back(firmware());
   return steps;
+}
+
+void PortRun::readAnalog() {
+  // The interval counts from when the read went on the line, which the queue may delay.
+  readSent_ = session_.link.observers.sent.connect([this](const link::SentFrame& frame) {
+    if (frame.bytes.size() > link::CommandIndex && frame.bytes[link::CommandIndex] == link::ADRead) readBegan_ = frame.time;
+  });
+  readBegan_ = services_.clock.elapsed();
+  module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
+    if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
+    report_.reading = voltsText(*answer.value);
+    ++readings_;
+    readingTaken(*answer.value);
+    if (finished()) return;
+    if (!request_.watch || (request_.watchCount > 0 && readings_ >= request_.watchCount)) return next();
+    const auto wait = readBegan_ + std::chrono::milliseconds(request_.watchIntervalMs) - services_.clock.elapsed();
+    if (wait.count() <= 0) return readAnalog();
+    if (!watchTimer_) {
+      watchTimer_ = services_.timers.createTimer(static_cast<int>(wait.count()), false);
+      watchTick_ = watchTimer_->tick.connect([this] {
+        watchTimer_->setEnabled(false);
+        readAnalog();
+      });
+    }
+    watchTimer_->setInterval(static_cast<int>(wait.count()));
+    watchTimer_->setEnabled(true);
+  });
 }
 
 PortRun::Step PortRun::firmware() {
@@ -340,6 +366,7 @@ void PortRun::stop(const std::string& why) {
 void PortRun::end(Outcome outcome) {
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
+  if (watchTimer_) watchTimer_->setEnabled(false);
   session_.queue.stop();
   services_.port.closePort();
   report_.duration = services_.clock.elapsed() - startedAt_;

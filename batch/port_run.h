@@ -3,6 +3,7 @@
 // then read, write, compare or service the module. Each step is an operation on the
 // port's session; the report comes from their typed results.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ struct Request {
   // Read the firmware version as the last request on the line, for the record; a
   // failure of that read leaves it unknown and does not fail the port.
   bool readFirmware = false;
+  // Analog: read again and again, a read starting watchIntervalMs after the one before
+  // began but never before its answer came, until stopped or, when watchCount > 0,
+  // after that many readings.
+  bool watch = false;
+  int watchIntervalMs = 1000;
+  int watchCount = 0;
 };
 
 // How a text of the tool reads in a report: as it is, or in the operator's language.
@@ -64,6 +71,7 @@ class PortRun {
 
   Event<> stepped;  // a step began
   Event<> ended;    // the outcome is known
+  Event<const std::array<Text, 4>&> readingTaken;  // an analog reading, AI1 first
 
  private:
   struct Step {
@@ -79,6 +87,7 @@ class PortRun {
   Step writeNumbers();
   Step compare();
   Step firmware();
+  void readAnalog();
 
   void next();
   void progress(int within);
@@ -102,6 +111,12 @@ class PortRun {
   // What the module held before a write, what it holds after, and what goes to it.
   config::Configuration before_, after_, wanted_;
   PortReport report_;
+  // A watch's wait for its next reading, when it began the last, and how many it took.
+  std::unique_ptr<Timer> watchTimer_;
+  ScopedConnection watchTick_;
+  ScopedConnection readSent_;
+  std::chrono::milliseconds readBegan_{};
+  int readings_ = 0;
 };
 
 }  // namespace rx::batch

@@ -22,6 +22,7 @@ struct CliOptions {
   bool json = false;
   QString trace;  // every frame into this file
   QString record;  // a line per port and command appended to this file
+  QString watchCsv;  // analog --watch: time,AI1..AI4 lines appended to this file
   std::optional<Language> language;  // --lang
 };
 

@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "app/port_list.h"
+#include "batch/analog_watch.h"
 #include "batch/frame_trace.h"
 #include "batch/port_probe.h"
 #include "batch/port_run.h"
@@ -142,6 +144,25 @@ int main(int argc, char** argv) {
       endings.emplace_back(runs[i]->ended.connect([&recorder, &request, run = runs[i].get(), serial = chosen[i].serialNumber] {
         recorder->add(batch::recordOf(run->report(), request, serial, batch::isoLocalTime(std::chrono::system_clock::now())));
       }));
+  // A watch prints each reading as it comes and appends it to its CSV file, flushed.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> watchFile(nullptr, std::fclose);
+  if (!options.watchCsv.isEmpty()) {
+    watchFile.reset(std::fopen(options.watchCsv.toLocal8Bit().constData(), "a"));
+    if (!watchFile) return refuse("cannot append the readings to " + options.watchCsv.toStdString());
+    std::fseek(watchFile.get(), 0, SEEK_END);
+    if (std::ftell(watchFile.get()) == 0) std::fprintf(watchFile.get(), "%s\n", batch::watchCsvHeader().c_str());
+    std::fflush(watchFile.get());
+  }
+  if (request.watch)
+    for (const auto& run : runs)
+      endings.emplace_back(run->readingTaken.connect([file = watchFile.get()](const std::array<Text, 4>& volts) {
+        const std::string time = batch::isoLocalTime(std::chrono::system_clock::now());
+        std::printf("%s\n", batch::watchLine(time, volts).c_str());
+        std::fflush(stdout);
+        if (file == nullptr) return;
+        std::fprintf(file, "%s\n", batch::watchCsvLine(time, volts).c_str());
+        std::fflush(file);
+      }));
   std::size_t running = runs.size();
   for (const auto& run : runs)
     endings.emplace_back(run->ended.connect([&running] {
@@ -153,7 +174,7 @@ int main(int argc, char** argv) {
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
   const bool terminal = ::isatty(::fileno(out)) == 1;
-  const qt::ProgressDisplay progress(runs, out, terminal, options.json || options.probe);
+  const qt::ProgressDisplay progress(runs, out, terminal, options.json || options.probe || request.watch);
 
   for (const auto& run : runs) run->start();
   if (!runs.empty()) QCoreApplication::exec();
@@ -168,5 +189,10 @@ int main(int argc, char** argv) {
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
   if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
-  return printOutcome(reports, out, options.json, !terminal && !options.json);
+  const int status = printOutcome(reports, out, options.json, !terminal && !options.json);
+  // Ctrl+C is how a watch ends.
+  const bool watchStopped = request.watch && std::all_of(reports.begin(), reports.end(), [](const batch::PortReport& r) {
+                              return r.outcome != batch::Outcome::Failed;
+                            });
+  return watchStopped ? 0 : status;
 }

@@ -394,5 +394,50 @@ TEST_F(CliOnLines, ProbesEveryPortAtOnce) {
   EXPECT_EQ(run({"version", "COM1", "--probe"}).exitCode, 2) << "--probe belongs to 'ports'";
 }
 
+// A watch prints and appends a reading an interval, ends after --count, on Ctrl+C
+// (which is how it is meant to end) or when the line is lost.
+TEST_F(CliOnLines, WatchesTheAnalogInputs) {
+  plugIn(1);
+  plugIn(2, {.closeAfter = 3});  // the handshake and two readings
+  const QString csv = pathInTemp(QStringLiteral("inputs.csv"));
+  const CliResult counted = run({"analog", "COM1", "--watch", "--interval", "0.3", "--count", "4", "--csv", csv});
+  EXPECT_EQ(counted.exitCode, 0) << counted.out.toStdString() << counted.err.toStdString();
+  const QRegularExpression reading(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[0-9:]{8}[+-]\\d\\d:\\d\\d  2\\.0 3\\.0 5\\.0 8\\.0$"),
+                                   QRegularExpression::MultilineOption);
+  EXPECT_EQ(counted.out.count(reading), 4) << counted.out.toStdString();
+  EXPECT_GE(counted.elapsedMs, 900) << "three intervals between four readings";
+  std::vector<std::string> lines = linesOf(csv);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "time,AI1,AI2,AI3,AI4");
+  EXPECT_TRUE(QString::fromStdString(lines[4]).contains(
+      QRegularExpression(QStringLiteral("^\\d{4}-[0-9T:-]{14}[+-]\\d\\d:\\d\\d,2\\.0,3\\.0,5\\.0,8\\.0$"))))
+      << lines[4];
+
+  const CliResult interrupted = run({"analog", "COM1", "--watch", "--interval", "0.2", "--csv", csv}, [](QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (process.peek(1 << 16).count('\n') < 2 && waited.elapsed() < 20000) process.waitForReadyRead(100);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  });
+  EXPECT_EQ(interrupted.exitCode, 0) << interrupted.out.toStdString() << interrupted.err.toStdString();
+  EXPECT_GE(interrupted.out.count(reading), 2);
+  EXPECT_NE(interrupted.out.indexOf(QRegularExpression(QStringLiteral("COM1 +stopped"))), -1) << interrupted.out.toStdString();
+  lines = linesOf(csv);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "time,AI1,AI2,AI3,AI4"), 1) << "the header once";
+  EXPECT_GE(lines.size(), 7u);
+
+  const CliResult lost = run({"analog", "COM2", "--watch", "--interval", "0.2"});
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_EQ(lost.out.count(reading), 2) << lost.out.toStdString();
+  EXPECT_NE(lost.out.indexOf(QRegularExpression(QStringLiteral("COM2 +failed .*与串口的连接已断开"))), -1)
+      << lost.out.toStdString();
+
+  for (const QStringList& wrong : {QStringList{"analog", "COM1", "COM2", "--watch"}, QStringList{"analog", "COM1", "--count", "2"},
+                                   QStringList{"version", "COM1", "--watch"},
+                                   QStringList{"analog", "COM1", "--watch", "--interval", "soon"},
+                                   QStringList{"analog", "COM1", "--watch", "--count", "0"}})
+    EXPECT_EQ(run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace rx::e2e
