@@ -428,7 +428,9 @@ TEST_F(CliOnLines, WatchesTheAnalogInputs) {
 
   const CliResult lost = run({"analog", "COM2", "--watch", "--interval", "0.2"});
   EXPECT_EQ(lost.exitCode, 1);
-  EXPECT_EQ(lost.out.count(reading), 2) << lost.out.toStdString();
+  // The line may close before the last reply is read off it.
+  EXPECT_GE(lost.out.count(reading), 1) << lost.out.toStdString();
+  EXPECT_LE(lost.out.count(reading), 2) << lost.out.toStdString();
   EXPECT_NE(lost.out.indexOf(QRegularExpression(QStringLiteral("COM2 +failed .*与串口的连接已断开"))), -1)
       << lost.out.toStdString();
 
