@@ -19,6 +19,9 @@ struct PortReport {
   Outcome outcome = Outcome::Running;
   std::chrono::milliseconds duration{};
   std::string error;  // why it failed or stopped; empty otherwise
+  // Why the port would not open, in short: "in use", "permission", "no such port",
+  // "cannot open"; empty when it opened.
+  std::string openRefusal;
   // Fields that differ: the file's value first, the module's second.
   std::vector<config::FieldDifference> differences;
   // What a read found.
@@ -27,6 +30,8 @@ struct PortReport {
   config::Configuration module;
   // What a version or analog read found, as the window shows it.
   std::string reading;
+  // The firmware version, where the run read it.
+  std::string firmware;
   // What the run adds to its result: what a write left alone or re-sent, how it compared.
   std::vector<std::string> notes;
   // Write requests sent, and how many the write was to send.

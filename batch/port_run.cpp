@@ -4,10 +4,12 @@
 
 #include "app/open_failure.h"
 #include "app/port_list.h"
+#include "batch/analog_watch.h"
 #include "batch/file_fields.h"
 #include "config/difference.h"
 #include "config/file_format.h"
 #include "config/read_requests.h"
+#include "link/frame.h"
 #include "config/write_groups.h"
 #include "module/configuration_read.h"
 #include "module/configuration_write.h"
@@ -51,7 +53,11 @@ PortRun::PortRun(std::string listedName, std::string shownName, const Request& r
     : portName_(std::move(listedName)),
       request_(request),
       services_(std::move(services)),
-      failedConnection_(services_.port.failed.connect([this](const Text& reason) { lineLossReason_ = reason; })),
+      failedConnection_(services_.port.failed.connect([this](const Text& reason) {
+        lineLossReason_ = reason;
+        // Between two readings of a watch no request is there to end on the loss.
+        if (watchTimer_ && watchTimer_->enabled()) failOn(module::Failure::LineLost, {});
+      })),
       session_(services_.port, services_.timers, services_.clock) {
   report_.port = std::move(shownName);
 }
@@ -75,6 +81,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
     case Command::Diff:
       steps.push_back(readChannels("comparing channels", before_));
       steps.push_back(readNumbers("comparing numbers", before_));
+      if (request.readFirmware) steps.push_back(firmware());
       steps.push_back(compare());
       break;
     case Command::Write:
@@ -86,6 +93,7 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
       if (request.verify) {
         steps.push_back(readChannels("checking channels", after_));
         steps.push_back(readNumbers("checking numbers", after_));
+        if (request.readFirmware) steps.push_back(firmware());
         steps.push_back(compare());
       }
       break;
@@ -94,19 +102,13 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                          module::readVersion(session_, [this](const module::Answer<Text>& answer) {
                            if (!answer.value) return failOn(answer.failure, RX_TR("rx", "软件版本"));
                            report_.reading = utf8(*answer.value);
+                           report_.firmware = report_.reading;
                            next();
                          });
                        }});
       break;
     case Command::Analog:
-      steps.push_back({"analog inputs", [this] {
-                         module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
-                           if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
-                           for (const Text& volts : *answer.value)
-                             report_.reading += (report_.reading.empty() ? "" : " ") + utf8(volts);
-                           next();
-                         });
-                       }});
+      steps.push_back({"analog inputs", [this] { readAnalog(); }});
       break;
     case Command::Relay:
       steps.push_back({"relay", [this] {
@@ -125,8 +127,50 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
                          });
                        }});
       break;
+    case Command::Probe:
+      break;
   }
+  // A comparison fails the port on a difference, so the version is read before it.
+  const bool readLast = request.command != Command::Version && request.command != Command::Diff &&
+                        !(request.command == Command::Write && request.verify);
+  if (request.readFirmware && readLast) steps.push_back(firmware());
   return steps;
+}
+
+void PortRun::readAnalog() {
+  // The interval counts from when the read went on the line, which the queue may delay.
+  readSent_ = session_.link.observers.sent.connect([this](const link::SentFrame& frame) {
+    if (frame.bytes.size() > link::CommandIndex && frame.bytes[link::CommandIndex] == link::ADRead) readBegan_ = frame.time;
+  });
+  readBegan_ = services_.clock.elapsed();
+  module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
+    if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
+    report_.reading = voltsText(*answer.value);
+    ++readings_;
+    readingTaken(*answer.value);
+    if (finished()) return;
+    if (!request_.watch || (request_.watchCount > 0 && readings_ >= request_.watchCount)) return next();
+    const auto wait = readBegan_ + std::chrono::milliseconds(request_.watchIntervalMs) - services_.clock.elapsed();
+    if (wait.count() <= 0) return readAnalog();
+    if (!watchTimer_) {
+      watchTimer_ = services_.timers.createTimer(static_cast<int>(wait.count()), false);
+      watchTick_ = watchTimer_->tick.connect([this] {
+        watchTimer_->setEnabled(false);
+        readAnalog();
+      });
+    }
+    watchTimer_->setInterval(static_cast<int>(wait.count()));
+    watchTimer_->setEnabled(true);
+  });
+}
+
+PortRun::Step PortRun::firmware() {
+  return {"firmware version", [this] {
+            module::readVersion(session_, [this](const module::Answer<Text>& answer) {
+              if (answer.value) report_.firmware = utf8(*answer.value);
+              next();
+            });
+          }};
 }
 
 PortRun::Step PortRun::connect() {
@@ -144,12 +188,16 @@ PortRun::Step PortRun::connect() {
               case 0:
                 break;
               case ErrPortInUse:
+                report_.openRefusal = "in use";
                 return fail(services_.shown(RX_TR("rx", "串口已经打开，请关闭其它程序重试")));
               case ErrNoSuchPort:
+                report_.openRefusal = "no such port";
                 return fail(services_.shown(RX_TR("rx", "本机没有这个串口，请选择其它串口重试")));
               case ErrPermission:
+                report_.openRefusal = "permission";
                 return fail(services_.shown(app::permissionMessage(device, services_.ports.accessOf(device))));
               default:
+                report_.openRefusal = "cannot open";
                 return fail(services_.shown(app::openFailureMessage(device, port.openFailure())));
             }
             module::handshake(session_, [this](module::Failure failure) {
@@ -338,6 +386,7 @@ void PortRun::end(Outcome outcome) {
   report_.module = request_.command == Command::Write && request_.verify ? after_ : before_;
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
+  if (watchTimer_) watchTimer_->setEnabled(false);
   session_.queue.stop();
   services_.port.closePort();
   report_.duration = services_.clock.elapsed() - startedAt_;

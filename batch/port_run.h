@@ -3,6 +3,7 @@
 // then read, write, compare or service the module. Each step is an operation on the
 // port's session; the report comes from their typed results.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@
 
 namespace rx::batch {
 
-enum class Command { Read, Write, Diff, Version, Analog, Relay, Reset };
+// Probe: the handshake alone, to see whether a module answers.
+enum class Command { Read, Write, Diff, Version, Analog, Relay, Reset, Probe };
 
 struct Request {
   Command command = Command::Read;
@@ -26,6 +28,15 @@ struct Request {
   bool verify = true;          // Write: read back and compare
   int relay = 1;               // Relay: 1..3
   bool relayOn = true;
+  // Read the firmware version as the last request on the line, for the record; a
+  // failure of that read leaves it unknown and does not fail the port.
+  bool readFirmware = false;
+  // Analog: read again and again, a read starting watchIntervalMs after the one before
+  // began but never before its answer came, until stopped or, when watchCount > 0,
+  // after that many readings.
+  bool watch = false;
+  int watchIntervalMs = 1000;
+  int watchCount = 0;
 };
 
 // How a text of the tool reads in a report: as it is, or in the operator's language.
@@ -60,6 +71,7 @@ class PortRun {
 
   Event<> stepped;  // a step began
   Event<> ended;    // the outcome is known
+  Event<const std::array<Text, 4>&> readingTaken;  // an analog reading, AI1 first
 
  private:
   struct Step {
@@ -74,6 +86,8 @@ class PortRun {
   Step writeChannels();
   Step writeNumbers();
   Step compare();
+  Step firmware();
+  void readAnalog();
 
   void next();
   void progress(int within);
@@ -100,6 +114,12 @@ class PortRun {
   // Values the module held that their fields cannot, by their file keys.
   std::vector<std::string> refused_;
   PortReport report_;
+  // A watch's wait for its next reading, when it began the last, and how many it took.
+  std::unique_ptr<Timer> watchTimer_;
+  ScopedConnection watchTick_;
+  ScopedConnection readSent_;
+  std::chrono::milliseconds readBegan_{};
+  int readings_ = 0;
 };
 
 }  // namespace rx::batch

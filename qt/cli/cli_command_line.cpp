@@ -9,12 +9,15 @@ namespace {
 
 const QString Synopsis = QStringLiteral(
     "Usage: rx58l0103-cli [options] COMMAND ...\n"
-    "  ports                                 list every port: name, device, adapter, serial number\n"
+    "  ports [--probe]                       list every port: name, device, adapter, serial number;\n"
+    "                                        --probe: whether a module answers on it\n"
     "  read    PORT... [-o FILE|DIR]         read configuration and numbers into the file format\n"
     "  write   FILE PORT... [--no-verify]    write, then read back and compare\n"
     "  diff    FILE PORT...                  show differences, write nothing\n"
     "  version PORT...                       firmware version\n"
     "  analog  PORT...                       the four analog inputs, in volts\n"
+    "  analog  PORT --watch [--interval S] [--csv FILE] [--count N]\n"
+    "                                        read them every S seconds until Ctrl+C\n"
     "  relay   PORT N on|off                 switch relay N (1..3)\n"
     "  reset   PORT... --yes                 restore factory settings\n"
     "PORT is a name from the port list (COM3) or a device path (/dev/ttyUSB0); every port\n"
@@ -64,7 +67,22 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   const QCommandLineOption lang(QStringLiteral("lang"),
                                 QStringLiteral("Report in LANG: en (English) or zh (Chinese, the default)."),
                                 QStringLiteral("LANG"));
-  for (const QCommandLineOption& option : {help, version, output, noVerify, json, yes, trace, lang}) parser.addOption(option);
+  const QCommandLineOption record(QStringLiteral("record"),
+                                  QStringLiteral("Append a line per port to FILE (CSV, or JSON lines when it ends in .jsonl)."),
+                                  QStringLiteral("FILE"));
+  const QCommandLineOption probe(QStringLiteral("probe"),
+                                 QStringLiteral("ports: run the handshake on every port at once and show which answer."));
+  const QCommandLineOption watch(QStringLiteral("watch"), QStringLiteral("analog: read again and again until Ctrl+C."));
+  const QCommandLineOption interval(QStringLiteral("interval"),
+                                    QStringLiteral("analog --watch: seconds from one reading to the next (default 1)."),
+                                    QStringLiteral("S"));
+  const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("analog --watch: append time,AI1,AI2,AI3,AI4 lines to FILE."),
+                               QStringLiteral("FILE"));
+  const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("analog --watch: stop after N readings."),
+                                 QStringLiteral("N"));
+  for (const QCommandLineOption& option :
+       {help, version, output, noVerify, json, yes, trace, lang, record, probe, watch, interval, csv, count})
+    parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
   if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
@@ -85,9 +103,11 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
 
   if (name == QLatin1String("ports")) {
     if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
-    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false))
-      return wrong(QStringLiteral("'ports' takes only --json."), parser);
+    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false) ||
+        !only(record, false) || !only(watch, false))
+      return wrong(QStringLiteral("'ports' takes only --json and --probe."), parser);
     run.listPorts = true;
+    run.probe = parser.isSet(probe);
     return {run, {}, 0};
   }
   const CommandShape* shape = nullptr;
@@ -97,6 +117,12 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   run.request.command = shape->command;
   const QString command = QLatin1String(shape->name);
 
+  if (!only(probe, false)) return wrong(QStringLiteral("--probe is for 'ports' only."), parser);
+  if (!only(watch, shape->command == batch::Command::Analog))
+    return wrong(QStringLiteral("--watch is for 'analog' only."), parser);
+  for (const QCommandLineOption* option : {&interval, &csv, &count})
+    if (!only(*option, parser.isSet(watch)))
+      return wrong(QStringLiteral("--%1 goes with --watch.").arg(option->names().constFirst()), parser);
   if (!only(output, shape->command == batch::Command::Read))
     return wrong(QStringLiteral("-o is for 'read' only."), parser);
   if (!only(noVerify, shape->command == batch::Command::Write))
@@ -123,9 +149,28 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   if (words.removeDuplicates() > 0) return wrong(QStringLiteral("A port is named twice."), parser);
   if (shape->command == batch::Command::Reset && !parser.isSet(yes))
     return wrong(QStringLiteral("'reset' wipes the module's settings: confirm with --yes."), parser);
+  if (parser.isSet(watch)) {
+    if (words.size() != 1) return wrong(QStringLiteral("'analog --watch' takes one PORT."), parser);
+    run.request.watch = true;
+    if (parser.isSet(interval)) {
+      bool number = false;
+      const double seconds = parser.value(interval).toDouble(&number);
+      if (!number || !(seconds >= 0) || seconds > 86400)
+        return wrong(QStringLiteral("The interval is a number of seconds, not '%1'.").arg(parser.value(interval)), parser);
+      run.request.watchIntervalMs = static_cast<int>(seconds * 1000 + 0.5);
+    }
+    if (parser.isSet(count)) {
+      bool number = false;
+      run.request.watchCount = parser.value(count).toInt(&number);
+      if (!number || run.request.watchCount < 1)
+        return wrong(QStringLiteral("The count is a whole number from 1, not '%1'.").arg(parser.value(count)), parser);
+    }
+    run.watchCsv = parser.value(csv);
+  }
   run.request.verify = !parser.isSet(noVerify);
   run.output = parser.value(output);
   run.trace = parser.value(trace);
+  run.record = parser.value(record);
   run.ports = words;
   if (shape->command == batch::Command::Read && run.output.isEmpty() && (run.ports.size() > 1 || run.json))
     return wrong(QStringLiteral("'read' of several ports, or with --json, needs -o DIR."), parser);

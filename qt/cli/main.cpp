@@ -2,15 +2,19 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "app/port_list.h"
+#include "batch/analog_watch.h"
 #include "batch/frame_trace.h"
+#include "batch/port_probe.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
+#include "batch/run_record.h"
 #include "config/configuration_file.h"
 #include "qt/cli/cli_command_line.h"
 #include "qt/cli/headless_services.h"
@@ -72,20 +76,24 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
   qt::useLanguage(qt::chosenLanguage(options.language));
 
-  std::vector<PortEntry> entries = listedPorts(options.listPorts);
-  if (options.listPorts) {
+  // The record names each port's adapter by its serial number.
+  std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
+  if (options.listPorts && !options.probe) {
     std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
     return 0;
   }
 
   // Everything the command line names is checked before any port opens.
   batch::Request request = options.request;
+  request.readFirmware = !options.record.isEmpty();
   if (!options.file.isEmpty()) {
     auto loaded = config::loadConfigurationFile(options.file.toStdString());
     if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(qt::shown(problem->message()).toStdString());
     request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
   }
-  std::vector<PortEntry> chosen;
+  // A probe runs the handshake alone on every port listed.
+  std::vector<PortEntry> chosen = options.probe ? entries : std::vector<PortEntry>{};
+  if (options.probe) request.command = batch::Command::Probe;
   for (const QString& port : options.ports) {
     const std::optional<PortEntry> entry = qt::findPort(entries, port.toStdString());
     if (!entry) return refuse("unknown port " + port.toStdString() + " (see: rx58l0103-cli ports)");
@@ -105,7 +113,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     lines.push_back(std::make_unique<qt::HeadlessPort>(entries));
     qt::HeadlessPort& line = *lines.back();
-    runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name), options.ports[static_cast<qsizetype>(i)].toStdString(),
+    runs.push_back(std::make_unique<batch::PortRun>(utf8(chosen[i].name),
+                                                    options.probe ? utf8(chosen[i].name)
+                                                                  : options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
                                                     batch::PortServices{timers, line.port, clock, line.ports,
                                                                         [](const Text& text) { return qt::shown(text).toStdString(); }}));
@@ -119,8 +129,46 @@ int main(int argc, char** argv) {
                   [] { return std::chrono::system_clock::now(); });
     for (const auto& run : runs) trace->follow(run->report().port, run->frames());
   }
-  std::size_t running = runs.size();
+  // Appended and flushed a line at a time as each port ends, so a crash loses none.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile(nullptr, std::fclose);
+  std::optional<batch::RunRecorder> recorder;
+  if (!options.record.isEmpty()) {
+    recordFile.reset(std::fopen(options.record.toLocal8Bit().constData(), "a"));
+    if (!recordFile) return refuse("cannot append the record to " + options.record.toStdString());
+    std::fseek(recordFile.get(), 0, SEEK_END);
+    recorder.emplace(
+        [file = recordFile.get()](const std::string& line) {
+          std::fprintf(file, "%s\n", line.c_str());
+          std::fflush(file);
+        },
+        batch::recordFormatFor(options.record.toStdString()), std::ftell(recordFile.get()) == 0);
+  }
   std::vector<ScopedConnection> endings;
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    if (recorder)
+      endings.emplace_back(runs[i]->ended.connect([&recorder, &request, run = runs[i].get(), serial = chosen[i].serialNumber] {
+        recorder->add(batch::recordOf(run->report(), request, serial, batch::isoLocalTime(std::chrono::system_clock::now())));
+      }));
+  // A watch prints each reading as it comes and appends it to its CSV file, flushed.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> watchFile(nullptr, std::fclose);
+  if (!options.watchCsv.isEmpty()) {
+    watchFile.reset(std::fopen(options.watchCsv.toLocal8Bit().constData(), "a"));
+    if (!watchFile) return refuse("cannot append the readings to " + options.watchCsv.toStdString());
+    std::fseek(watchFile.get(), 0, SEEK_END);
+    if (std::ftell(watchFile.get()) == 0) std::fprintf(watchFile.get(), "%s\n", batch::watchCsvHeader().c_str());
+    std::fflush(watchFile.get());
+  }
+  if (request.watch)
+    for (const auto& run : runs)
+      endings.emplace_back(run->readingTaken.connect([file = watchFile.get()](const std::array<Text, 4>& volts) {
+        const std::string time = batch::isoLocalTime(std::chrono::system_clock::now());
+        std::printf("%s\n", batch::watchLine(time, volts).c_str());
+        std::fflush(stdout);
+        if (file == nullptr) return;
+        std::fprintf(file, "%s\n", batch::watchCsvLine(time, volts).c_str());
+        std::fflush(file);
+      }));
+  std::size_t running = runs.size();
   for (const auto& run : runs)
     endings.emplace_back(run->ended.connect([&running] {
       if (--running == 0) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -131,13 +179,25 @@ int main(int argc, char** argv) {
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
   const bool terminal = ::isatty(::fileno(out)) == 1;
-  const qt::ProgressDisplay progress(runs, out, terminal, options.json);
+  const qt::ProgressDisplay progress(runs, out, terminal, options.json || options.probe || request.watch);
 
   for (const auto& run : runs) run->start();
-  QCoreApplication::exec();
+  if (!runs.empty()) QCoreApplication::exec();
+
+  if (options.probe) {
+    std::vector<std::string> answers;
+    for (const auto& run : runs) answers.push_back(batch::probeAnswer(run->report()));
+    std::fputs((options.json ? batch::probeJson(chosen, answers) : batch::probeTable(chosen, answers)).c_str(), stdout);
+    return 0;
+  }
 
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
   if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
-  return printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
+  const int status = printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
+  // Ctrl+C is how a watch ends.
+  const bool watchStopped = request.watch && std::all_of(reports.begin(), reports.end(), [](const batch::PortReport& r) {
+                              return r.outcome != batch::Outcome::Failed;
+                            });
+  return watchStopped ? 0 : status;
 }

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "batch/run_record.h"
 #include "config/configuration_file.h"
 #include "link/frame.h"
 #include "link/volts.h"
@@ -382,6 +383,167 @@ TEST_F(CliOnLines, ReportsInTheLanguageChosenAsTheWindowDoes) {
   qunsetenv("RX58_LANG");
   EXPECT_NE(fromEnvironment.err.indexOf(QStringLiteral("Configuration file \"")), -1) << fromEnvironment.err.toStdString();
   EXPECT_NE(fromCommandLine.err.indexOf(QStringLiteral("配置文件“")), -1) << fromCommandLine.err.toStdString();
+}
+
+// A CSV line's fields, quotes undone.
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::vector<std::string> linesOf(const QString& path) {
+  std::ifstream file(path.toStdString());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// Each run appends a line a port: a new CSV file gets its header once, a failed port
+// has no firmware, and the digest is that of the file written.
+TEST_F(CliOnLines, RecordsALineAPortAndCommand) {
+  plugIn(1);
+  plugIn(2, {.silent = true});
+  const QString csv = pathInTemp(QStringLiteral("line.csv"));
+  const CliResult written = run({"write", Example, "COM1", "COM2", "--record", csv});
+  EXPECT_EQ(written.exitCode, 1) << written.err.toStdString();
+  const CliResult compared = run({"diff", Example, "COM1", "--record", csv});
+  EXPECT_EQ(compared.exitCode, 0) << compared.out.toStdString();
+
+  const std::vector<std::string> lines = linesOf(csv);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], batch::recordHeader());
+  std::map<std::string, std::vector<std::string>> byPortAndCommand;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = csvFields(lines[i]);
+    ASSERT_EQ(fields.size(), 9u) << lines[i];
+    EXPECT_TRUE(QString::fromStdString(fields[0]).contains(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))))
+        << fields[0];
+    byPortAndCommand[fields[1] + " " + fields[4]] = fields;
+  }
+  auto loaded = config::loadConfigurationFile(Example.toStdString());
+  const std::string digest = batch::configurationDigest(std::get<config::ConfigurationDocument>(loaded).configuration);
+  const std::vector<std::string>& good = byPortAndCommand.at("COM1 write");
+  EXPECT_EQ(good[3], "V1.0.3");
+  EXPECT_EQ(good[5], "ok");
+  EXPECT_EQ(good[8], digest);
+  const std::vector<std::string>& silent = byPortAndCommand.at("COM2 write");
+  EXPECT_EQ(silent[3], "");
+  EXPECT_EQ(silent[5], "failed");
+  EXPECT_EQ(silent[6], "请确认连接的端口是否正确，模块是否进入正常工作模式？");
+  EXPECT_EQ(byPortAndCommand.at("COM1 diff")[5], "ok");
+
+  // A file whose name ends in .jsonl takes a JSON object a line, and no header.
+  const QString jsonl = pathInTemp(QStringLiteral("line.jsonl"));
+  const CliResult read = run({"diff", pathInTemp(QStringLiteral("none.json")), "COM1",
+                              "--record", jsonl});
+  EXPECT_EQ(read.exitCode, 2) << "a bad file records nothing";
+  const CliResult differs = run({"diff", fileWith(QStringLiteral("seven.json"),
+                                                  "{\"format\": \"rx58l0103-configuration\", \"version\": 1, "
+                                                  "\"alarm\": {\"count\": 7}, \"numbers\": {\"2\": \"18612345678\"}}"),
+                                 "COM1", "--record", jsonl});
+  EXPECT_EQ(differs.exitCode, 1);
+  const std::vector<std::string> objects = linesOf(jsonl);
+  ASSERT_EQ(objects.size(), 1u);
+  const nlohmann::json object = nlohmann::json::parse(objects[0]);
+  EXPECT_EQ(object.at("port"), "COM1");
+  EXPECT_EQ(object.at("command"), "diff");
+  EXPECT_EQ(object.at("result"), "failed");
+  EXPECT_EQ(object.at("firmware"), "V1.0.3");
+  EXPECT_EQ(object.at("differences"), nlohmann::json({"alarm.count", "numbers.2"}));
+}
+
+// Every port at once: the whole probe takes one handshake's time-out, not one a port.
+TEST_F(CliOnLines, ProbesEveryPortAtOnce) {
+  plugIn(1);
+  plugIn(2, {.silent = true});
+  plugIn(3, {.silent = true});
+  plugIn(4, {.answerAfter = 2});
+  const CliResult probed = run({"ports", "--probe", "--json"});
+  EXPECT_EQ(probed.exitCode, 0) << probed.err.toStdString();
+  std::map<std::string, std::string> answers;
+  for (const QString& line : probed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const nlohmann::json object = nlohmann::json::parse(line.toStdString());
+    answers[object.at("port").get<std::string>()] = object.at("answers").get<std::string>();
+  }
+  EXPECT_EQ(answers["COM1"], "yes") << probed.out.toStdString();
+  EXPECT_EQ(answers["COM2"], "no");
+  EXPECT_EQ(answers["COM3"], "no");
+  EXPECT_EQ(answers["COM4"], "yes");
+  EXPECT_LT(probed.elapsedMs, 5000 + 2500) << "two silent ports wait out one time-out together";
+  EXPECT_GT(std::filesystem::file_size(logOf(2)), 0u) << "the silent module was asked";
+
+  const CliResult table = run({"ports", "--probe"});
+  EXPECT_TRUE(table.out.startsWith(QStringLiteral("PORT\tDEVICE\tADAPTER\tSERIAL\tANSWERS\n"))) << table.out.toStdString();
+  EXPECT_NE(table.out.indexOf(QRegularExpression(QStringLiteral("^COM1\t[^\t]*\t[^\t]*\t[^\t]*\tyes$"),
+                                                 QRegularExpression::MultilineOption)),
+            -1)
+      << table.out.toStdString();
+  EXPECT_NE(table.out.indexOf(QRegularExpression(QStringLiteral("^COM2\t[^\t]*\t[^\t]*\t[^\t]*\tno$"),
+                                                 QRegularExpression::MultilineOption)),
+            -1);
+  EXPECT_EQ(run({"version", "COM1", "--probe"}).exitCode, 2) << "--probe belongs to 'ports'";
+}
+
+// A watch prints and appends a reading an interval, ends after --count, on Ctrl+C
+// (which is how it is meant to end) or when the line is lost.
+TEST_F(CliOnLines, WatchesTheAnalogInputs) {
+  plugIn(1);
+  plugIn(2, {.closeAfter = 3});  // the handshake and two readings
+  const QString csv = pathInTemp(QStringLiteral("inputs.csv"));
+  const CliResult counted = run({"analog", "COM1", "--watch", "--interval", "0.3", "--count", "4", "--csv", csv});
+  EXPECT_EQ(counted.exitCode, 0) << counted.out.toStdString() << counted.err.toStdString();
+  const QRegularExpression reading(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[0-9:]{8}[+-]\\d\\d:\\d\\d  2\\.0 3\\.0 5\\.0 8\\.0$"),
+                                   QRegularExpression::MultilineOption);
+  EXPECT_EQ(counted.out.count(reading), 4) << counted.out.toStdString();
+  EXPECT_GE(counted.elapsedMs, 900) << "three intervals between four readings";
+  std::vector<std::string> lines = linesOf(csv);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "time,AI1,AI2,AI3,AI4");
+  EXPECT_TRUE(QString::fromStdString(lines[4]).contains(
+      QRegularExpression(QStringLiteral("^\\d{4}-[0-9T:-]{14}[+-]\\d\\d:\\d\\d,2\\.0,3\\.0,5\\.0,8\\.0$"))))
+      << lines[4];
+
+  const CliResult interrupted = run({"analog", "COM1", "--watch", "--interval", "0.2", "--csv", csv}, [](QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (process.peek(1 << 16).count('\n') < 2 && waited.elapsed() < 20000) process.waitForReadyRead(100);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  });
+  EXPECT_EQ(interrupted.exitCode, 0) << interrupted.out.toStdString() << interrupted.err.toStdString();
+  EXPECT_GE(interrupted.out.count(reading), 2);
+  EXPECT_NE(interrupted.out.indexOf(QRegularExpression(QStringLiteral("COM1 +stopped"))), -1) << interrupted.out.toStdString();
+  lines = linesOf(csv);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "time,AI1,AI2,AI3,AI4"), 1) << "the header once";
+  EXPECT_GE(lines.size(), 7u);
+
+  const CliResult lost = run({"analog", "COM2", "--watch", "--interval", "0.2"});
+  EXPECT_EQ(lost.exitCode, 1);
+  // The line may close before the last reply is read off it.
+  EXPECT_GE(lost.out.count(reading), 1) << lost.out.toStdString();
+  EXPECT_LE(lost.out.count(reading), 2) << lost.out.toStdString();
+  EXPECT_NE(lost.out.indexOf(QRegularExpression(QStringLiteral("COM2 +failed .*与串口的连接已断开"))), -1)
+      << lost.out.toStdString();
+
+  for (const QStringList& wrong : {QStringList{"analog", "COM1", "COM2", "--watch"}, QStringList{"analog", "COM1", "--count", "2"},
+                                   QStringList{"version", "COM1", "--watch"},
+                                   QStringList{"analog", "COM1", "--watch", "--interval", "soon"},
+                                   QStringList{"analog", "COM1", "--watch", "--count", "0"}})
+    EXPECT_EQ(run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
 }
 
 }  // namespace
