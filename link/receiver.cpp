@@ -72,7 +72,9 @@ void Receiver::endFrame() {
   frame.bytes = buffer_;
   frame.count = static_cast<std::uint8_t>(firstReplyLength(std::span(buffer_.data(), count_)));
   const bool cut = cut_;
-  const std::span<const std::uint8_t> received(buffer_.data(), count_);
+  // The observers see the whole frame from the copy: bytes that come while one of them
+  // waits begin a new frame in the buffer.
+  const std::span<const std::uint8_t> received(frame.bytes.data(), count_);
   count_ = 0;
   cut_ = false;
   const Verdict verdict = check(frame);
