@@ -36,11 +36,8 @@ bool LineLoss::lineReady() {
 
 void LineLoss::portFailed(const Text& reason) {
   failed_ = true;
-  link_.answerTimeout->setEnabled(false);
-  link_.queryStepTimer->setEnabled(false);
   std::vector<Text> unsent;
   stopping(unsent);
-  link_.sequence.step = 0;
   main_.unlockTimer->setEnabled(false);
   main_.unlock();
   wait_.hideAndReset();

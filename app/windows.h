@@ -1,20 +1,24 @@
 #pragma once
-// The link and the three windows of the tool's shell, wired to each other.
+// The module's session and the three windows of the tool's shell, wired to each other.
 
 #include "app/main_window.h"
 #include "app/port_window.h"
 #include "app/wait.h"
+#include "module/session.h"
 
 namespace rx::app {
 
 struct Windows {
   explicit Windows(Platform& platform)
-      : link(platform.port, platform.timers, platform.clock),
+      : session(platform.port, platform.timers, platform.clock),
+        link(session.link),
         main(platform, link, wait, portWindow),
         wait(platform.timers, link.receiver),
         portWindow(platform, link, main, wait) {}
 
-  link::Link link;
+  // Every command the window gives the module goes through its queue.
+  module::Session session;
+  link::Link& link;
   MainWindow main;
   Wait wait;
   PortWindow portWindow;

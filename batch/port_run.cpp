@@ -211,7 +211,7 @@ PortRun::Step PortRun::connect() {
 
 PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& into) {
   return {std::move(caption), [this, &into] {
-            module::readConfiguration(session_, [this](int within) { progress(within); },
+            module::readConfiguration(session_, {.progress = [this](int within) { progress(within); }, .sent = {}, .answered = {}},
                                       [this, &into](const module::ConfigurationRead& read) {
                                         if (read.failure != module::Failure::None)
                                           return failOn(read.failure, config::configurationReadName(read.failedRead));
@@ -230,7 +230,7 @@ PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& 
 
 PortRun::Step PortRun::readNumbers(std::string caption, config::Configuration& into) {
   return {std::move(caption), [this, &into] {
-            module::readNumbers(session_, [this, &into](const module::NumbersRead& read) {
+            module::readNumbers(session_, {}, [this, &into](const module::NumbersRead& read) {
               if (read.failure != module::Failure::None) {
                 std::vector<Text> names;
                 for (int k : read.missing) names.push_back(config::numberCaption(k + 1));
@@ -278,7 +278,7 @@ PortRun::Step PortRun::writeChannels() {
                 return c.request == group.request && c.channel == group.channel;
               });
             };
-            module::writeConfiguration(session_, wanted_, isChosen, [this](int within) { progress(within); },
+            module::writeConfiguration(session_, wanted_, isChosen, {.progress = [this](int within) { progress(within); }, .stepEnded = {}},
                                        [this](const module::ConfigurationWrite& written) {
                                          report_.writesSent += static_cast<int>(written.written.size());
                                          if (written.failure != module::Failure::None) return failOn(written.failure, {});
@@ -293,7 +293,11 @@ PortRun::Step PortRun::writeNumbers() {
             bool any = false;
             for (int k = 0; k < config::NumberCount; ++k) any = any || chosen(k);
             if (!any) return next();
-            module::writeNumbers(session_, wanted_, chosen, [this](const module::NumbersWrite& written) {
+            const auto turn = [this, chosen](int k) {
+              if (!chosen(k)) return module::NumberTurn{};
+              return module::NumberTurn{module::NumberTurn::Write, wanted_.alarmNumbers[k].value_or("")};
+            };
+            module::writeNumbers(session_, turn, [this](const module::NumbersWrite& written) {
               report_.writesSent += static_cast<int>(written.written.size());
               if (written.failure != module::Failure::None) return failOn(written.failure, {});
               if (!written.notWritten.empty()) {

@@ -116,9 +116,11 @@ Measurement Session::setAll() {
   for (std::size_t i = 0; i < tool_.channels.messageFields.size(); ++i)
     tool_.channels.messageFields[i].setText(messageToWrite(i));
   tool_.channels.markAll(true);
+  // Everything is marked, so the count and interval go first and the first step waits
+  // at least their pause.
+  const double firstIntervalMs =
+      std::max(tool_.windows.session.firstStepMs, config::sendDelayMs(config::WriteRequest::Alarm));
   const Clock::time_point start = press(tool_.channels.setAllButton);
-  // The click has set the wait before the first step.
-  const double firstIntervalMs = tool_.channelExchange.setAll.stepTimer->interval();
   const Clock::time_point end = waitForUnlock("set-all", 20s);
   expectNoBoxes("set-all");
   if (port_.traffic.requests.size() != SetAllWrites)

@@ -73,21 +73,6 @@ class ChannelTable {
   Button queryAllButton;  // "查  询"
   Button setAllButton;    // "设  置"
 
-  // The packed values the write requests carry; they start at 0 and change only when
-  // their packers run.
-  std::uint8_t levelBits = 0;                                   // bit k: level box k shows "高"
-  std::array<std::uint8_t, config::ChannelCount> relayBits{};   // 0x00, 0x20, 0x40, 0x80
-  std::array<std::uint8_t, config::ChannelCount> numberBits{};  // bit 0 number 1 .. bit 4 number 5
-  std::uint16_t enableBits = 0;                                 // bit i: enabledBoxes(i) checked
-
-  void packLevelBits();
-  // A relay box showing none of the four choices keeps that channel's bits.
-  void packRelayBits();
-  void packNumberBits();
-  void packEnableBits();
-  // A channel's relay and number bits, as its routing write carries them.
-  std::uint8_t routingByte(int i) const;
-
   // The write groups: count and interval, sent as soon as a set-all starts; then one
   // group a step of the set-all, in its order (the twelve messages, the twelve relay
   // and number groups, levels and thresholds, enable boxes, window coefficient).
@@ -96,13 +81,16 @@ class ChannelTable {
 
   // Whether any field of the group is marked changed.
   bool groupMarked(const WriteGroup& group) const;
-  // Builds the group's payload (writing the defaults into its empty fields) and sends
-  // its request, then marks all its fields unchanged and known. When one of its fields
-  // holds no value the request can carry it sends nothing, keeps the marks and returns
-  // false.
-  bool sendGroup(const WriteGroup& group);
+  // What a set-all writes: every field of the marked groups as its control shows it, an
+  // empty field with a default (count 3, interval 5, threshold 0.0) holding that
+  // default. A field that holds no value its request can carry is left out. Writes
+  // nothing into the screen.
+  config::Configuration toWrite();
+  // Writes those defaults into the empty fields of the marked groups, where the operator
+  // sees what goes out.
+  void fillDefaults();
   // Before a set-all sends anything: the first field of a marked group that holds no
-  // value its request can carry (an empty field with a default holds that default).
+  // value its request can carry.
   TextBox* firstUnsendableField();
   // A set-all is refused as a whole rather than sent in part: when a field of a marked
   // group holds no valid value this says which, and returns true; nothing is sent and
@@ -131,6 +119,9 @@ class ChannelTable {
   // Fills every channel and common field the configuration holds as the operator would,
   // through the field's rules, and marks it; the other fields stay as they are.
   void enter(const config::Configuration& configuration);
+  // Sets the field's control to the configuration's value through its rules; false,
+  // changing nothing, when the configuration does not hold it.
+  bool showField(const config::FieldId& id, const config::Configuration& configuration);
 
  private:
   void addMark(const config::FieldId& id);

@@ -1,8 +1,5 @@
 #include "channels/row_editing.h"
 
-#include <functional>
-#include <utility>
-
 #include "channels/channel_table.h"
 
 namespace rx::channels {
@@ -12,10 +9,9 @@ void markOnPress(ChannelTable& table, CheckBox& box, const config::FieldId& id) 
   box.mouseDown.connect([&table, id] { table.marks.setMarked(id, true); });
 }
 
-void attachListBox(ChannelTable& table, ComboBox& box, const config::FieldId& id, std::function<void()> repack) {
+void attachListBox(ChannelTable& table, ComboBox& box, const config::FieldId& id) {
   box.choice.connect([&table, id] { table.marks.setMarked(id, true); });
   box.keyPress.connect([](int& code) { code = 0; });
-  box.change.connect(std::move(repack));
 }
 
 }  // namespace
@@ -25,9 +21,8 @@ void attachRowEditing(ChannelTable& table) {
     const AlarmChannel row = table.channel(i);
     markOnPress(table, row.enabledBox, {config::Field::Enabled, i});
     for (int k = config::NumberCount - 1; k >= 0; --k) markOnPress(table, *row.numberBoxes[k], {config::Field::Number, i, k});
-    row.enabledBox.click.connect([&table] { table.packEnableBits(); });
-    if (row.levelBox) attachListBox(table, *row.levelBox, {config::Field::Level, i}, [&table] { table.packLevelBits(); });
-    attachListBox(table, row.relayBox, {config::Field::Relay, i}, [&table] { table.packRelayBits(); });
+    if (row.levelBox) attachListBox(table, *row.levelBox, {config::Field::Level, i});
+    attachListBox(table, row.relayBox, {config::Field::Relay, i});
   }
 }
 

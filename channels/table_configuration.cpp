@@ -1,9 +1,11 @@
 // The table as a view of the configuration.
+#include <algorithm>
 #include <string>
 
 #include "channels/channel_table.h"
 #include "config/field_values.h"
 #include "config/message_text.h"
+#include "config/write_groups.h"
 
 namespace rx::channels {
 namespace {
@@ -51,35 +53,37 @@ config::Configuration ChannelTable::shown() {
   return shown;
 }
 
+bool ChannelTable::showField(const FieldId& id, const config::Configuration& configuration) {
+  if (!config::known(configuration, id)) return false;
+  const AlarmChannel row = channel(std::max(id.channel, 0));
+  const config::ChannelSettings& settings = configuration.channels.at(std::max(id.channel, 0));
+  switch (id.field) {
+    case Field::Enabled: row.enabledBox.setValue(*settings.enabled ? 1 : 0); break;
+    case Field::Level:
+      if (!row.levelBox) return false;
+      row.levelBox->setSelectedIndex(*settings.level == config::Level::High ? HighLevel : LowLevel);
+      break;
+    case Field::Threshold:
+      if (!row.thresholdField) return false;
+      row.thresholdField->setText(config::voltsText(*settings.thresholdTenths));
+      break;
+    case Field::Relay: row.relayBox.setSelectedIndex(*settings.relay); break;
+    case Field::Number: row.numberBoxes.at(id.number)->setValue((*settings.numbers)[id.number] ? 1 : 0); break;
+    case Field::Message: row.messageField.setText(*settings.message); break;
+    case Field::AlarmCount: alarmCount.setText(wholeText(*configuration.alarmCount)); break;
+    case Field::AlarmInterval: alarmInterval.setText(wholeText(*configuration.alarmIntervalMinutes)); break;
+    case Field::WindowCoefficient:
+      windowCoefficient.setText(config::voltsText(*configuration.windowCoefficientTenths));
+      break;
+    case Field::AlarmNumber: return false;
+  }
+  return true;
+}
+
 void ChannelTable::enter(const config::Configuration& configuration) {
   // The operator's edit: the new value through the control's own rules, then the mark.
-  const auto edit = [this](const FieldId& id, auto&& set) {
-    set();
-    marks.setMarked(id, true);
-  };
-  for (int i = 0; i < config::ChannelCount; ++i) {
-    const AlarmChannel row = channel(i);
-    const config::ChannelSettings& settings = configuration.channels[i];
-    if (settings.enabled) edit({Field::Enabled, i}, [&] { row.enabledBox.setValue(*settings.enabled ? 1 : 0); });
-    if (settings.level && row.levelBox)
-      edit({Field::Level, i}, [&] {
-        row.levelBox->setSelectedIndex(*settings.level == config::Level::High ? HighLevel : LowLevel);
-      });
-    if (settings.thresholdTenths && row.thresholdField)
-      edit({Field::Threshold, i}, [&] { row.thresholdField->setText(config::voltsText(*settings.thresholdTenths)); });
-    if (settings.relay) edit({Field::Relay, i}, [&] { row.relayBox.setSelectedIndex(*settings.relay); });
-    if (settings.numbers)
-      for (int k = 0; k < config::NumberCount; ++k)
-        edit({Field::Number, i, k}, [&] { row.numberBoxes[k]->setValue((*settings.numbers)[k] ? 1 : 0); });
-    if (settings.message) edit({Field::Message, i}, [&] { row.messageField.setText(*settings.message); });
-  }
-  if (configuration.alarmCount)
-    edit({Field::AlarmCount}, [&] { alarmCount.setText(wholeText(*configuration.alarmCount)); });
-  if (configuration.alarmIntervalMinutes)
-    edit({Field::AlarmInterval}, [&] { alarmInterval.setText(wholeText(*configuration.alarmIntervalMinutes)); });
-  if (configuration.windowCoefficientTenths)
-    edit({Field::WindowCoefficient},
-         [&] { windowCoefficient.setText(config::voltsText(*configuration.windowCoefficientTenths)); });
+  for (const FieldId& id : fields_)
+    if (showField(id, configuration)) marks.setMarked(id, true);
 }
 
 }  // namespace rx::channels

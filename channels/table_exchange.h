@@ -1,10 +1,9 @@
 #pragma once
-// The channel table's traffic with the module: the answers to its reads decoded into
-// it, queryAllButton reading all of it, setAllButton writing back what the operator marked.
+// The channel table's traffic with the module: queryAllButton reading all of it,
+// setAllButton writing back what the operator marked.
 
 #include "channels/query_all.h"
 #include "channels/set_all.h"
-#include "channels/write_echoes.h"
 
 namespace rx::channels {
 
@@ -16,7 +15,6 @@ class TableExchange {
   TableExchange(const TableExchange&) = delete;
   TableExchange& operator=(const TableExchange&) = delete;
 
-  WriteEchoes echoes;
   QueryAll queryAll;
   SetAll setAll;
 };

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "channels/channel_table.h"
-#include "link/frame.h"
 #include "platform/message_box.h"
 #include "platform/text_list.h"
 #include "platform/texts.h"
@@ -13,10 +12,6 @@ namespace rx::channels {
 namespace {
 
 using config::Field;
-
-void learnText(ChannelTable& table, const config::FieldId& id) {
-  if (!std::get<TextBox*>(table.control(id))->text().empty()) table.marks.learn(id);
-}
 
 // The value a set-all writes in place of an unknown field, as shown.
 Text defaultValue(Field field) {
@@ -39,40 +34,6 @@ Text defaultValue(Field field) {
 
 }  // namespace
 
-void learnAnswer(ChannelTable& table, const link::Frame& f) {
-  ChannelMarks& marks = table.marks;
-  const std::optional<int> channel = config::channelOfCode(f[link::PayloadIndex]);
-  switch (f[link::CommandIndex]) {
-    case link::Alarm:
-      learnText(table, {Field::AlarmCount});
-      learnText(table, {Field::AlarmInterval});
-      break;
-    case link::AlarmMsg:
-      if (channel) marks.learn({Field::Message, *channel});
-      break;
-    case link::MsgSend:
-      if (channel) {
-        marks.learn({Field::Enabled, *channel});
-        marks.learn({Field::Relay, *channel});
-        for (int k = 0; k < config::NumberCount; ++k) marks.learn({Field::Number, *channel, k});
-      }
-      break;
-    case link::MsgV:
-      for (int i = 0; i < config::ChannelCount; ++i) {
-        if (config::isDigitalInput(i))
-          marks.learn({Field::Level, i});
-        else
-          learnText(table, {Field::Threshold, i});
-      }
-      break;
-    case link::WndCft:
-      learnText(table, {Field::WindowCoefficient});
-      break;
-    default:
-      break;
-  }
-}
-
 std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
   std::vector<Text> unknown;
   const auto collect = [&](const WriteGroup& group) {
@@ -84,6 +45,7 @@ std::vector<Text> unknownFieldsToWrite(ChannelTable& table) {
   for (const WriteGroup& group : table.stepGroups) collect(group);
   return unknown;
 }
+
 bool confirmDefaults(ChannelTable& table) {
   const std::vector<Text> unknown = unknownFieldsToWrite(table);
   if (unknown.empty()) return true;

@@ -4,16 +4,12 @@
 
 #include <vector>
 
-#include "link/receiver.h"
 #include "platform/text.h"
 
 namespace rx::channels {
 
 class ChannelTable;
 
-// The fields an answer read from the module become known; a count, interval,
-// threshold or coefficient its rule emptied stays unknown.
-void learnAnswer(ChannelTable& table, const link::Frame& f);
 // Every unknown field of a marked group, as "AI2高 报警电平 (0.0 V)", in the order the
 // groups go out.
 std::vector<Text> unknownFieldsToWrite(ChannelTable& table);

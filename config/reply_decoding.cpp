@@ -125,4 +125,32 @@ bool applyReply(Configuration& configuration, const link::Frame& frame) {
   }
 }
 
+std::vector<FieldId> replyFields(const link::Frame& frame) {
+  std::vector<FieldId> fields;
+  const std::optional<int> channel = channelOfCode(frame[link::PayloadIndex]);
+  switch (frame[link::CommandIndex]) {
+    case link::Alarm:
+      fields = {{Field::AlarmCount}, {Field::AlarmInterval}};
+      break;
+    case link::AlarmMsg:
+      if (channel) fields = {{Field::Message, *channel}};
+      break;
+    case link::MsgSend:
+      if (!channel) break;
+      fields = {{Field::Enabled, *channel}, {Field::Relay, *channel}};
+      for (int k = NumberCount - 1; k >= 0; --k) fields.push_back({Field::Number, *channel, k});
+      break;
+    case link::MsgV:
+      for (int i = 0; i < DigitalInputCount; ++i) fields.push_back({Field::Level, i});
+      for (int i = DigitalInputCount; i < ChannelCount; ++i) fields.push_back({Field::Threshold, i});
+      break;
+    case link::WndCft:
+      fields = {{Field::WindowCoefficient}};
+      break;
+    default:
+      break;
+  }
+  return fields;
+}
+
 }  // namespace rx::config

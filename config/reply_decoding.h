@@ -55,4 +55,8 @@ std::vector<RefusedValue> refusedValues(const Configuration& configuration, cons
 // above.
 bool applyReply(Configuration& configuration, const link::Frame& frame);
 
+// The fields a reply of the alarm configuration carries, in the order the screen shows
+// them; none for a reply naming no channel.
+std::vector<FieldId> replyFields(const link::Frame& frame);
+
 }  // namespace rx::config

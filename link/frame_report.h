@@ -12,7 +12,7 @@ namespace rx::link {
 
 // How the envelope check took a received frame.
 enum class Verdict {
-  Accepted,        // handed to its command's handler, or to the handshake
+  Accepted,        // an answer, to the request queue or the handshake
   WrongPreamble,   // the first eight bytes are not the preamble
   WrongOp,         // the op byte is not that of an answer
   UnknownCommand,  // a command code the tool does not take answers for

@@ -6,9 +6,6 @@ Link::Link(SerialPort& port, TimerFactory& timers, Clock& clock)
     : port(port),
       clock(clock),
       frameGapTimer(timers.createTimer(FrameGapMs, false)),
-      answerTimeout(timers.createTimer(AnswerTimeoutMs, false)),
-      queryStepTimer(timers.createTimer(QueryStepMs, false)),
-      sequence(*answerTimeout, *queryStepTimer),
       transmitter(port, clock, observers),
       receiver(port, *frameGapTimer, clock, observers) {}
 

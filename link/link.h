@@ -1,13 +1,12 @@
 #pragma once
 // The link to the module as one object, handed to whatever talks to it: the sender,
-// the receiver with its frame gap and dispatch, the handshake's completion, the step
-// counter of the multi-step exchanges, and the observers of every frame.
+// the receiver with its frame gap, the handshake's completion, and the observers of
+// every frame.
 
 #include <memory>
 
 #include "link/frame_report.h"
 #include "link/receiver.h"
-#include "link/sequence.h"
 #include "link/transmitter.h"
 #include "platform/serial_port.h"
 #include "platform/services.h"
@@ -28,9 +27,6 @@ class Link {
   Clock& clock;
   FrameObservers observers;
   std::unique_ptr<Timer> frameGapTimer;  // ends a received frame, 100 ms
-  std::unique_ptr<Timer> answerTimeout;  // query-all answer time-out, 1600 ms
-  std::unique_ptr<Timer> queryStepTimer;  // query-all step, 5 ms
-  Sequence sequence;
   Transmitter transmitter;
   Receiver receiver;
 };

@@ -7,7 +7,8 @@
 namespace rx::link {
 namespace {
 
-bool dispatched(std::uint8_t command) {
+// The commands whose answers the tool takes.
+bool answered(std::uint8_t command) {
   switch (command) {
     case PWS:
     case TelNum:
@@ -32,10 +33,6 @@ Receiver::Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameOb
     if (event == CommEvReceive) collect();
   });
   frameGapTimer_.tick.connect([this] { gapElapsed(); });
-}
-
-void Receiver::setHandler(std::uint8_t command, Handler handler) {
-  if (dispatched(command)) handlers_[command] = std::move(handler);
 }
 
 void Receiver::setHandshakeCompletion(std::function<void()> completion) {
@@ -65,7 +62,7 @@ void Receiver::gapElapsed() {
 }
 
 // The frame is taken out first and the count starts again from 0, so bytes that arrive
-// while a handler waits in a message box begin a new frame instead of overwriting the
+// while an observer waits in a message box begin a new frame instead of overwriting the
 // one being handled.
 void Receiver::endFrame() {
   Frame frame;
@@ -79,7 +76,11 @@ void Receiver::endFrame() {
   cut_ = false;
   const Verdict verdict = check(frame);
   observers_.received(ReceivedFrame{received, clock_.elapsed(), startedAt_, verdict, cut});
-  if (verdict == Verdict::Accepted) dispatch(frame);
+  // The first answer after connecting is the handshake's, whatever read it answers.
+  if (verdict == Verdict::Accepted && frame[CommandIndex] == Alarm && !linked_) {
+    linked_ = true;
+    if (handshakeCompletion_) handshakeCompletion_();
+  }
 }
 
 // No length field and no checksum: the preamble and the op byte are the whole test.
@@ -87,21 +88,8 @@ Verdict Receiver::check(const Frame& frame) const {
   if (!std::equal(FramePreamble.begin(), FramePreamble.end(), frame.bytes.begin()))
     return Verdict::WrongPreamble;
   if (frame[OpIndex] != OpQuery) return Verdict::WrongOp;
-  if (!dispatched(frame[CommandIndex])) return Verdict::UnknownCommand;
+  if (!answered(frame[CommandIndex])) return Verdict::UnknownCommand;
   return Verdict::Accepted;
-}
-
-void Receiver::dispatch(const Frame& frame) {
-  const std::uint8_t command = frame[CommandIndex];
-  if (command == Alarm && !linked_) {
-    linked_ = true;
-    if (handshakeCompletion_) handshakeCompletion_();
-    return;
-  }
-  if (handlers_[command]) {
-    const Handler handler = handlers_[command];
-    handler(frame);
-  }
 }
 
 }  // namespace rx::link

@@ -1,7 +1,7 @@
 #pragma once
 // The receive side: bytes collected into a buffer, a frame ended by 100 ms of silence,
-// checked against the envelope, reported to the observers and handed to the handler of
-// its command code.
+// checked against the envelope and reported to the observers, the request queue among
+// them.
 
 #include <array>
 #include <cstdint>
@@ -16,9 +16,8 @@ namespace rx::link {
 
 inline constexpr int FrameGapMs = 100;
 
-// One received frame as its handler sees it: the whole buffer, with whatever earlier
-// frames left past this one's end, and the number of bytes this frame brought. A frame
-// that holds a second reply ends where that reply's preamble begins.
+// One received frame as an answer: its bytes, and how many it brought. A frame that
+// holds a second reply ends where that reply's preamble begins.
 struct Frame {
   std::array<std::uint8_t, 101> bytes{};
   std::uint8_t count = 0;
@@ -30,9 +29,6 @@ class Receiver {
   // frameGapTimer is the 100 ms end-of-frame timer.
   Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameObservers& observers);
 
-  using Handler = std::function<void(const Frame&)>;
-  // Registers the handler of a command; codes the dispatcher does not handle are ignored.
-  void setHandler(std::uint8_t command, Handler handler);
   // The first Alarm answer while not linked completes the handshake instead.
   void setHandshakeCompletion(std::function<void()> completion);
 
@@ -53,13 +49,11 @@ class Receiver {
   void gapElapsed();
   void endFrame();
   Verdict check(const Frame& frame) const;
-  void dispatch(const Frame& frame);
 
   SerialPort& port_;
   Timer& frameGapTimer_;
   Clock& clock_;
   FrameObservers& observers_;
-  std::array<Handler, 256> handlers_{};
   std::function<void()> handshakeCompletion_;
   // Never cleared: a frame overwrites it from index 0 as far as it reaches.
   std::array<std::uint8_t, 101> buffer_{};

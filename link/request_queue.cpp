@@ -127,6 +127,7 @@ void RequestQueue::send(Entry& entry) {
     lastSendSize_ = FramePreamble.size() + request.body.size();
     link_.transmitter.send(request.body);
     if (head_.get() != &entry) return;  // the line failed as it went out
+    if (request.sent) request.sent(entry.sends);
   }
   if (request.answer) {
     entry.deadline = link_.clock.elapsed() + std::chrono::milliseconds(request.timeoutMs);
@@ -178,7 +179,9 @@ void RequestQueue::frameReceived(const ReceivedFrame& received) {
   satisfied.deadline.reset();
   const Result result{Outcome::Answered, frame, satisfied.sends, satisfied.refused};
   Done done = std::move(satisfied.done);
+  const int afterAnswerMs = satisfied.request.afterAnswerMs;
   std::unique_ptr<Entry> owned;
+  bool pauseAfter = false;
   if (&satisfied != head_.get()) {
     const auto it = std::find_if(awaiting_.begin(), awaiting_.end(), [&](const auto& e) { return e.get() == &satisfied; });
     owned = std::move(*it);
@@ -186,10 +189,16 @@ void RequestQueue::frameReceived(const ReceivedFrame& received) {
   } else if (lineWait_ == LineWait::Hold) {
     satisfied.answered = true;  // the line stays held to the end of its pacing
   } else {
+    // The line stays held while the submitter handles the answer (a box it opens may
+    // stand for long), and the wait before the next request runs from when it is done.
     owned = std::move(head_);
-    startLineWait(LineWait::Pause, satisfied.request.afterAnswerMs);
+    lineTimer_->setEnabled(false);
+    lineWait_ = LineWait::Pause;
+    pauseAfter = true;
   }
   tell(std::move(done), result);
+  if (pauseAfter && lineWait_ == LineWait::Pause && !lineTimer_->enabled())
+    startLineWait(LineWait::Pause, afterAnswerMs);
   pump();
 }
 
@@ -224,7 +233,8 @@ void RequestQueue::timeoutElapsed() {
   armTimeout();
 }
 
-void RequestQueue::timedOut(Entry& entry) {  if (&entry == head_.get() && lineWait_ == LineWait::Hold) {
+void RequestQueue::timedOut(Entry& entry) {
+  if (&entry == head_.get() && lineWait_ == LineWait::Hold) {
     entry.timedOutOnLine = true;  // handled when the hold ends
     return;
   }

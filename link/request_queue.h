@@ -46,6 +46,8 @@ struct Request {
   int sends = 1;                    // the first send and the resends
   // A read that keeps the line goes again this long after its time-out.
   int resendAfterMs = QueryStepMs;
+  // Told each time the request goes out, 1 for its first send.
+  std::function<void(int send)> sent;
 };
 
 enum class Outcome {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/windows.h"
-#include "link/receiver.h"
 #include "platform/controls.h"
 #include "platform/texts.h"
 
@@ -30,11 +29,10 @@ class AnalogInputs {
   // Inputs 1 to 4 in order.
   std::array<Label*, 4> readings() { return {&reading1, &reading2, &reading3, &reading4}; }
 
-  // Bytes 10..13 of the answer are the raw readings of inputs 1 to 4.
-  void onAnalogAnswer(const link::Frame& frame);
-
  private:
   void readClicked();
+
+  module::Session& session_;
 };
 
 }  // namespace rx::maintenance

@@ -1,9 +1,8 @@
 #include "maintenance/password.h"
 
-#include "link/frame.h"
-#include "link/requests.h"
-#include "maintenance/requests.h"
-#include "config/shown_text.h"
+#include <utility>
+
+#include "module/single_requests.h"
 #include "platform/message_box.h"
 #include "platform/texts.h"
 
@@ -13,19 +12,14 @@ namespace {
 // Only "******" may stand longer than the two characters a password has.
 constexpr char16_t Placeholder[] = u"******";
 
-char16_t codeUnitAt(const link::Frame& frame, std::size_t index) {
-  return static_cast<char16_t>(frame[index] << 8 | frame[index + 1]);
-}
-
 }  // namespace
 
-Password::Password(app::Windows& windows) : main(windows.main) {
+Password::Password(app::Windows& windows) : main(windows.main), session_(windows.session) {
   queryButton.click.connect([this] { queryClicked(); });
   setButton.click.connect([this] { setClicked(); });
   passwordField.keyPress.connect([this](int& code) { keyPressed(code); });
   passwordField.change.connect([this] { changed(); });
   main.lineLoss.stopping.connect([this](std::vector<Text>& unsent) { keepUnsent(unsent); });
-  main.link.receiver.setHandler(link::PWS, [this](const link::Frame& frame) { onPasswordAnswer(frame); });
 }
 
 void Password::queryClicked() {
@@ -33,7 +27,9 @@ void Password::queryClicked() {
   passwordField.setText({});
   passwordField.setColour(UnchangedColour);
   main.lockForSingleRequest();
-  link::sendPasswordQuery(main.link.transmitter);
+  module::readPassword(session_, [this](const module::Answer<Text>& answer) {
+    if (answer.value) passwordField.setText(*answer.value);
+  });
 }
 
 void Password::setClicked() {
@@ -45,13 +41,14 @@ void Password::setClicked() {
   }
   main.lockForSingleRequest();
   sending_ = true;
-  SendPwsSet(main.link.transmitter, passwordField.text());
-  sending_ = false;
+  module::writePassword(session_, passwordField.text(), [this](module::Failure failure) {
+    if (failure == module::Failure::None) sending_ = false;
+  });
 }
 
-// A password whose write failed on its way out keeps its mark.
+// A password whose write was on the line when it failed keeps its mark.
 void Password::keepUnsent(std::vector<Text>& unsent) {
-  if (!sending_) return;
+  if (!std::exchange(sending_, false)) return;
   passwordField.setColour(ChangedColour);
   unsent.push_back(RX_TR("rx", "密码"));
 }
@@ -64,11 +61,6 @@ void Password::changed() {
   if (text == Placeholder || (text.size() <= 2 && !holdsControlOrSeparator(text))) return;
   passwordField.setText({});
   msgBox(main.platform.boxes, RX_TR("rx", "请重新输入两个字节的汉字或字符！"));
-}
-
-void Password::onPasswordAnswer(const link::Frame& frame) {
-  passwordField.setText(config::shownPassword(codeUnitAt(frame, link::PayloadIndex),
-                              codeUnitAt(frame, link::PayloadIndex + 2)));
 }
 
 }  // namespace rx::maintenance

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/windows.h"
-#include "link/receiver.h"
 #include "platform/controls.h"
 #include "platform/texts.h"
 
@@ -23,9 +22,6 @@ class Password {
   Button queryButton{&frame, RX_TR("rx", "查询密码")};
   Button setButton{&frame, RX_TR("rx", "设置密码")};
 
-  // The answer's two code units become the field's text.
-  void onPasswordAnswer(const link::Frame& frame);
-
  private:
   void queryClicked();
   void setClicked();
@@ -33,6 +29,8 @@ class Password {
   void changed();
   void keepUnsent(std::vector<Text>& unsent);
 
+  module::Session& session_;
+  // Its write is on the line and has not held it to the end.
   bool sending_ = false;
 };
 

@@ -1,22 +1,21 @@
 #include "maintenance/relays.h"
 
-#include "maintenance/requests.h"
+#include "module/single_requests.h"
 
 namespace rx::maintenance {
 
-Relays::Relays(app::Windows& windows) : main(windows.main) {
-  // The relay's digit, then "_" for on or "Q" for off.
-  const std::pair<Button*, const char16_t*> buttons[] = {
-      {&relay1OnButton, u"1_"},  {&relay1OffButton, u"1Q"}, {&relay2OnButton, u"2_"},
-      {&relay2OffButton, u"2Q"}, {&relay3OnButton, u"3_"}, {&relay3OffButton, u"3Q"}};
-  for (const auto& [button, code] : buttons)
-    button->click.connect([this, code = Text(code)] { switchRelay(code); });
+Relays::Relays(app::Windows& windows) : main(windows.main), session_(windows.session) {
+  const std::tuple<Button*, int, bool> buttons[] = {{&relay1OnButton, 1, true},  {&relay1OffButton, 1, false},
+                                                    {&relay2OnButton, 2, true},  {&relay2OffButton, 2, false},
+                                                    {&relay3OnButton, 3, true},  {&relay3OffButton, 3, false}};
+  for (const auto& [button, relay, on] : buttons)
+    button->click.connect([this, relay = relay, on = on] { switchRelay(relay, on); });
 }
 
 // Only the tab is locked: exit and re-select stay available while a relay switches.
-void Relays::switchRelay(const Text& code) {
+void Relays::switchRelay(int relay, bool on) {
   if (!main.lineLoss.lineReady()) return;
-  SendRelay(main.link.transmitter, code);
+  module::switchRelay(session_, relay, on, [](module::Failure) {});
   main.lockForSingleRequest(true);
 }
 

@@ -21,7 +21,9 @@ class Relays {
   Button relay3OffButton{&frame, RX_TR("rx", "继电器3关")};
 
  private:
-  void switchRelay(const Text& code);
+  void switchRelay(int relay, bool on);
+
+  module::Session& session_;
 };
 
 }  // namespace rx::maintenance

@@ -1,31 +1,23 @@
 #include "maintenance/version.h"
 
-#include "link/frame.h"
-#include "link/requests.h"
-#include "config/shown_text.h"
+#include "module/single_requests.h"
 #include "platform/texts.h"
 
 namespace rx::maintenance {
 
-Version::Version(app::Windows& windows) : main(windows.main) {
+Version::Version(app::Windows& windows) : main(windows.main), session_(windows.session) {
   versionField.setReadOnly(true);
   versionField.setCentred(true);
   readButton.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
   readButton.click.connect([this] { queryClicked(); });
-  main.link.receiver.setHandler(link::SoftVer, [this](const link::Frame& frame) { onVersionAnswer(frame); });
 }
 
 void Version::queryClicked() {
   if (!main.lineLoss.lineReady()) return;
   versionField.setText({});
-  link::sendVersionQuery(main.link.transmitter);
-}
-
-void Version::onVersionAnswer(const link::Frame& frame) {
-  Text version;
-  for (std::size_t i = 0; i < VersionLength; ++i)
-    version.push_back(config::shownVersionChar(frame[link::PayloadIndex + i]));
-  versionField.setText(version);
+  module::readVersion(session_, [this](const module::Answer<Text>& answer) {
+    if (answer.value) versionField.setText(*answer.value);
+  });
 }
 
 }  // namespace rx::maintenance

@@ -2,13 +2,10 @@
 // The module's firmware version, six characters, asked for without locking anything.
 
 #include "app/windows.h"
-#include "link/receiver.h"
 #include "platform/controls.h"
 #include "platform/texts.h"
 
 namespace rx::maintenance {
-
-inline constexpr std::size_t VersionLength = 6;
 
 class Version {
  public:
@@ -19,11 +16,10 @@ class Version {
   TextBox versionField{&frame};  // read-only, centred
   Button readButton{&frame, RX_TR("rx", "查询版本")};
 
-  // Bytes 10..15 of the answer are the version, one character a byte.
-  void onVersionAnswer(const link::Frame& frame);
-
  private:
   void queryClicked();
+
+  module::Session& session_;
 };
 
 }  // namespace rx::maintenance

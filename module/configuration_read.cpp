@@ -10,7 +10,7 @@ namespace {
 
 struct Reading {
   Session& session;
-  std::function<void(int)> progress;
+  ReadWatch watch;
   std::function<void(const ConfigurationRead&)> done;
   ConfigurationRead result;
 };
@@ -20,7 +20,9 @@ void readFrom(const std::shared_ptr<Reading>& reading, int index) {
     reading->done(reading->result);
     return;
   }
-  reading->session.queue.submit(config::configurationRead(index), [reading, index](const link::Result& r) {
+  link::Request request = config::configurationRead(index);
+  if (reading->watch.sent) request.sent = [reading, index](int send) { reading->watch.sent(index, send); };
+  reading->session.queue.submit(std::move(request), [reading, index](const link::Result& r) {
     if (r.outcome != link::Outcome::Answered) {
       reading->result.failure = failureOf(r);
       reading->result.failedRead = index;
@@ -30,16 +32,16 @@ void readFrom(const std::shared_ptr<Reading>& reading, int index) {
     config::applyReply(reading->result.configuration, r.answer);
     for (config::RefusedValue& value : config::refusedValues(reading->result.configuration, r.answer))
       reading->result.refused.push_back(std::move(value));
-    if (reading->progress) reading->progress((index + 1) * 100 / config::ConfigurationReadCount);
+    if (reading->watch.answered) reading->watch.answered(index, r.answer);
+    if (reading->watch.progress) reading->watch.progress((index + 1) * 100 / config::ConfigurationReadCount);
     readFrom(reading, index + 1);
   });
 }
 
 }  // namespace
 
-void readConfiguration(Session& session, std::function<void(int)> progress,
-                       std::function<void(const ConfigurationRead&)> done) {
-  readFrom(std::make_shared<Reading>(Reading{session, std::move(progress), std::move(done), {}}), 0);
+void readConfiguration(Session& session, ReadWatch watch, std::function<void(const ConfigurationRead&)> done) {
+  readFrom(std::make_shared<Reading>(Reading{session, std::move(watch), std::move(done), {}}), 0);
 }
 
 }  // namespace rx::module

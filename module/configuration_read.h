@@ -21,8 +21,15 @@ struct ConfigurationRead {
   std::vector<config::RefusedValue> refused;
 };
 
-// progress is told the share done, 0..100, after each answer.
-void readConfiguration(Session& session, std::function<void(int)> progress,
-                       std::function<void(const ConfigurationRead&)> done);
+// What a caller may follow of a reading as it goes; each is optional.
+struct ReadWatch {
+  std::function<void(int share)> progress;  // 0..100, after each answer
+  // A read went out; send 1 is its first, a higher one a resend.
+  std::function<void(int read, int send)> sent;
+  // A read was answered; the next goes once this returns.
+  std::function<void(int read, const link::Frame& answer)> answered;
+};
+
+void readConfiguration(Session& session, ReadWatch watch, std::function<void(const ConfigurationRead&)> done);
 
 }  // namespace rx::module

@@ -23,7 +23,7 @@ struct Step {
 };
 
 struct Writing {
-  std::function<void(int)> progress;
+  WriteWatch watch;
   std::function<void(const ConfigurationWrite&)> done;
   ConfigurationWrite result;
   std::size_t steps = 0;
@@ -33,7 +33,7 @@ struct Writing {
 }  // namespace
 
 void writeConfiguration(Session& session, const config::Configuration& configuration,
-                        std::function<bool(const config::WriteGroup&)> chosen, std::function<void(int)> progress,
+                        std::function<bool(const config::WriteGroup&)> chosen, WriteWatch watch,
                         std::function<void(const ConfigurationWrite&)> done) {
   std::vector<Step> steps;
   const auto stepFor = [&](const config::WriteGroup& group, int sentMs, int skippedMs) {
@@ -51,17 +51,21 @@ void writeConfiguration(Session& session, const config::Configuration& configura
     steps.push_back(stepFor(group, config::sendDelayMs(group.request), config::SkippedStepMs));
   session.firstStepMs = steps.back().request.holdMs;
 
-  auto writing = std::make_shared<Writing>(Writing{std::move(progress), std::move(done), {}, steps.size(), 0});
+  auto writing = std::make_shared<Writing>(Writing{std::move(watch), std::move(done), {}, steps.size(), 0});
   for (Step& step : steps) {
     const bool sends = !step.request.body.empty();
     session.queue.submit(std::move(step.request), [writing, group = step.group, sends](const link::Result& r) {
       ConfigurationWrite& result = writing->result;
       const Failure failure = failureOf(r);
-      if (group) (sends && failure == Failure::None ? result.written : result.notWritten).push_back(*group);
+      const bool written = sends && failure == Failure::None;
+      if (group) (written ? result.written : result.notWritten).push_back(*group);
       if (failure != Failure::None && result.failure == Failure::None) result.failure = failure;
       ++writing->ended;
-      if (writing->progress && failure == Failure::None)
-        writing->progress(static_cast<int>(writing->ended * 100 / writing->steps));
+      const WriteWatch& watch = writing->watch;
+      if (watch.progress && failure == Failure::None)
+        watch.progress(static_cast<int>(writing->ended * 100 / writing->steps));
+      if (watch.stepEnded)
+        watch.stepEnded({group, written, static_cast<int>(writing->ended), static_cast<int>(writing->steps)});
       if (writing->ended == writing->steps) writing->done(result);
     });
   }

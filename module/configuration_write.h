@@ -6,6 +6,7 @@
 // after it, is not written.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "config/configuration.h"
@@ -21,9 +22,23 @@ struct ConfigurationWrite {
   Failure failure = Failure::None;
 };
 
-// chosen says which groups go; progress is told the share done, 0..100, after each step.
+// One step of a write at its end: the count and interval are step 1 of 28.
+struct StepEnd {
+  std::optional<config::WriteGroup> group;  // the group the step was chosen to write
+  bool written = false;
+  int ended = 0;
+  int steps = 0;
+};
+
+// What a caller may follow of a write as it goes; each is optional.
+struct WriteWatch {
+  std::function<void(int share)> progress;  // 0..100, after each step that went
+  std::function<void(const StepEnd&)> stepEnded;
+};
+
+// chosen says which groups go.
 void writeConfiguration(Session& session, const config::Configuration& configuration,
-                        std::function<bool(const config::WriteGroup&)> chosen, std::function<void(int)> progress,
+                        std::function<bool(const config::WriteGroup&)> chosen, WriteWatch watch,
                         std::function<void(const ConfigurationWrite&)> done);
 
 // A request that writes the frame and holds the line for holdMs, or only holds it.

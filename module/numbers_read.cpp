@@ -8,19 +8,23 @@
 
 namespace rx::module {
 
-void readNumbers(Session& session, std::function<void(const NumbersRead&)> done) {
+void readNumbers(Session& session, NumbersWatch watch, std::function<void(const NumbersRead&)> done) {
   struct Reading {
+    NumbersWatch watch;
     std::function<void(const NumbersRead&)> done;
     NumbersRead result;
     int ended = 0;
   };
-  auto reading = std::make_shared<Reading>(Reading{std::move(done), {}, 0});
+  auto reading = std::make_shared<Reading>(Reading{std::move(watch), std::move(done), {}, 0});
   for (int index = 0; index < config::NumberCount; ++index) {
-    session.queue.submit(config::numberRead(index), [reading, index](const link::Result& r) {
+    link::Request request = config::numberRead(index);
+    if (reading->watch.sent) request.sent = [reading, index](int send) { reading->watch.sent(index, send); };
+    session.queue.submit(std::move(request), [reading, index](const link::Result& r) {
       std::optional<config::NumberReply> number;
       if (r.outcome == link::Outcome::Answered) number = config::replyNumber(r.answer);
       if (number) {
         reading->result.numbers[number->index] = number->digits;
+        if (reading->watch.arrived) reading->watch.arrived(static_cast<int>(number->index), number->digits);
       } else {
         reading->result.missing.push_back(index);
         // The first failure says why; a line lost or a stop outranks a silent read.

@@ -20,6 +20,13 @@ struct NumbersRead {
   std::vector<int> missing;  // indexes of the numbers that did not come (0 is number 1)
 };
 
-void readNumbers(Session& session, std::function<void(const NumbersRead&)> done);
+// What a caller may follow of a number reading as it goes; each is optional.
+struct NumbersWatch {
+  // A read went out; send 1 is its first, a higher one a resend.
+  std::function<void(int index, int send)> sent;
+  std::function<void(int index, const std::string& digits)> arrived;
+};
+
+void readNumbers(Session& session, NumbersWatch watch, std::function<void(const NumbersRead&)> done);
 
 }  // namespace rx::module

@@ -1,8 +1,10 @@
 #pragma once
-// Writing chosen alarm numbers, 1 to 5 in order: a chosen number goes out and holds the
-// line 200 ms, a skipped one 5 ms; the step of number 5 holds 200 ms whatever it did.
+// Writing chosen alarm numbers, 1 to 5 in order, each decided at its turn: a number
+// tested there holds the line 200 ms, whether it went out or was refused, a skipped one
+// 5 ms; the step of number 5 holds 200 ms whatever it did.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "config/configuration.h"
@@ -12,11 +14,20 @@ namespace rx::module {
 
 struct NumbersWrite {
   std::vector<int> written;     // indexes, 0 is number 1
-  std::vector<int> notWritten;  // chosen, but cut off or not a number the module takes
+  // Tested, but refused, cut off or not a number the module takes; the numbers after a
+  // lost line or a stop never had their turn and are in neither list.
+  std::vector<int> notWritten;
   Failure failure = Failure::None;
 };
 
-void writeNumbers(Session& session, const config::Configuration& configuration, std::function<bool(int)> chosen,
-                  std::function<void(const NumbersWrite&)> done);
+// What a number's turn does with it.
+struct NumberTurn {
+  enum Kind { Skip, Refuse, Write } kind = Skip;
+  std::string digits;  // what a Write sends, when it is a number the module takes
+};
+
+// turn is asked as each number's step comes, so what it shows the operator comes in
+// order.
+void writeNumbers(Session& session, std::function<NumberTurn(int)> turn, std::function<void(const NumbersWrite&)> done);
 
 }  // namespace rx::module

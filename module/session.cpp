@@ -22,4 +22,8 @@ Failure failureOf(const link::Result& result) {
   return Failure::Stopped;
 }
 
+void whenLineFree(Session& session, std::function<void(Failure)> done) {
+  session.queue.submit({}, [done = std::move(done)](const link::Result& result) { done(failureOf(result)); });
+}
+
 }  // namespace rx::module

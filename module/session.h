@@ -2,6 +2,7 @@
 // One module on one port: the link and its request queue, which every operation on
 // that module goes through, and what one operation leaves for the next.
 
+#include <functional>
 #include <memory>
 
 #include "config/write_groups.h"
@@ -40,5 +41,9 @@ enum class Failure {
 
 // The failure a request's end stands for; None when it was answered or sent.
 Failure failureOf(const link::Result& result);
+
+// done is told once everything queued before has ended and the line is quiet again:
+// when an operation's last request has let the line go, not only when it was answered.
+void whenLineFree(Session& session, std::function<void(Failure)> done);
 
 }  // namespace rx::module

@@ -15,6 +15,7 @@ void readOnce(Session& session, link::Request request, Decode decode,
               std::function<void(const Answer<Value>&)> done) {
   request.timeoutMs = SingleReadTimeoutMs;
   request.sends = 1;
+  request.holdMs = SingleReadHoldMs;
   session.queue.submit(std::move(request), [decode, done = std::move(done)](const link::Result& r) {
     Answer<Value> answer;
     answer.failure = failureOf(r);
@@ -46,6 +47,28 @@ void readAnalogInputs(Session& session, std::function<void(const Answer<std::arr
     for (std::size_t i = 0; i < volts.size(); ++i) volts[i] = link::voltsFromByte(frame[link::PayloadIndex + i]);
     return volts;
   }, std::move(done));
+}
+
+namespace {
+
+char16_t codeUnitAt(const link::Frame& frame, std::size_t index) {
+  return static_cast<char16_t>(frame[index] << 8 | frame[index + 1]);
+}
+
+}  // namespace
+
+void readPassword(Session& session, std::function<void(const Answer<Text>&)> done) {
+  readOnce<Text>(session, config::passwordRead(), [](const link::Frame& frame) {
+    return config::shownPassword(codeUnitAt(frame, link::PayloadIndex), codeUnitAt(frame, link::PayloadIndex + 2));
+  }, std::move(done));
+}
+
+void writePassword(Session& session, const Text& password, std::function<void(Failure)> done) {
+  const char16_t first = password.at(0), second = password.at(1);
+  hold(session,
+       {link::PWS, link::OpSet, static_cast<std::uint8_t>(first >> 8), static_cast<std::uint8_t>(first & 0xFF),
+        static_cast<std::uint8_t>(second >> 8), static_cast<std::uint8_t>(second & 0xFF)},
+       PasswordHoldMs, std::move(done));
 }
 
 // The relay's digit, then "_" for on or "Q" for off, in place of the op byte.

@@ -1,25 +1,31 @@
 #pragma once
-// Reading all five numbers: one query every 200 ms under the Wait dialog. It does not
-// wait for the answers; each fills its field whenever it comes.
+// Reading all five numbers under the Wait dialog: the reads go out 200 ms apart and
+// each answer fills its field as it comes. A read left unanswered is sent again; a
+// number that never came is named, its field left empty and unknown.
 
-#include "numbers/number_sequence.h"
+#include <functional>
+
+#include "app/windows.h"
+#include "numbers/number_fields.h"
 
 namespace rx::numbers {
 
-class NumberQuery final : public NumberSequence {
+class NumberQuery {
  public:
-  // Its steps on the shared counter: 15 queries number 2, ..., 12 number 5.
-  static constexpr std::uint8_t FirstStep = 15;
-  static constexpr int GapMs = 200;
+  NumberQuery(app::Windows& windows, const NumberFields& fields, NumberMarks& marks);
 
-  NumberQuery(app::Windows& windows, const NumberFields& fields, NumberMarks& marks, Timer& stepTimer)
-      : NumberSequence(windows, fields, marks, stepTimer, FirstStep) {}
-
-  // Empties and unmarks the fields, locks the window and queries number 1.
-  void start();
+  // Empties and unmarks the fields, locks the window and reads the numbers; ended is
+  // told when the window is given back.
+  void start(std::function<void()> ended);
 
  private:
-  int handleNumber(std::size_t index) override;
+  app::Windows& windows_;
+  const NumberFields fields_;
+  NumberMarks& marks_;
 };
+
+// The bar shows 20, 40, 60 and 80 as numbers 1 to 4 go; number 5 leaves it. Number 1
+// also shows Wait over the main window, without the handshake's self-advancing bar.
+void showNumberProgress(app::Windows& windows, int index);
 
 }  // namespace rx::numbers

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "numbers/set_tel_num.h"
+#include "module/numbers_write.h"
+#include "numbers/number_check.h"
+#include "numbers/number_query.h"
 #include "platform/texts.h"
 
 namespace rx::numbers {
@@ -11,6 +13,9 @@ namespace {
 config::FieldId numberField(std::size_t index) { return config::alarmNumberField(static_cast<int>(index)); }
 
 }  // namespace
+
+NumberSet::NumberSet(app::Windows& windows, const NumberFields& fields, NumberMarks& marks)
+    : windows_(windows), fields_(fields), marks_(marks) {}
 
 bool NumberSet::changed(std::size_t index) const { return marks_.marked(numberField(index)); }
 
@@ -25,37 +30,50 @@ void NumberSet::start() {
                               MbYesNo | MbExclamation, RX_TR("rx", "警告！"));
     if (answer != IdYes) return;
   }
+  windows_.main.lockForSequence();
+  // Each number is taken as its turn comes: the default goes into an emptied field
+  // there, and a box refusing one holds the write until it is closed.
   sent_.reset();
-  begin();
+  const auto turn = [this](int index) {
+    // A turn comes once the write before it has held the line to its end: what went
+    // then has arrived.
+    unmarkSent();
+    const auto i = static_cast<std::size_t>(index);
+    TextBox& field = *fields_[i];
+    if (changedAndEmpty(i)) field.setText(DefaultNumber);
+    showNumberProgress(windows_, index);
+    module::NumberTurn turn;
+    if (changed(i) && acceptNumber(windows_.main.platform.boxes, numberCode(i) + field.text())) {
+      turn = {module::NumberTurn::Write, utf8(field.text())};
+      sent_.set(i);
+    } else if (changed(i)) {
+      turn = {module::NumberTurn::Refuse, {}};
+    }
+    if (i + 1 == NumberCount) windows_.portWindow.hideProgressDialog();
+    return turn;
+  };
+  module::writeNumbers(windows_.session, turn, [this](const module::NumbersWrite& written) {
+    if (written.failure == module::Failure::None) unmarkSent();
+    sent_.reset();
+    if (written.failure == module::Failure::LineLost) return;  // the line loss lists what is still marked
+    // Every mark goes, refused numbers' too.
+    for (std::size_t i = 0; i < NumberCount; ++i) marks_.setMarked(numberField(i), false);
+    module::whenLineFree(windows_.session, [this](module::Failure) { windows_.main.unlock(); });
+  });
 }
 
-int NumberSet::handleNumber(std::size_t index) {
-  TextBox& field = *fields_[index];
-  if (changedAndEmpty(index)) field.setText(DefaultNumber);
-  showProgress(index);
-  const Text request = numberCode(index) + field.text();
-  if (!changed(index)) return UnchangedGapMs;
-  if (checkAndSendNumber(windows_.link.transmitter, windows_.main.platform.boxes, request) && !windows_.main.lineLoss.lost()) {
-    sent_.set(index);
-    marks_.learn(numberField(index));
-  }
-  return TestedGapMs;
-}
-
-void NumberSet::finish() {
-  for (std::size_t i = 0; i < NumberCount; ++i) marks_.setMarked(numberField(i), false);
+void NumberSet::unmarkSent() {
+  for (std::size_t i = 0; i < NumberCount; ++i)
+    if (sent_.test(i)) {
+      marks_.learn(numberField(i));
+      marks_.setMarked(numberField(i), false);
+    }
   sent_.reset();
 }
 
 void NumberSet::keepUnsent(std::vector<Text>& unsent) {
-  for (std::size_t i = 0; i < NumberCount; ++i) {
-    if (sent_.test(i))
-      marks_.setMarked(numberField(i), false);
-    else if (changed(i)) {
-      unsent.push_back(fillIn(RX_TR("rx", "号码%1"), {asciiText(std::to_string(i + 1))}));
-    }
-  }
-  sent_.reset();
+  for (std::size_t i = 0; i < NumberCount; ++i)
+    if (changed(i)) unsent.push_back(fillIn(RX_TR("rx", "号码%1"), {asciiText(std::to_string(i + 1))}));
 }
 
 }  // namespace rx::numbers

@@ -5,7 +5,6 @@
 // is known, is kept in `marks`, and a field's text colour follows its change mark.
 
 #include <array>
-#include <memory>
 
 #include "app/windows.h"
 #include "config/configuration.h"
@@ -15,7 +14,6 @@
 #include "platform/controls.h"
 #include "platform/texts.h"
 #include "platform/event.h"
-#include "platform/timer.h"
 
 namespace rx::numbers {
 
@@ -31,8 +29,6 @@ class Numbers {
                                                 TextBox{&numbersFrame}, TextBox{&numbersFrame}};
   Button queryNumbersButton{&numbersFrame, RX_TR("rx", "查询号码")};
   Button setNumbersButton{&numbersFrame, RX_TR("rx", "设置号码")};
-  // Steps both number sequences; each tick stops it and does one step.
-  std::unique_ptr<Timer> stepTimer;
 
   NumberFields fields() {
     return {&numberFields[0], &numberFields[1], &numberFields[2], &numberFields[3], &numberFields[4]};
@@ -48,12 +44,9 @@ class Numbers {
   Event<> queryEnded;
 
  private:
-  void stepElapsed();
-
   app::Windows& windows_;
   NumberQuery query_;
   NumberSet set_;
-  bool querying_ = false;
 };
 
 }  // namespace rx::numbers

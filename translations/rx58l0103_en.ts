@@ -296,10 +296,6 @@
         <translation>&quot;%1&quot; holds no valid value: correct it, then set again.</translation>
     </message>
     <message>
-        <source>未正确输入报警次数及时间！</source>
-        <translation>Alarm count or interval not entered correctly</translation>
-    </message>
-    <message>
         <source>请输入11位数字！</source>
         <translation>Enter 11 digits</translation>
     </message>
@@ -978,6 +974,12 @@ Not written to the module: %2</translation>
     <message>
         <source>模块中的值超出范围：%1</source>
         <translation>values in the module out of their range: %1</translation>
+    </message>
+    <message>
+        <source>以下号码未能从模块读取：%1
+请确认连接后重新点“查询号码”。</source>
+        <translation>These numbers could not be read from the module: %1
+Check the connection, then click “Query numbers” again.</translation>
     </message>
 </context>
 </TS>

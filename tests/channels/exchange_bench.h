@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "channels/shown_answer.h"
 #include "channels/table_exchange.h"
 #include "link/frame.h"
 #include "tests/channels/channel_bench.h"
@@ -30,6 +32,15 @@ inline Bytes unitBytes(const Text& text) {
 
 struct ExchangeBench : ChannelBench {
   channels::TableExchange exchange{table};
+
+  // A module answer shown in the table as the query-all shows an answer to its read.
+  void shownAnswer(std::uint8_t command, const Bytes& payload) {
+    const Bytes bytes = replyFrame(command, payload);
+    link::Frame frame;
+    std::copy(bytes.begin(), bytes.end(), frame.bytes.begin());
+    frame.count = static_cast<std::uint8_t>(bytes.size());
+    channels::showAnswer(table, frame);
+  }
 
   // Every value the progress bar takes, in order.
   std::vector<int> barValues;

@@ -55,14 +55,15 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
   }
 };
 
-// Expected: after the count (at once) and DI1's message (at 500 ms) the line goes; the
-// set-all ends there, tells what is left and keeps exactly those marks.
+// Expected: after the count (at once) and DI1's message (at 500 ms) the line goes while
+// DI1's write still holds the line, so nobody knows it arrived; the set-all ends there,
+// tells what is left, DI1's message with it, and keeps exactly those marks.
 TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
   editAsTheOperator();
   press(table.setAllButton);
   fake.clock.advance(600);
   ASSERT_EQ(fake.port.sent.size(), 2u);
-  fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
   fake.port.fail(Reason);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
@@ -70,8 +71,7 @@ TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
   fake.clock.advance(20000);
   EXPECT_EQ(fake.port.sent.size(), 2u) << "nothing more after the loss";
   EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
-  EXPECT_EQ(table.messageFields[0].colour(), UnchangedColour);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.messageFields[i].colour(), ChangedColour) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(table.messageFields[i].colour(), ChangedColour) << i;
   EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
 }
 
@@ -89,7 +89,6 @@ TEST_F(LineLossTest, AWriteThePortFailsOnKeepsItsGroupMarked) {
   EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
   EXPECT_EQ(table.messageFields[0].colour(), ChangedColour);
   EXPECT_TRUE(unlocked());
-  EXPECT_EQ(main.link.sequence.step, 0);
 }
 
 // Expected: on a dead line every command of the table says so and sends nothing; after a
@@ -98,7 +97,7 @@ TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWrite
   editAsTheOperator();
   press(table.setAllButton);
   fake.clock.advance(600);
-  fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
   fake.port.fail(Reason);
   fake.port.sent.clear();
   for (Button* command : {&table.setAllButton, &table.queryAllButton}) {
@@ -113,7 +112,8 @@ TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWrite
   EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   press(table.setAllButton);
   fake.clock.advance(20000);
-  const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::ChannelMask};
+  const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::AlarmMsg,
+                                           link::ChannelMask};
   EXPECT_EQ(sentCommands(), expected);
   EXPECT_TRUE(allColoured(UnchangedColour));
 }

@@ -1,5 +1,5 @@
 // Change marking and row editing: what the operator touches turns red, nothing else
-// changes a colour; the packed values follow the boxes.
+// changes a colour.
 #include <gtest/gtest.h>
 
 #include "tests/channels/channel_bench.h"
@@ -125,91 +125,6 @@ TEST_F(MarkingTest, TheProgramsWritesNeverChangeAMark) {
     for (TextBox* field : textFields()) field->setText(u"");
     for (ComboBox& level : table.levelBoxes) level.setText(u"高");
     EXPECT_TRUE(allMarked(marked));
-  }
-}
-
-TEST_F(MarkingTest, EnableBitsFollowEveryValueChangeOfAnEnableBoxByAnyone) {
-  table.enabledBoxes[0].pressSpace();
-  EXPECT_EQ(table.enableBits, 0x001);
-  table.enabledBoxes[1].clickWithMouse();
-  EXPECT_EQ(table.enableBits, 0x003);
-  table.enabledBoxes[8].setValue(1);  // a reply
-  EXPECT_EQ(table.enableBits, 0x103);
-  table.enabledBoxes[11].setValue(1);
-  table.enabledBoxes[0].setValue(0);
-  EXPECT_EQ(table.enableBits, 0x902);
-  table.enabledBoxes[3].pressMouse();  // no value change
-  EXPECT_EQ(table.enableBits, 0x902);
-  // Space-bar toggles marked nothing: only the two mouse presses did.
-  EXPECT_EQ(table.enabledBoxes[0].colour(), UnchangedColour);
-  EXPECT_EQ(table.enabledBoxes[1].colour(), ChangedColour);
-}
-
-TEST_F(MarkingTest, LevelAndRelayBitsFollowTheProgramsWritesAndWaitForThePackerAfterAChoice) {
-  table.levelBoxes[1].setText(u"低");
-  EXPECT_EQ(table.levelBits, 0x0D);
-  table.levelBoxes[3].setText(u"?");  // any text but 高 clears the bit
-  EXPECT_EQ(table.levelBits, 0x05);
-  table.relayBoxes[2].setText(u"继电器1");
-  EXPECT_EQ(table.relayBits[2], 0x20);
-
-  // The operator's choice changes the text without a change event; the set-all's
-  // packers pick it up.
-  table.levelBoxes[0].choose(1);
-  table.relayBoxes[4].choose(3);
-  EXPECT_EQ(table.levelBits, 0x05);
-  EXPECT_EQ(table.relayBits[4], 0x00);
-  table.packLevelBits();
-  table.packRelayBits();
-  EXPECT_EQ(table.levelBits, 0x04);
-  EXPECT_EQ(table.relayBits[4], 0x80);
-
-  // Number boxes are packed only by packNumberBits.
-  table.number3Boxes[6].clickWithMouse();
-  EXPECT_EQ(table.numberBits[6], 0);
-  table.packNumberBits();
-  EXPECT_EQ(table.numberBits[6], 0x04);
-}
-
-// The packers read which item a box shows, so boxes whose items read in another
-// language pack the same bits; a relay text that is none of the items keeps the bits.
-TEST_F(MarkingTest, PackingReadsTheChosenItemWhateverItsText) {
-  struct Case {
-    const char* what;
-    std::vector<Text> levels;
-    std::vector<Text> relays;
-  };
-  const Case cases[] = {
-      {"the table's own items", {u"高", u"低"}, {u"无", u"继电器1", u"继电器2", u"继电器3"}},
-      {"items in another language", {u"High", u"Low"}, {u"None", u"Relay 1", u"Relay 2", u"Relay 3"}},
-      {"items that read like the other ones", {u"低", u"高"}, {u"继电器3", u"继电器2", u"继电器1", u"无"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto refill = [](ComboBox& box, const std::vector<Text>& items) {
-      box.clear();
-      for (const Text& item : items) box.addItem(item);
-    };
-    for (ComboBox& box : table.levelBoxes) refill(box, c.levels);
-    for (ComboBox& box : table.relayBoxes) refill(box, c.relays);
-    table.levelBoxes[0].setSelectedIndex(0);
-    table.levelBoxes[1].choose(1);
-    table.levelBoxes[2].setSelectedIndex(0);
-    table.levelBoxes[3].setText(u"?");
-    for (int i = 0; i < 4; ++i) table.relayBoxes[i].setSelectedIndex(static_cast<std::size_t>(i));
-    table.relayBoxes[4].choose(3);
-    table.packLevelBits();
-    table.packRelayBits();
-    EXPECT_EQ(table.levelBits, 0x05);
-    EXPECT_EQ(table.relayBits[0], 0x00);
-    EXPECT_EQ(table.relayBits[1], 0x20);
-    EXPECT_EQ(table.relayBits[2], 0x40);
-    EXPECT_EQ(table.relayBits[3], 0x80);
-    EXPECT_EQ(table.relayBits[4], 0x80);
-
-    table.relayBoxes[1].setText(u"继电器9");
-    table.packRelayBits();
-    EXPECT_EQ(table.relayBits[1], 0x20) << "a foreign text keeps the channel's bits";
   }
 }
 

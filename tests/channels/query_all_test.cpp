@@ -172,18 +172,12 @@ TEST_F(QueryAllTest, TheClickResetsTheTableLocksTheWindowAndAsksForCountAndInter
   EXPECT_EQ(sentFrames(), std::vector<Bytes>{readRequest(link::Alarm)});
   expectResetTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
-  EXPECT_EQ(table.enableBits, 0);
-  EXPECT_EQ(table.levelBits, 0x0F);
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
   EXPECT_TRUE(wait.progressTimer->enabled());
   EXPECT_EQ(wait.progress(), 0);
   EXPECT_EQ(wait.progressBar.value(), 0);
-  EXPECT_EQ(main.link.sequence.step, 100);
-  EXPECT_EQ(main.link.sequence.retries, 3);
-  EXPECT_TRUE(main.link.answerTimeout->enabled());
-  EXPECT_FALSE(main.link.queryStepTimer->enabled());
 }
 
 TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
@@ -207,13 +201,10 @@ TEST_F(QueryAllTest, AModuleThatAnswersEverythingFillsTheWholeTable) {
   expectModulesTable();
   EXPECT_TRUE(allColoured(UnchangedColour));
   EXPECT_EQ(barValues, progress({}));
-  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.captionStep(), 0);
   EXPECT_EQ(wait.progress(), 100);
-  EXPECT_FALSE(main.link.answerTimeout->enabled());
-  EXPECT_FALSE(main.link.queryStepTimer->enabled());
   fake.clock.advance(5000);
   EXPECT_EQ(fake.port.sent.size(), 27u);
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -234,7 +225,6 @@ TEST_F(QueryAllTest, ASilentModuleGetsThreeSendsThenTheMessage) {
   EXPECT_EQ(fake.boxes.shown.back().title, AppTitle);
   EXPECT_EQ(sentFrames(), std::vector<Bytes>(3, readRequest(link::Alarm)));
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 1605, 3210}));
-  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progressBar.value(), 0);
@@ -261,7 +251,6 @@ TEST_F(QueryAllTest, AMissingAnswerHasItsReadSentAgainAfter1600Ms) {
   EXPECT_EQ(times[16] - times[15], 1600 + 5);
   expectModulesTable();
   EXPECT_EQ(barValues, progress({85}));
-  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
 }
 
@@ -299,7 +288,6 @@ TEST_F(QueryAllTest, ALateAnswerAfterAResendStillLeavesTheWholeTable) {
   expected.insert(expected.begin() + 7, late);
   EXPECT_EQ(sentFrames(), expected);
   expectModulesTable();
-  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(fake.boxes.shown.empty());
@@ -348,27 +336,26 @@ TEST_F(QueryAllTest, ResendsMayTakeTheCountPast100WhileTheBarStopsThere) {
   EXPECT_EQ(barValues, progress({99, 98, 97, 96, 95, 94, 93, 92, 91}));
   EXPECT_EQ(fake.port.sent.size(), 27u + 9u);
   expectModulesTable();
-  EXPECT_EQ(main.link.sequence.step, 73);
 }
 
-TEST_F(QueryAllTest, AnAnswerNamingNoChannelChangesNothingButCounts) {
+// An answer naming no channel answers no read: the read is sent again, three sends in
+// all, then the query gives up with its message; nothing of that answer shows.
+TEST_F(QueryAllTest, AnAnswerNamingNoChannelAnswersNoRead) {
   fake.port.respond(
       [](const Bytes& request) -> std::optional<Bytes> {
-        if (request == readRequest(link::AlarmMsg, '3'))
-          return replyFrame(link::AlarmMsg, {0x00, 0x4E, 0x2D});
-        if (request == readRequest(link::MsgSend, '4'))
-          return replyFrame(link::MsgSend, {'D', 0xFF});
+        if (request == readRequest(link::AlarmMsg, '3')) return replyFrame(link::AlarmMsg, {0x00, 0x4E, 0x2D});
         return answerTo(request);
       },
       10);
+  fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
   press(table.queryAllButton);
-  fake.clock.advance(27 * 115);
-  EXPECT_EQ(sentFrames(), readsInOrder());
+  fake.clock.advance(20'000);
+  std::vector<Bytes> expected = readsInOrder();
+  expected.resize(4);
+  expected.insert(expected.end(), 2, readRequest(link::AlarmMsg, '3'));
+  EXPECT_EQ(sentFrames(), expected);
   EXPECT_EQ(table.messageFields[2].text(), u"");
-  EXPECT_EQ(table.messageFields[3].text(), Messages[3]);
-  EXPECT_EQ(table.enabledBoxes[3].value(), 0);
-  EXPECT_EQ(table.relayBoxes[3].text(), u"无");
-  EXPECT_EQ(main.link.sequence.step, 73);
+  EXPECT_FALSE(table.marks.known({config::Field::Message, 2}));
   EXPECT_TRUE(unlocked());
 }
 
@@ -388,7 +375,6 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
     const std::size_t before = fake.port.sent.size();
     fake.clock.advance(10'000);
     sentWhileOpen = fake.port.sent.size() - before;
-    EXPECT_FALSE(main.link.answerTimeout->enabled());
   });
   press(table.queryAllButton);
   fake.clock.advance(26 * 115);  // the MsgV answer comes and its box opens
@@ -398,20 +384,20 @@ TEST_F(QueryAllTest, AMessageBoxOpenedByAnAnswerHoldsTheQueryWithoutATimeOut) {
   EXPECT_EQ(fake.port.sent.back().time - fake.port.sent[25].time, 10'000 + 115);
   EXPECT_EQ(table.thresholdFields[7].text(), u"");
   EXPECT_EQ(table.windowCoefficient.text(), u"2.0");
-  EXPECT_EQ(main.link.sequence.step, 73);
   EXPECT_TRUE(unlocked());
   EXPECT_EQ(fake.boxes.shown.size(), 1u) << "no give-up message";
 }
 
-// An answer that comes while the give-up message is open moves the query on once more
-// and sends a read; the query still ends when the message closes, and that read's
-// time-out does not tick into the sequence that follows.
+// An answer that comes while the give-up message is open is no answer of anything:
+// nothing more goes out, the query ends when the message closes, and no time-out ticks
+// into the sequence that follows.
 TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
   press(table.queryAllButton);
   fake.boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。", IdOk, [&] {
     answer(link::Alarm, {3, 5});
     fake.clock.advance(5);
-    EXPECT_EQ(fake.port.sent.back().bytes, readRequest(link::AlarmMsg, '1'));
+    EXPECT_EQ(fake.port.sent.size(), 3u);
+    EXPECT_TRUE(locked());
   });
   fake.clock.advance(5000);
   ASSERT_TRUE(unlocked());
@@ -424,7 +410,6 @@ TEST_F(QueryAllTest, AfterGivingUpNoTimeOutReachesTheNextSequence) {
   fake.clock.advanceTo(start + end - 1);
   EXPECT_TRUE(wait.visible());
   EXPECT_TRUE(locked());
-  EXPECT_EQ(main.link.sequence.step, 173);
   fake.clock.advanceTo(start + end);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());

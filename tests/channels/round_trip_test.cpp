@@ -97,7 +97,7 @@ TEST_P(RoundTripTest, EveryEditComesBack) {
 TEST_P(RoundTripTest, TheWriteAfterTheClicksAlarmWriteIsAFrameOfItsOwn) {
   table.messageFields[1].typeText(u"甲");
   run(table.setAllButton);
-  ASSERT_EQ(exchange.setAll.stepTimer->interval(), 5);
+  ASSERT_EQ(windows.session.firstStepMs, 5);
   line.frames.clear();
   fake.port.sent.clear();
 

@@ -62,7 +62,6 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
   EXPECT_TRUE(wait.progressTimer->enabled());
-  EXPECT_EQ(main.link.sequence.step, 200);
   fake.clock.advanceTo(start + 500 + 5 * 27 - 1);
   while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advance(1);
@@ -78,9 +77,7 @@ TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progress(), 100);
-  EXPECT_EQ(main.link.sequence.step, 173);
-  EXPECT_FALSE(setAll.stepTimer->enabled());
-  EXPECT_EQ(setAll.stepTimer->interval(), 5);
+  EXPECT_EQ(windows.session.firstStepMs, 5);
 }
 
 TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
@@ -202,7 +199,7 @@ TEST_F(SetAllTest, EverythingMarkedGoesOutInOrderOnTheSchedule) {
   EXPECT_EQ(bar[26], (std::pair<std::int64_t, int>{t + 200, 0}));
   EXPECT_FALSE(anyMarked());
   EXPECT_TRUE(unlocked());
-  EXPECT_EQ(setAll.stepTimer->interval(), 200);
+  EXPECT_EQ(windows.session.firstStepMs, 200);
 }
 
 TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
@@ -245,16 +242,14 @@ TEST_F(SetAllTest, AFieldWithNoValidValueRefusesTheWholeSetBeforeAnythingMoves) 
   EXPECT_TRUE(fake.port.sent.empty());
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
-  EXPECT_FALSE(setAll.stepTimer->enabled());
-  EXPECT_EQ(main.link.sequence.step, 0);
   EXPECT_EQ(table.messageFields[0].colour(), ChangedColour);
   EXPECT_EQ(table.windowCoefficient.colour(), ChangedColour);
 }
 
-// The module answers every write with an op-3 echo, which the dispatcher takes for an
-// answer: no step of the set-all is skipped, nothing of the query-all stirs, every write
-// reaches the module as a frame of its own, and no echo is decoded into the table (an
-// echoed MsgSend write would clear its channel's enable box before the ChannelMask write).
+// The module answers every write with an op-3 echo, which has an answer's envelope: no
+// step of the set-all is skipped, every write reaches the module as a frame of its own,
+// and no echo is decoded into the table (an echoed MsgSend write would clear its
+// channel's enable box before the ChannelMask write).
 struct EchoForm {
   const char* name;
   bool doubled;  // sent twice, back to back: one longer frame
@@ -273,16 +268,12 @@ TEST_P(AcknowledgingModuleTest, SkipsNoStepAndItsEchoesChangeNoField) {
   fillAndMarkAll();
   table.enabledBoxes[3].setValue(1);
   table.relayBoxes[3].setText(u"继电器2");
-  int queryAllSteps = 0;
-  main.link.queryStepTimer->tick.connect([&] { ++queryAllSteps; });
   press(table.setAllButton);
   fake.clock.advance(10'000);
 
   ASSERT_EQ(fake.port.sent.size(), 28u);
   EXPECT_EQ(sendTimes().back(), 500 + 12 * 300 + 12 * 200 + 200 + 250);
   EXPECT_EQ(line.frames, sentFrames());
-  EXPECT_EQ(queryAllSteps, 0);
-  EXPECT_EQ(main.link.sequence.step, 173);
   EXPECT_TRUE(unlocked());
 
   const sim::ModuleState& state = line.module.state();

@@ -93,11 +93,6 @@ TEST_F(TableTest, StartValues) {
     EXPECT_EQ(field->text(), u"");
   for (TextBox* field : textFields()) EXPECT_TRUE(field->centred()) << utf8(table.fieldName(*field));
   EXPECT_TRUE(allColoured(DefaultTextColour));
-  // The start values are the form's own: no packer has run yet.
-  EXPECT_EQ(table.levelBits, 0);
-  EXPECT_EQ(table.enableBits, 0);
-  EXPECT_EQ(table.relayBits, (std::array<std::uint8_t, 12>{}));
-  EXPECT_EQ(table.numberBits, (std::array<std::uint8_t, 12>{}));
 }
 
 TEST_F(TableTest, FrameCaptionsAndButtonsAndTheFrameLiesInTheTabControl) {

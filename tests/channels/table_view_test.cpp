@@ -39,7 +39,7 @@ TEST_F(TableViewTest, ShownHoldsTheFieldsReadOrEnteredAndLeavesTheOthersOut) {
   const Case cases[] = {
       {"nothing", [](ExchangeBench&) {}, [](config::Configuration&) {}},
       {"a message the module holds as empty",
-       [](ExchangeBench& b) { b.answer(link::AlarmMsg, {'2'}); },
+       [](ExchangeBench& b) { b.shownAnswer(link::AlarmMsg, {'2'}); },
        [](config::Configuration& c) { c.channels[1].message = u""; }},
       {"a message the operator emptied",
        [](ExchangeBench& b) {
@@ -50,7 +50,7 @@ TEST_F(TableViewTest, ShownHoldsTheFieldsReadOrEnteredAndLeavesTheOthersOut) {
       {"a message written by the program alone",
        [](ExchangeBench& b) { b.table.messageFields[4].setText(u"火"); }, [](config::Configuration&) {}},
       {"a routing answer",
-       [](ExchangeBench& b) { b.answer(link::MsgSend, {'3', 0xC5}); },
+       [](ExchangeBench& b) { b.shownAnswer(link::MsgSend, {'3', 0xC5}); },
        [](config::Configuration& c) {
          c.channels[2].enabled = true;
          c.channels[2].relay = 2;
@@ -88,7 +88,8 @@ TEST_F(TableViewTest, ShownHoldsTheFieldsReadOrEnteredAndLeavesTheOthersOut) {
 
 TEST_F(TableViewTest, AQueryAllForgetsWhatWasKnownAndAWrittenGroupBecomesKnown) {
   table.messageFields[0].typeText(u"甲");
-  ASSERT_TRUE(table.sendGroup(table.stepGroups[0]));
+  press(table.setAllButton);
+  fake.clock.advance(20000);
   EXPECT_FALSE(table.marks.marked({Field::Message, 0}));
   EXPECT_EQ(table.shown().channels[0].message, u"甲") << "written, so the module holds it";
 

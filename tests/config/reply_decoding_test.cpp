@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "channels/replies.h"
+#include "channels/shown_answer.h"
 #include "config/field_values.h"
 #include "link/frame.h"
 #include "tests/channels/channel_bench.h"
@@ -140,8 +140,8 @@ TEST_F(ReplyParity, EveryThresholdAndCoefficientByteAsTheFieldHoldsIt) {
     const link::Frame thresholds =
         receivedFrame(link::MsgV, {0, byte, byte, byte, byte, byte, byte, byte, byte});
     const link::Frame coefficient = receivedFrame(link::WndCft, {byte});
-    channels::showLevelsReply(table, thresholds);
-    channels::showCoefficientReply(table, coefficient);
+    channels::showAnswer(table, thresholds);
+    channels::showAnswer(table, coefficient);
     Configuration decoded;
     config::applyReply(decoded, thresholds);
     config::applyReply(decoded, coefficient);
@@ -155,7 +155,7 @@ TEST_F(ReplyParity, EveryThresholdAndCoefficientByteAsTheFieldHoldsIt) {
 TEST_F(ReplyParity, EveryCountAndIntervalByteAsTheFieldHoldsIt) {
   for (int b = 0; b <= 255; ++b) {
     const link::Frame alarm = receivedFrame(link::Alarm, {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(b)});
-    channels::showAlarmReply(table, alarm);
+    channels::showAnswer(table, alarm);
     Configuration decoded;
     config::applyReply(decoded, alarm);
     EXPECT_EQ(decoded.alarmCount, config::countFromText(table.alarmCount.text())) << b;

@@ -57,7 +57,8 @@ TEST_F(LineFaultTest, LineClosedDuringQueryAllTheQueryStopsWithTheLossMessageAnd
 
 // Expected: the port tells once that the line is gone, with the system's reason, and
 // is closed by then; the set-all stops and names the messages it did not write, which
-// keep their marks; the window's close button is refused while the set-all runs, and
+// keep their marks, DI1's with them: its write was on the line when it went, so nobody
+// knows it arrived. The window's close button is refused while the set-all runs, and
 // asks again once the window is given back. After a new connect the set-all writes
 // what is left, and only that.
 TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnectWritesIt) {
@@ -67,7 +68,7 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   type(field("alarmCountField"), "7");
   for (int i = 0; i < 4; ++i) type(field("messageField", i), QStringLiteral("m%1").arg(i + 1));
   boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
-  boxes.expectAround(LineLost, u"以下更改未写入模块：DI2 报警信息、DI3 报警信息、DI4 报警信息");
+  boxes.expectAround(LineLost, u"以下更改未写入模块：DI1 报警信息、DI2 报警信息、DI3 报警信息、DI4 报警信息");
   click(*named<QPushButton>("setAllButton"));
   EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
   ASSERT_TRUE(QTest::qWaitFor([&failures] { return !failures.empty(); }, 5000));
@@ -84,8 +85,7 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   EXPECT_TRUE(boxes.allAnswered());
   const sim::ModuleState written = module().state();
   EXPECT_EQ(written.alarmCount, sim::factoryDefaults().alarmCount) << "the count reached the first module";
-  EXPECT_EQ(written.channels[0].message, sim::factoryDefaults().channels[0].message);
-  for (int i = 1; i < 4; ++i)
+  for (int i = 0; i < 4; ++i)
     EXPECT_EQ(written.channels[i].message, u"m" + std::u16string(1, static_cast<char16_t>(u'1' + i))) << i;
 }
 

@@ -2,6 +2,7 @@
 // scenario names its fault and what the tool must make of it.
 #include <map>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "tests/e2e/channel_page.h"
@@ -51,24 +52,21 @@ TEST_F(QueryFaultTest, EveryFifthAnswerDroppedQueryAllCompletesByResendsAndTheTa
 // so a read may be answered twice, and the handshake's resends are answered late too;
 // every answer is decoded by its own command and channel, and once the line is quiet
 // the table holds exactly the module's state, with no give-up message.
-TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutTheLateDuplicatesLeaveTheTableRight) {
+// A module that answers only after the time-out has each read sent again, and its answers
+// fall further behind with every resend: the query gives up and says so, and what it
+// shows is what the module holds, never an answer taken for another read.
+TEST_F(QueryFaultTest, AnswersLaterThanTheTimeOutGiveUpWithoutAWrongValue) {
   const sim::ModuleState state = variedChannels();
   connectTo(state, {.delay = std::chrono::milliseconds(1600)});
-
+  boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
   queryAll(LateSequenceMs);
-  const auto quiet = [this] {
-    const Traffic t = traffic();
-    return t.replies().size() == t.requests().size();
-  };
-  // The module answers one request at a time, each 1600 ms late, so its answers lag
-  // further behind the query with every resend.
-  ASSERT_TRUE(QTest::qWaitFor(quiet, 40000));
-  QTest::qWait(300);  // the last answer's frame gap
-  EXPECT_TRUE(sameTable(shownTable(views.main()), tableOf(state)));
-  const std::vector<LoggedFrame> r = reads();
-  EXPECT_EQ(distinct(r), 27u);
-  EXPECT_GT(r.size(), 27u) << "no read was resent, so no answer came late";
-  EXPECT_TRUE(unlocked());
+  EXPECT_TRUE(boxes.allAnswered());
+  EXPECT_EQ(field("alarmCountField").text(), QString::number(state.alarmCount));
+  for (int i = 0; i < 12; ++i) {
+    const QString shown = field("messageField", i).text();
+    EXPECT_TRUE(shown.isEmpty() || shown == QString::fromStdU16String(state.channels[i].message)) << i;
+  }
+  EXPECT_GT(reads().size(), distinct(reads())) << "a read was sent again";
 }
 
 struct AnswerForm {
@@ -104,16 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerForm{"SplitWithShortGaps", {.split = true}, u""},
         // Sent twice without a pause: one frame whose first answer counts, and ends where
         // the second copy's preamble begins, so nothing of the copy is picked up.
-        AnswerForm{"TwoBackToBack", {.doubled = true}, u""},
-        // Padded with zeros to 150 bytes: bytes past index 100 squeezed into it, the text
-        // runs on into the zeros, which show as U+FFFD.
-        AnswerForm{"PaddedTo150Bytes", {.longReply = true}, u"\uFFFD\uFFFD\uFFFD"}),
+        AnswerForm{"TwoBackToBack", {.doubled = true}, u""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A message answer padded with zeros to 150 bytes is longer than a message answer can
+// be: it is refused and asked for again, like a garbled one, and the query gives up
+// rather than show the padding as text.
+TEST_F(QueryFaultTest, AnswersPaddedPastTheirLengthAreRefusedAndNothingIsInvented) {
+  connectTo(fullMessages(), {.longReply = true});
+  boxes.expect(u"无正确的返回信息，请确认连接及模块正确后，重新点“查询”按钮。");
+  queryAll();
+  EXPECT_TRUE(boxes.allAnswered());
+  EXPECT_EQ(reads().size(), 4u) << "the count and interval once, DI1's message three times";
+  EXPECT_EQ(field("messageField", 0).text(), QString());
+}
 
 struct EchoForm {
   const char* name;
   bool doubled;
-  bool padded;
 };
 
 void PrintTo(const EchoForm& e, std::ostream* os) { *os << e.name; }
@@ -125,7 +131,7 @@ struct AcknowledgedWritesTest : QueryFaultTest, ::testing::WithParamInterface<Ec
 // reaches the module, no message is shown and the table still shows what was typed.
 TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesTheModule) {
   const sim::ModuleState before = fullMessages();
-  connectTo(before, {.doubled = GetParam().doubled, .longReply = GetParam().padded, .ackWrites = true});
+  connectTo(before, {.doubled = GetParam().doubled, .ackWrites = true});
   queryAll();
   ASSERT_TRUE(sameTable(shownTable(views.main()), tableOf(before)));
   const sim::ModuleState after = editEveryKind(before);
@@ -152,8 +158,7 @@ TEST_P(AcknowledgedWritesTest, DuringSetAllNoStepSkippedAndEveryChangeReachesThe
 
 INSTANTIATE_TEST_SUITE_P(
     Echoes, AcknowledgedWritesTest,
-    ::testing::Values(EchoForm{"AsSent", false, false}, EchoForm{"Doubled", true, false},
-                      EchoForm{"PaddedTo150Bytes", false, true}),
+    ::testing::Values(EchoForm{"AsSent", false}, EchoForm{"Doubled", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

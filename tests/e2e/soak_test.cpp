@@ -91,10 +91,10 @@ Faults randomFaults(std::mt19937& random) {
   if (chance(4)) f.options.delay = std::chrono::milliseconds(20 + random() % 100);
   f.options.split = chance(4);
   f.options.doubled = chance(4);
-  f.options.longReply = chance(4);
-  // Not with doubled or padded answers until WriteEchoes knows such echoes (see the
-  // skipped cases of AcknowledgedWritesTest).
-  f.options.ackWrites = !f.options.doubled && !f.options.longReply && chance(3);
+  // Answers padded past their length are refused, so a module that pads them cannot be
+  // read (AnswersPaddedPastTheirLengthAreRefusedAndNothingIsInvented); it has no place
+  // in a cycle that must end written.
+  f.options.ackWrites = chance(3);
   return f;
 }
 

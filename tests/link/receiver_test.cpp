@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/frame.h"
 #include "tests/link/link_fixture.h"
 
 namespace rx::test {
 namespace {
 
-// Records each dispatched frame per command.
+// Records each accepted frame per command, as the request queue sees it.
 using link::Frame;
 
 struct ReceiverTest : LinkFixture, ::testing::Test {
@@ -16,8 +18,13 @@ struct ReceiverTest : LinkFixture, ::testing::Test {
   int handshakes = 0;
 
   ReceiverTest() {
-    for (std::uint8_t code : {1, 2, 3, 4, 5, 6, 9, 10, 11})
-      rx.setHandler(code, [this, code](const Frame& f) { handled.push_back({code, f}); });
+    line.observers.received.connect([this](const link::ReceivedFrame& received) {
+      if (received.verdict != link::Verdict::Accepted) return;
+      Frame f;
+      std::copy(received.bytes.begin(), received.bytes.end(), f.bytes.begin());
+      f.count = static_cast<std::uint8_t>(link::firstReplyLength(received.bytes));
+      handled.push_back({f[link::CommandIndex], f});
+    });
     rx.setHandshakeCompletion([this] { ++handshakes; });
   }
 
@@ -87,26 +94,24 @@ TEST_F(ReceiverTest, WrongPreambleOrOpByteIsDropped) {
 
 TEST_F(ReceiverTest, UnhandledCodesDoNothing) {
   for (std::uint8_t code : {0, 7, 8, 12, 200, 255}) {
-    rx.setHandler(code, [this, code](const Frame& f) { handled.push_back({code, f}); });
     port.feedAt(clock.now(), replyFrame(code, {}));
     clock.advance(200);
   }
   EXPECT_TRUE(handled.empty());
 }
 
-TEST_F(ReceiverTest, TheSameAlarmAnswerCompletesTheHandshakeThenIsDecoded) {
+TEST_F(ReceiverTest, OnlyTheFirstAlarmAnswerCompletesTheHandshake) {
   const Bytes answer = requestFrame({0x03, 0x03});
   port.feed(answer);
   clock.advance(100);
   EXPECT_EQ(handshakes, 1);
   EXPECT_TRUE(rx.linked());
-  EXPECT_TRUE(handled.empty());
 
   port.feed(answer);
   clock.advance(100);
   EXPECT_EQ(handshakes, 1);
-  ASSERT_EQ(handled.size(), 1u);
-  EXPECT_EQ(handled[0].first, link::Alarm);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[1].first, link::Alarm);
 }
 
 TEST_F(ReceiverTest, UnlinkingMakesTheNextAlarmAnswerAHandshakeAgain) {
@@ -116,7 +121,6 @@ TEST_F(ReceiverTest, UnlinkingMakesTheNextAlarmAnswerAHandshakeAgain) {
   port.feed(replyFrame(link::Alarm, {}));
   clock.advance(100);
   EXPECT_EQ(handshakes, 2);
-  EXPECT_TRUE(handled.empty());
 }
 
 TEST_F(ReceiverTest, StartingAFrameDropsTheBytesCollectedSoFar) {
@@ -128,23 +132,25 @@ TEST_F(ReceiverTest, StartingAFrameDropsTheBytesCollectedSoFar) {
   EXPECT_EQ(handshakes, 1);
 }
 
-TEST_F(ReceiverTest, BytesArrivingWhileAHandlerWaitsStartANewFrame) {
+TEST_F(ReceiverTest, BytesArrivingWhileAnObserverWaitsStartANewFrame) {
   completeHandshake();
+  handled.clear();
   std::vector<Bytes> seen;
-  rx.setHandler(link::PWS, [&](const Frame& f) {
-    seen.push_back(Bytes(f.bytes.begin(), f.bytes.begin() + f.count));
+  line.observers.received.connect([&](const link::ReceivedFrame& f) {
+    seen.push_back(Bytes(f.bytes.begin(), f.bytes.end()));
     if (seen.size() == 1) {
       // As if a message box waited while the next answer came in.
       port.feed(replyFrame(link::SoftVer, {'A', 'B', 'C', 'D', 'E', 'F'}));
       clock.advance(150);
-      EXPECT_EQ(f[10], 0x00) << "the frame being handled stays as it was";
+      EXPECT_EQ(f.bytes[10], 0x00) << "the frame being handled stays as it was";
     }
   });
   port.feed(replyFrame(link::PWS, {0x00, 'A', 0x00, 'B'}));
   clock.advance(100);
-  ASSERT_EQ(handled.size(), 1u);
-  EXPECT_EQ(handled[0].first, link::SoftVer);
-  EXPECT_EQ(handled[0].second.count, 16);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[0].first, link::PWS);
+  EXPECT_EQ(handled[1].first, link::SoftVer);
+  EXPECT_EQ(handled[1].second.count, 16);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "module/single_requests.h"
+
 #include <functional>
 
 #include "tests/maintenance/maintenance_bench.h"
@@ -46,7 +48,7 @@ TEST(MaintenanceRequests, EachButtonSendsItsRequestByteForByte) {
          b.fake.boxes.expect(u"是否将短信报警模块恢复出厂参数设置？", IdYes);
          press(b.maintenance.factoryReset.resetButton);
          b.fake.boxes.expect(u"请重新给短信报警模块上电！");
-         b.fake.clock.advance(maintenance::PowerCycleDelayMs);
+         b.fake.clock.advance(module::FactoryResetHoldMs);
        },
        requestFrame({0x00})},
   };

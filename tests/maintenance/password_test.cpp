@@ -14,6 +14,13 @@ struct PasswordTest : MaintenanceBench, ::testing::Test {
   maintenance::Password& password = maintenance.password;
   TextBox& field = password.passwordField;
 
+  // Only an answer to a query is taken.
+  void queryAnswered(const Bytes& units) {
+    password.queryButton.press();
+    answer(link::PWS, units);
+    fake.clock.advance(200);
+  }
+
   Bytes setRequest(const Bytes& units) {
     Bytes payload{0x01, 0x01};
     append(payload, units);
@@ -46,6 +53,8 @@ TEST_F(PasswordTest, TwoChineseCharactersRoundTripThroughASetAndAnAnswer) {
 }
 
 TEST_F(PasswordTest, AnAnswerLeavesTheColourAsItIs) {
+  password.queryButton.press();
+  fake.clock.advance(200);
   field.typeText(u"x");
   answer(link::PWS, {0x00, 'o', 0x00, 'k'});
   EXPECT_EQ(field.text(), u"ok");
@@ -151,7 +160,7 @@ TEST_F(PasswordTest, AnUnshowableAnswerShowsReplacementCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    answer(link::PWS, c.units);
+    queryAnswered(c.units);
     EXPECT_EQ(field.text(), c.shown);
   }
 }
@@ -170,7 +179,7 @@ TEST_F(PasswordTest, ASetSendsWhatTheAnswerLeftInTheField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    answer(link::PWS, c.answered);
+    queryAnswered(c.answered);
     password.setButton.press();
     EXPECT_EQ(lastSent(), setRequest(c.sent));
     fake.clock.advance(200);

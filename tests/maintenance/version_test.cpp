@@ -12,6 +12,13 @@ using config::ReplacementCharacter;
 
 struct VersionTest : MaintenanceBench, ::testing::Test {
   maintenance::Version& version = maintenance.version;
+
+  // Only an answer to a query is taken.
+  void queryAnswered(const Bytes& payload) {
+    version.readButton.press();
+    answer(link::SoftVer, payload);
+    fake.clock.advance(200);
+  }
 };
 
 TEST_F(VersionTest, TheFieldIsReadOnlyCentredAndTheButtonKeepsItsTip) {
@@ -24,7 +31,7 @@ TEST_F(VersionTest, TheFieldIsReadOnlyCentredAndTheButtonKeepsItsTip) {
 }
 
 TEST_F(VersionTest, AnAnswerShowsExactlySixCharactersWhateverFollows) {
-  answer(link::SoftVer, {'V', '1', '.', '0', '.', '3', 'X', 'Y', 'Z', 0x00});
+  queryAnswered({'V', '1', '.', '0', '.', '3', 'X', 'Y', 'Z', 0x00});
   EXPECT_EQ(version.versionField.text(), u"V1.0.3");
 }
 
@@ -41,21 +48,24 @@ TEST_F(VersionTest, ABytePastPrintableAsciiShowsAsTheReplacementCharacter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.shown));
-    answer(link::SoftVer, c.bytes);
+    queryAnswered(c.bytes);
     EXPECT_EQ(version.versionField.text(), c.shown);
   }
 }
 
 TEST_F(VersionTest, AQueryEmptiesTheFieldAndLocksNothing) {
-  answer(link::SoftVer, {'V', '1', '.', '0', '.', '3'});
+  queryAnswered({'V', '1', '.', '0', '.', '3'});
+  fake.clock.advance(200);
   version.readButton.press();
   EXPECT_EQ(version.versionField.text(), u"");
   EXPECT_EQ(lastSent(), requestFrame({0x0B, 0x03}));
   EXPECT_EQ(enabled(), AllEnabled);
   EXPECT_FALSE(main.unlockTimer->enabled());
 
+  // Another command goes without waiting for the answer, once the line is quiet.
   maintenance.relays.relay3OnButton.press();
-  EXPECT_EQ(lastSent(), requestFrame({0x08, 0x33, 0x5F})) << "another command goes at once";
+  fake.clock.advance(link::quietLineMs(10));
+  EXPECT_EQ(lastSent(), requestFrame({0x08, 0x33, 0x5F}));
 
   fake.clock.advance(5000);
   EXPECT_EQ(version.versionField.text(), u"") << "no answer: the field stays empty";

@@ -2,6 +2,8 @@
 // clock: what each sends and when, what it reads, and how each fault ends it.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "config/read_requests.h"
 #include "link/frame.h"
 #include "module/configuration_read.h"
@@ -140,7 +142,7 @@ TEST(ModuleNumbersRead, PacedAndRetried) {
   dropped.dropEvery = 3;
   Operations op(dropped, sampleState());
   std::optional<module::NumbersRead> read;
-  module::readNumbers(op.session, [&](const module::NumbersRead& r) { read = r; });
+  module::readNumbers(op.session, {}, [&](const module::NumbersRead& r) { read = r; });
   op.fake.clock.advance(20000);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->failure, Failure::None);
@@ -156,7 +158,7 @@ TEST(ModuleNumbersRead, ANumberThatNeverCameIsNamedNotEmpty) {
   silent.dropEvery = 1;
   Operations op(silent);
   std::optional<module::NumbersRead> read;
-  module::readNumbers(op.session, [&](const module::NumbersRead& r) { read = r; });
+  module::readNumbers(op.session, {}, [&](const module::NumbersRead& r) { read = r; });
   op.fake.clock.advance(20000);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->failure, Failure::NoAnswer);
@@ -215,19 +217,43 @@ TEST(ModuleConfigurationWrite, TheWriteOnTheLineWhenItIsLostIsNotWritten) {
   EXPECT_EQ(written->written.size() + written->notWritten.size(), 28u);
 }
 
-TEST(ModuleNumbersWrite, ChosenNumbersGoPacedAndNumberFiveHoldsItsStep) {
-  Operations op;
-  std::optional<module::NumbersWrite> written;
-  const auto start = op.fake.clock.now();
-  module::writeNumbers(op.session, wanted(), [](int n) { return n == 2; }, [&](const module::NumbersWrite& w) {
-    written = w;
-    EXPECT_EQ(op.fake.clock.now() - start, 5 + 5 + 200 + 5 + 200);
-  });
-  op.fake.clock.advance(2000);
-  ASSERT_TRUE(written);
-  EXPECT_EQ(written->written, std::vector<int>{2});
-  EXPECT_EQ(op.sendTimes(), std::vector<std::int64_t>{10});
-  EXPECT_EQ(op.line.module.state().phoneNumbers[2], "13912345678");
+TEST(ModuleNumbersWrite, EachTurnHoldsTheLineForWhatItDid) {
+  using module::NumberTurn;
+  struct Case {
+    std::array<NumberTurn::Kind, 5> turns;
+    std::int64_t ends;
+    std::vector<std::int64_t> sends;
+    std::vector<int> written, notWritten;
+  };
+  const Case cases[] = {
+      // Skipped numbers take 5 ms, a written one 200 ms, and number 5's step 200 ms.
+      {{NumberTurn::Skip, NumberTurn::Skip, NumberTurn::Write, NumberTurn::Skip, NumberTurn::Skip},
+       5 + 5 + 200 + 5 + 200, {10}, {2}, {}},
+      // A refused number sends nothing and still holds its 200 ms.
+      {{NumberTurn::Refuse, NumberTurn::Skip, NumberTurn::Write, NumberTurn::Skip, NumberTurn::Skip},
+       200 + 5 + 200 + 5 + 200, {205}, {2}, {0}},
+  };
+  for (const Case& c : cases) {
+    Operations op;
+    std::optional<module::NumbersWrite> written;
+    const auto start = op.fake.clock.now();
+    std::vector<int> asked;
+    const auto turn = [&](int n) {
+      asked.push_back(n);
+      return NumberTurn{c.turns[n], wanted().alarmNumbers[n].value_or("")};
+    };
+    module::writeNumbers(op.session, turn, [&](const module::NumbersWrite& w) {
+      written = w;
+      EXPECT_EQ(op.fake.clock.now() - start, c.ends);
+    });
+    op.fake.clock.advance(2000);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(written->written, c.written);
+    EXPECT_EQ(written->notWritten, c.notWritten);
+    EXPECT_EQ(op.sendTimes(), c.sends);
+    EXPECT_EQ(op.line.module.state().phoneNumbers[2], "13912345678");
+  }
 }
 
 TEST(ModuleSingleRequests, VersionAnalogRelayAndReset) {

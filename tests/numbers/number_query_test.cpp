@@ -1,15 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "tests/numbers/numbers_bench.h"
 
 namespace rx::test {
 namespace {
+
+// A module that answers every number at once, but those it is told to keep silent on.
+std::function<std::optional<Bytes>(const Bytes&)> numbersModule(std::string silent = {}) {
+  return [silent](const Bytes& request) -> std::optional<Bytes> {
+    const std::uint8_t code = request.at(10);
+    if (silent.find(static_cast<char>(code)) != std::string::npos) return std::nullopt;
+    return replyFrame(link::TelNum, {code, 0x01, 0x35, 0x00, 0x00, 0x00, std::uint8_t(code - '0')});
+  };
+}
 
 struct NumberQueryTest : NumbersBench, ::testing::Test {
   void query() { press(numbers.queryNumbersButton); }
 };
 
 TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
+  fake.port.respond(numbersModule());
   query();
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
@@ -32,8 +46,6 @@ TEST_F(NumberQueryTest, FiveQueries200MsApartUnderTheWaitDialog) {
   EXPECT_TRUE(locked());
   fake.clock.advance(1);
   EXPECT_TRUE(unlocked());
-  EXPECT_EQ(main.link.sequence.step, 0);
-  EXPECT_FALSE(numbers.stepTimer->enabled());
 
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
   EXPECT_EQ(sentFrames(), (std::vector<Bytes>{telNumQuery('1'), telNumQuery('2'), telNumQuery('3'),
@@ -52,23 +64,42 @@ TEST_F(NumberQueryTest, TheFieldsAreEmptiedAndUnmarkedFirst) {
 }
 
 TEST_F(NumberQueryTest, TheModulesAnswersFillTheFieldsWheneverTheyCome) {
-  fake.port.respond([](const Bytes& request) -> std::optional<Bytes> {
-    const std::uint8_t code = request.at(10);
-    if (code == '5') return std::nullopt;  // number 5 answers late, below
-    return replyFrame(link::TelNum, {code, 0x01, 0x35, 0x00, 0x00, 0x00, std::uint8_t(code - '0')});
-  });
+  fake.port.respond(numbersModule("5"));  // number 5 answers late, below
   query();
   fake.clock.advance(1000);
-  EXPECT_TRUE(unlocked());
   for (std::size_t index = 0; index < 4; ++index) {
     EXPECT_EQ(fields[index]->text(), Text(u"1350000000") + char16_t(u'1' + index));
     EXPECT_EQ(fields[index]->colour(), UnchangedColour);
   }
-  EXPECT_EQ(numbers.numberFields[4].text(), u"") << "a missing answer leaves its field empty";
+  EXPECT_EQ(numbers.numberFields[4].text(), u"");
+  EXPECT_TRUE(locked()) << "number 5 is still awaited";
 
   answer(link::TelNum, {0x35, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
-  EXPECT_EQ(numbers.numberFields[4].text(), u"13812345678") << "filled after the dialog closed";
+  EXPECT_EQ(numbers.numberFields[4].text(), u"13812345678");
+  EXPECT_TRUE(unlocked());
   EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+// A number that never comes is asked for again, three times in all, then named; its
+// field stays empty and unknown, never shown as a number the module holds.
+TEST_F(NumberQueryTest, ANumberThatNeverComesIsAskedAgainThenNamed) {
+  fake.port.respond(numbersModule("35"));
+  fake.boxes.expect(u"以下号码未能从模块读取：号码3、号码5\n请确认连接后重新点“查询号码”。");
+  query();
+  fake.clock.advance(20'000);
+  std::size_t threes = 0, fives = 0;
+  for (const Bytes& frame : sentFrames()) {
+    threes += frame == telNumQuery('3') ? 1 : 0;
+    fives += frame == telNumQuery('5') ? 1 : 0;
+  }
+  EXPECT_EQ(threes, 3u);
+  EXPECT_EQ(fives, 3u);
+  EXPECT_EQ(sentFrames().size(), 9u);
+  EXPECT_EQ(numbers.numberFields[2].text(), u"");
+  EXPECT_FALSE(numbers.marks.known(config::alarmNumberField(2)));
+  EXPECT_EQ(numbers.numberFields[3].text(), u"13500000004");
+  EXPECT_TRUE(unlocked());
+  EXPECT_GT(wait.resends(), 0);
 }
 
 TEST_F(NumberQueryTest, TheFrameCannotBeUsedWhileItRuns) {

@@ -42,9 +42,13 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
   fake.clock.advance(5);
   EXPECT_FALSE(wait.visible());
-  allMarksAre(UnchangedColour);
+  // Number 5's write holds the line: until its pause is over nobody knows it arrived.
+  EXPECT_EQ(numbers.numberFields[0].colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[2].colour(), UnchangedColour);
+  EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
   EXPECT_TRUE(locked());
   fake.clock.advance(200);
+  allMarksAre(UnchangedColour);
   EXPECT_TRUE(unlocked());
 
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 205, 410}));
@@ -53,27 +57,42 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(numbers.numberFields[0].text(), u"13800000001") << "the fields keep what was sent";
 }
 
-// Expected: the line goes after number 1 went out: the set stops, number 1 is unmarked,
-// numbers 3 and 5 keep their marks and are named; a new set says the line is lost.
+// Expected: the line goes and the set stops. A write whose pause had not ended when it
+// went is not known to have arrived: it keeps its mark and is named with the numbers
+// never sent; a new set says the line is lost.
+struct LossCase {
+  std::int64_t at;
+  const char16_t* named;
+  bool firstWritten;
+};
+
 TEST_F(NumberSetTest, TheLineLostMidwayStopsTheSetAndKeepsTheUnsentNumbersMarked) {
-  typeNumber(4, u"18800000005");
-  typeNumber(0, u"13800000001");
-  typeNumber(2, u"15900000003");
-  set();
-  fake.clock.advance(100);
-  fake.boxes.expect(u"与串口的连接已断开（gone），请点“设置串口”重新连接！\n以下更改未写入模块：号码3、号码5");
-  fake.port.fail(u"gone");
-  EXPECT_TRUE(unlocked());
-  EXPECT_FALSE(wait.visible());
-  fake.clock.advance(2000);
-  EXPECT_EQ(fake.port.sent.size(), 1u);
-  EXPECT_EQ(numbers.numberFields[0].colour(), UnchangedColour);
-  EXPECT_EQ(numbers.numberFields[2].colour(), ChangedColour);
-  EXPECT_EQ(numbers.numberFields[4].colour(), ChangedColour);
-  fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！");
-  set();
-  EXPECT_EQ(fake.port.sent.size(), 1u);
-  EXPECT_TRUE(unlocked());
+  const LossCase cases[] = {
+      {100, u"号码1、号码3、号码5", false},  // number 1's write holds the line
+      {300, u"号码3、号码5", true},          // number 1 held it to its end, number 3 holds it
+  };
+  for (const LossCase& c : cases) {
+    SCOPED_TRACE(c.at);
+    NumbersBench bench;
+    bench.typeNumber(4, u"18800000005");
+    bench.typeNumber(0, u"13800000001");
+    bench.typeNumber(2, u"15900000003");
+    bench.press(bench.numbers.setNumbersButton);
+    bench.fake.clock.advance(c.at);
+    bench.fake.boxes.expect(u"与串口的连接已断开（gone），请点“设置串口”重新连接！\n以下更改未写入模块：" + Text(c.named));
+    bench.fake.port.fail(u"gone");
+    EXPECT_TRUE(bench.unlocked());
+    EXPECT_FALSE(bench.wait.visible());
+    bench.fake.clock.advance(2000);
+    EXPECT_EQ(bench.numbers.numberFields[0].colour(), c.firstWritten ? UnchangedColour : ChangedColour);
+    EXPECT_EQ(bench.numbers.numberFields[2].colour(), ChangedColour);
+    EXPECT_EQ(bench.numbers.numberFields[4].colour(), ChangedColour);
+    const std::size_t sent = bench.fake.port.sent.size();
+    bench.fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！");
+    bench.press(bench.numbers.setNumbersButton);
+    EXPECT_EQ(bench.fake.port.sent.size(), sent);
+    EXPECT_TRUE(bench.unlocked());
+  }
 }
 
 TEST_F(NumberSetTest, AMarkedEmptyFieldTakesTheDefaultNumberOnYes) {
@@ -166,17 +185,15 @@ TEST_F(NumberSetTest, ABoxHoldsTheSequenceUntilItIsClosed) {
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 5400})) << "200 ms after the box closed";
 }
 
-// Only the query-all waits for answers: a late answer of an alarm-channel query that
-// comes during a number sequence moves neither its counter nor the query-all's timer.
+// A late answer of an alarm-channel query that comes during the number set is no answer
+// of anything it sends: every number still goes at its time.
 TEST_F(NumberSetTest, AStrayChannelAnswerSkipsNoNumber) {
   for (std::size_t index = 0; index < numbers::NumberCount; ++index)
     typeNumber(index, u"1380000000" + Text(1, char16_t(u'1' + index)));
   set();
   fake.clock.advance(10);
   answer(link::Alarm, {3, 5});
-  EXPECT_EQ(main.link.sequence.step, numbers::NumberSet::FirstStep);
   answer(link::MsgV, {0x80});
-  EXPECT_FALSE(main.link.queryStepTimer->enabled());
   fake.clock.advance(1000);
   ASSERT_EQ(fake.port.sent.size(), 5u);
   EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));

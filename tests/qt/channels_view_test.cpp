@@ -197,7 +197,6 @@ TEST_F(ChannelsViewTest, TheSpaceBarTogglesABoxWithoutMarkingIt) {
   ASSERT_NE(enabled, nullptr);
   QTest::keyClick(enabled, Qt::Key_Space);
   EXPECT_EQ(table.enabledBoxes[8].value(), 1);
-  EXPECT_EQ(table.enableBits, 0x100);
   EXPECT_EQ(table.enabledBoxes[8].colour(), UnchangedColour);
   EXPECT_NE(enabled->palette().color(QPalette::WindowText), Red);
 }

@@ -107,6 +107,7 @@ TEST_F(PasswordViewTest, TwoChineseCharactersFromAnInputMethodGoOutAndComeBack) 
 // An answer the field could not hold as it came shows what the core holds, unit for unit.
 TEST_F(PasswordViewTest, AnUnshowableAnswerShowsTheReplacementCharacter) {
   ASSERT_NE(edit, nullptr);
+  password.queryButton.press();
   answer(link::PWS, {0x00, 0x00, 0xD8, 0x3D});
   const QString replaced = QString(QChar(config::ReplacementCharacter));
   EXPECT_EQ(edit->text(), replaced + replaced);
@@ -122,6 +123,7 @@ TEST_F(MaintenanceViewTest, TheVersionFieldIsNamedReadOnlyAndCentred) {
   QPushButton* query = button(*frame, QStringLiteral("查询版本"));
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(query->toolTip(), QStringLiteral("仅设置选中的号码！"));
+  QTest::mouseClick(query, Qt::LeftButton);
   answer(link::SoftVer, {'V', '2', '.', '1', 0x80, '7'});
   EXPECT_EQ(edit->text(), QStringLiteral("V2.1") + QChar(config::ReplacementCharacter) + "7");
 }

@@ -109,6 +109,7 @@ TEST_F(NumbersViewTest, AnAnsweredNumberIsShownUnmarked) {
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(button(QStringLiteral("查询号码")), Qt::LeftButton);
   EXPECT_EQ(fake.port.sent.size(), 1u);
+  fake.clock.advance(400);  // number 3 is asked for third
   answer(link::TelNum, {0x33, 0x01, 0x38, 0x12, 0x34, 0x56, 0x78});
   EXPECT_EQ(edit->text(), QStringLiteral("13812345678"));
   EXPECT_EQ(numbers.numberFields[2].colour(), UnchangedColour);
@@ -129,7 +130,9 @@ TEST(NumbersOnTheMainWindow, TheFrameIsOnPage1AndLockedWithTheTab) {
 
   tool.numbers.queryNumbersButton.press();
   EXPECT_FALSE(edit->isEnabled()) << "a running sequence locks the tab and the frame in it";
-  fake.clock.advance(1000);
+  // Nothing answers: each number is asked for three times, then all are named.
+  fake.boxes.expect(u"以下号码未能从模块读取：号码1、号码2、号码3、号码4、号码5\n请确认连接后重新点“查询号码”。");
+  fake.clock.advance(20'000);
   EXPECT_TRUE(edit->isEnabled());
 }
 

@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "numbers/set_tel_num.h"
-#include "numbers/telnum_set.h"
-#include "tests/link/link_fixture.h"
+// The tests a changed number passes at its turn, and the boxes that refuse it.
+#include "numbers/number_check.h"
 #include "tests/numbers/numbers_bench.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace rx::test {
 namespace {
 
-struct TelNumMessagesTest : LinkFixture, ::testing::Test {
+struct TelNumMessagesTest : ::testing::Test {
   ScriptedMessageBox boxes;
 
   void TearDown() override { EXPECT_TRUE(boxes.allAnswered()) << "a scripted box never came"; }
 };
-
-TEST_F(TelNumMessagesTest, ASetCarriesTheCodeAndElevenAsciiDigits) {
-  EXPECT_TRUE(numbers::sendNumberWrite(tx, boxes, u"313812345678"));
-  ASSERT_EQ(port.sent.size(), 1u);
-  const Bytes expected{0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F, 0x8F, 0x02, 0x01, 0x33,
-                       0x31, 0x33, 0x38, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38};
-  EXPECT_EQ(port.sent[0].bytes, expected);
-  EXPECT_EQ(tx.lastRequest().size(), 22u);
-}
 
 TEST_F(TelNumMessagesTest, TheLengthTestSendsNothingButACodeAndElevenDigits) {
   struct Case {
@@ -42,11 +32,10 @@ TEST_F(TelNumMessagesTest, TheLengthTestSendsNothingButACodeAndElevenDigits) {
   for (const Case& c : cases) {
     const Text text = c.text;
     boxes.expect(tooShortPrompt(c.code));
-    EXPECT_FALSE(numbers::sendNumberWrite(tx, boxes, text)) << utf8(text);
+    EXPECT_FALSE(numbers::acceptNumber(boxes, text)) << utf8(text);
     EXPECT_EQ(boxes.shown.back().flags, MbOk);
     EXPECT_EQ(boxes.shown.back().title, u"警告！");
   }
-  EXPECT_TRUE(port.sent.empty());
 }
 
 struct PrefixCase {
@@ -68,27 +57,23 @@ TEST_F(TelNumMessagesTest, ThePrefixMustBe13Or15Or18) {
   for (const PrefixCase& c : cases) {
     const Text text = c.text;
     boxes.expect(u"您输入的 号码" + text.substr(0, 1) + c.reason);
-    numbers::checkAndSendNumber(tx, boxes, text);
+    EXPECT_FALSE(numbers::acceptNumber(boxes, text));
     EXPECT_EQ(boxes.shown.back().flags, MbOk) << utf8(text);
     EXPECT_EQ(boxes.shown.back().title, AppTitle) << utf8(text);
   }
-  EXPECT_TRUE(port.sent.empty());
 }
 
 TEST_F(TelNumMessagesTest, APassingPrefixGoesOnToTheLengthTest) {
-  numbers::checkAndSendNumber(tx, boxes, u"113500000000");
-  numbers::checkAndSendNumber(tx, boxes, u"215912345678");
-  numbers::checkAndSendNumber(tx, boxes, u"318800000001");
-  ASSERT_EQ(port.sent.size(), 3u);
-  EXPECT_EQ(port.sent[1].bytes, telNumSet('2', "15912345678"));
+  for (const char16_t* passing : {u"113500000000", u"215912345678", u"318800000001"})
+    EXPECT_TRUE(numbers::acceptNumber(boxes, passing));
+  EXPECT_TRUE(boxes.shown.empty());
 
   boxes.expect(tooShortPrompt(u"4"));
-  numbers::checkAndSendNumber(tx, boxes, u"41350000");
+  EXPECT_FALSE(numbers::acceptNumber(boxes, u"41350000"));
   boxes.expect(tooShortPrompt(u"5"));
-  numbers::checkAndSendNumber(tx, boxes, u"51");
+  EXPECT_FALSE(numbers::acceptNumber(boxes, u"51"));
   boxes.expect(tooShortPrompt(u"1"));
-  numbers::checkAndSendNumber(tx, boxes, u"1");
-  EXPECT_EQ(port.sent.size(), 3u);
+  EXPECT_FALSE(numbers::acceptNumber(boxes, u"1"));
 }
 
 }  // namespace
