@@ -159,6 +159,7 @@ void PortWindow::completeHandshake() {
   wait_.hideAndReset();
   hide();
   main_.show();
+  linked();
 }
 
 }  // namespace rx::app

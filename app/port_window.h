@@ -51,6 +51,8 @@ class PortWindow : public Window {
   void hideProgressDialog();
   // The first answer after connecting: hands over to the main window.
   void completeHandshake();
+  // A module answered a connect: whatever the screen shows is not known to be in it.
+  Event<> linked;
 
  private:
   void onLoad();

@@ -54,6 +54,7 @@ ChannelTable::ChannelTable(app::Windows& windows)
       voltsUnit(&channelFrame, u"V"),
       queryAllButton(&channelFrame, RX_TR("rx", "查  询")),
       setAllButton(&channelFrame, RX_TR("rx", "设  置")),
+      moduleNote(&channelFrame),
       alarmGroup(makeAlarmGroup()),
       stepGroups(makeStepGroups()) {
   setAllButton.setToolTip(RX_TR("rx", "重新设置所有参数！"));

@@ -72,6 +72,8 @@ class ChannelTable {
 
   Button queryAllButton;  // "查  询"
   Button setAllButton;    // "设  置"
+  // Empty, or says that what the table shows is not known to be in the module on the line.
+  Label moduleNote;
 
   // The write groups: count and interval, sent as soon as a set-all starts; then one
   // group a step of the set-all, in its order (the twelve messages, the twelve relay

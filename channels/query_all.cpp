@@ -1,6 +1,7 @@
 #include "channels/query_all.h"
 
 #include "channels/channel_table.h"
+#include "channels/module_change.h"
 #include "channels/shown_answer.h"
 #include "config/read_requests.h"
 #include "module/configuration_read.h"
@@ -64,6 +65,7 @@ void QueryAll::sent(int read, int send) {
 }
 
 void QueryAll::finish(bool answered) {
+  moduleKnown(table_);
   main_.unlock();
   wait_.hideAfterSequence();
   ended(answered);

@@ -1,6 +1,7 @@
 #include "channels/set_all.h"
 
 #include "channels/channel_table.h"
+#include "channels/module_change.h"
 #include "channels/unknown_fields.h"
 #include "module/configuration_write.h"
 
@@ -21,6 +22,7 @@ SetAll::SetAll(ChannelTable& table)
 
 void SetAll::setAllClicked() {
   if (!main_.lineLoss.lineReady()) return;
+  if (!offerWholeTable(table_)) return;
   // A set goes out whole or not at all: a marked group that holds no valid value stops
   // it here, with its message, before anything is sent or locked.
   if (table_.refuseUnsendableSet()) return;
@@ -35,6 +37,7 @@ void SetAll::setAllClicked() {
   watch.stepEnded = [this](const module::StepEnd& step) { stepEnded(step); };
   module::writeConfiguration(session_, written, marked, std::move(watch), [this](const module::ConfigurationWrite& w) {
     if (w.failure == module::Failure::LineLost) return;  // the line loss gives the window back
+    moduleKnown(table_);
     main_.unlock();
     wait_.hideAfterSequence();
   });

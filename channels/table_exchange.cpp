@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "channels/channel_table.h"
+#include "channels/module_change.h"
 
 namespace rx::channels {
 
@@ -15,6 +16,7 @@ TableExchange::TableExchange(ChannelTable& table) : queryAll(table), setAll(tabl
     if (table.windows.main.lineLoss.lineReady()) queryAll.start();
   });
   table.setAllButton.click.connect([this] { setAll.setAllClicked(); });
+  table.windows.portWindow.linked.connect([&table] { forgetModule(table); });
 }
 
 }  // namespace rx::channels

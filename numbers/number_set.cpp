@@ -22,6 +22,15 @@ bool NumberSet::changed(std::size_t index) const { return marks_.marked(numberFi
 bool NumberSet::changedAndEmpty(std::size_t index) const { return changed(index) && fields_[index]->text().empty(); }
 
 void NumberSet::start() {
+  bool anyChanged = false;
+  for (std::size_t i = 0; i < NumberCount; ++i) anyChanged = anyChanged || changed(i);
+  // Nothing to send: say so, and offer what an operator moving down a row of modules wants.
+  if (!anyChanged) {
+    if (msgBox(windows_.main.platform.boxes, RX_TR("rx", "没有更改的号码需要写入模块。是否将显示的全部号码写入模块？"),
+               MbYesNo | MbQuestion) != IdYes)
+      return;
+    for (std::size_t i = 0; i < NumberCount; ++i) marks_.setMarked(numberField(i), true);
+  }
   bool anyChangedAndEmpty = false;
   for (std::size_t i = 0; i < NumberCount; ++i) anyChangedAndEmpty = anyChangedAndEmpty || changedAndEmpty(i);
   if (anyChangedAndEmpty) {

@@ -15,8 +15,9 @@ class NumberSet {
  public:
   NumberSet(app::Windows& windows, const NumberFields& fields, NumberMarks& marks);
 
-  // Offers the default number for changed empty fields (No ends here), then locks the
-  // window and writes.
+  // With nothing changed, offers to write every number shown (No ends here); then offers
+  // the default number for changed empty fields (No ends here), locks the window and
+  // writes.
   void start();
   // The line is lost: the names of the numbers still marked are added.
   void keepUnsent(std::vector<Text>& unsent);

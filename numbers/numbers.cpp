@@ -30,6 +30,8 @@ Numbers::Numbers(app::Windows& windows)
     if (windows_.main.lineLoss.lineReady()) set_.start();
   });
   windows.main.lineLoss.stopping.connect([this](std::vector<Text>& unsent) { set_.keepUnsent(unsent); });
+  // Another module may be on the line now: the numbers shown are not known to be in it.
+  windows.portWindow.linked.connect([this] { marks.forgetAll(); });
 }
 
 config::Configuration Numbers::shown() {

@@ -3,6 +3,7 @@
 // kept as state beside the controls. The text colour shows the change mark and is set
 // whenever the mark is; nothing reads a colour to learn a mark.
 
+#include <algorithm>
 #include <map>
 #include <variant>
 #include <vector>
@@ -35,6 +36,12 @@ class FieldMarks {
     return field.learned || field.marked;
   }
   void learn(const Key& key) { fields_.at(key).learned = true; }
+  bool anyKnown() const {
+    return std::any_of(order_.begin(), order_.end(), [this](const Key& key) { return known(key); });
+  }
+  bool allKnown() const {
+    return std::all_of(order_.begin(), order_.end(), [this](const Key& key) { return known(key); });
+  }
   void forgetAll() {
     for (auto& entry : fields_) entry.second.learned = false;
   }

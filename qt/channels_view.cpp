@@ -145,6 +145,10 @@ QGroupBox* makeChannelFrame(ChannelTable& table, QWidget* parent) {
   grid->setColumnStretch(MessageColumn, 1);
 
   layout->addLayout(commonLine(table, frame));
+  QLabel* note = makeLabel(table.moduleNote, frame);
+  note->setObjectName(QStringLiteral("moduleNote"));
+  note->setWordWrap(true);
+  layout->addWidget(note);
   return frame;
 }
 

@@ -658,10 +658,6 @@ Not written to the module: %2</translation>
         <translation>Serial port: %1 (disconnected)</translation>
     </message>
     <message>
-        <source>以下字段为空，将按默认值写入模块：%1 是否继续？</source>
-        <translation>These fields are empty and will be written with their defaults: %1. Continue?</translation>
-    </message>
-    <message>
         <source>配置文件“%1”第 %2 行，“%3”：%4</source>
         <translation>Configuration file &quot;%1&quot; line %2, &quot;%3&quot;: %4</translation>
     </message>
@@ -980,6 +976,22 @@ Not written to the module: %2</translation>
 请确认连接后重新点“查询号码”。</source>
         <translation>These numbers could not be read from the module: %1
 Check the connection, then click “Query numbers” again.</translation>
+    </message>
+    <message>
+        <source>显示的参数未从当前连接的模块读取：点“查  询”读取，或点“设  置”将其写入。</source>
+        <translation>The settings shown were not read from the module now connected: click “Query” to read them, or “Set” to write them.</translation>
+    </message>
+    <message>
+        <source>没有更改需要写入模块。是否将显示的全部参数写入模块？</source>
+        <translation>There are no changes to write. Write all the settings shown to the module?</translation>
+    </message>
+    <message>
+        <source>以下字段未从模块读取或为空，将按括号中的值写入模块：%1 是否继续？</source>
+        <translation>These fields were not read from the module or are empty, and will be written as shown in brackets: %1 Continue?</translation>
+    </message>
+    <message>
+        <source>没有更改的号码需要写入模块。是否将显示的全部号码写入模块？</source>
+        <translation>There are no changed numbers to write. Write all the numbers shown to the module?</translation>
     </message>
 </context>
 </TS>

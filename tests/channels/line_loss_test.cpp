@@ -33,6 +33,7 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
   // The operator's edits of the reported session: count 7, m1..m4 into DI1..DI4, DI3 ticked.
   void editAsTheOperator() {
     table.alarmCount.setText(u"7");
+    table.alarmInterval.setText(u"5");
     table.marks.setMarked({config::Field::AlarmCount}, true);
     for (int i = 0; i < 4; ++i) {
       table.messageFields[i].setText(u"m" + config::ChannelCode(i));
@@ -110,6 +111,12 @@ TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWrite
 
   reconnect();
   EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
+  // Another module may be on the line: what was only read or written before is asked about.
+  fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：DI1 通道有效 (未选中)、DI2 通道有效 (未选中)、"
+                    u"DI4 通道有效 (未选中)、AI1高 通道有效 (未选中)、AI2高 通道有效 (未选中)、AI3高 通道有效 (未选中)、"
+                    u"AI4高 通道有效 (未选中)、AI1低 通道有效 (未选中)、AI2低 通道有效 (未选中)、AI3低 通道有效 (未选中)、"
+                    u"AI4低 通道有效 (未选中) 是否继续？",
+                    IdYes);
   press(table.setAllButton);
   fake.clock.advance(20000);
   const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::AlarmMsg,

@@ -77,6 +77,7 @@ TEST_P(RoundTripTest, EveryEditComesBack) {
   ASSERT_EQ(table.thresholdFields[0].text(), u"8.0") << "the module's own values are read first";
   editEverything();
   const Snapshot edited = snapshot(table);
+  fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：AI4低 报警信息 (“”) 是否继续？", IdYes);
   run(table.setAllButton);
   EXPECT_EQ(snapshot(table), edited);
   EXPECT_TRUE(allColoured(UnchangedColour));
@@ -89,7 +90,7 @@ TEST_P(RoundTripTest, EveryEditComesBack) {
   EXPECT_EQ(state.channels[4].relay, 3);
   EXPECT_FALSE(state.channels[2].enabled);
   EXPECT_EQ(state.diLevels, 0x0D);
-  EXPECT_TRUE(fake.boxes.shown.empty());
+  EXPECT_EQ(fake.boxes.shown.size(), 1u) << "only the question about the emptied message";
 }
 
 // The last run left 5 ms before the first step; the Alarm write that the click sends is
@@ -103,7 +104,7 @@ TEST_P(RoundTripTest, TheWriteAfterTheClicksAlarmWriteIsAFrameOfItsOwn) {
 
   table.alarmCount.typeText(u"7");
   table.messageFields[0].typeText(u"乙");
-  fake.boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
+  fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   run(table.setAllButton);
   EXPECT_EQ(line.frames, sentFrames());
   EXPECT_EQ(line.module.state().alarmCount, 7);

@@ -55,29 +55,56 @@ TEST_F(SetAllTest, TheWindowsCloseButtonIsRefusedUntilTheSetAllEnds) {
   EXPECT_EQ(fake.program.ends, 1);
 }
 
-TEST_F(SetAllTest, NothingMarkedSendsNothingIn27StepsOf5Ms) {
+// Expected: with nothing marked the click says so and offers to write everything shown;
+// No sends nothing and locks nothing, Yes writes every group.
+TEST_F(SetAllTest, NothingMarkedSaysSoAndOffersToWriteEverything) {
+  const Text offer = u"没有更改需要写入模块。是否将显示的全部参数写入模块？";
+  fillAndMarkAll();
+  table.markAll(false);
+  knowEveryField();
+  fake.boxes.expect(offer, IdNo);
+  press(table.setAllButton);
+  fake.clock.advance(2000);
+  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(wait.visible());
+  EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbQuestion);
+
+  fake.boxes.expect(offer, IdYes);
+  press(table.setAllButton);
+  fake.clock.advance(20'000);
+  EXPECT_EQ(fake.port.sent.size(), 28u);
+  EXPECT_TRUE(allColoured(UnchangedColour));
+  EXPECT_TRUE(unlocked());
+}
+
+// Expected: the steps before the one marked group pass 5 ms apart, the bar moving with
+// each, and the window comes back when the group's pause is over.
+TEST_F(SetAllTest, SkippedStepsTake5MsEachAndMoveTheBar) {
   recordTimedBar();
+  table.windowCoefficient.typeText(u"1");
   press(table.setAllButton);
   EXPECT_TRUE(locked());
   EXPECT_TRUE(wait.visible());
   EXPECT_EQ(wait.owner(), &main);
   EXPECT_TRUE(wait.progressTimer->enabled());
-  fake.clock.advanceTo(start + 500 + 5 * 27 - 1);
+  const std::int64_t end = 500 + 5 * 26 + 200;
+  fake.clock.advanceTo(start + end - 1);
   while (wait.captionStep() != 5) wait.captionTimer->tick();  // the caption animation somewhere in its round
   fake.clock.advance(1);
   EXPECT_EQ(wait.captionStep(), 0) << "the end step starts the animation afresh";
   fake.clock.advance(2000);
 
-  EXPECT_TRUE(fake.port.sent.empty());
+  EXPECT_EQ(sendTimes(), std::vector<std::int64_t>{500 + 5 * 26});
   std::vector<std::pair<std::int64_t, int>> expected;
-  for (int k = 0; k < 25; ++k) expected.emplace_back(500 + 5 * k, 3 * (k + 1));  // steps 200..176
-  expected.emplace_back(500 + 5 * 25, 100);                                      // step 175
-  expected.emplace_back(500 + 5 * 27, 0);                                        // the end step
+  for (int k = 0; k < 25; ++k) expected.emplace_back(500 + 5 * k, 3 * (k + 1));  // the steps before the enable boxes
+  expected.emplace_back(500 + 5 * 25, 100);                                      // the enable boxes fill the bar
+  expected.emplace_back(end, 0);                                                 // the end
   EXPECT_EQ(bar, expected);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progress(), 100);
-  EXPECT_EQ(windows.session.firstStepMs, 5);
+  EXPECT_EQ(windows.session.firstStepMs, 200);
 }
 
 TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
@@ -87,6 +114,7 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     Bytes write;
     std::int64_t at;  // after the press
     std::function<void(ExchangeBench&)> check;
+    const char16_t* emptied = nullptr;  // what the question before the write names
   };
   const Case cases[] = {
       {"only the count, the interval empty", [](ExchangeBench& b) { b.table.alarmCount.typeText(u"4"); },
@@ -95,7 +123,8 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
          EXPECT_EQ(b.table.alarmInterval.text(), u"5");
          EXPECT_EQ(b.table.alarmCount.colour(), UnchangedColour);
          EXPECT_EQ(b.table.alarmInterval.colour(), UnchangedColour);
-       }},
+       },
+       u"报警时间间隔 (5 min)"},
       {"only the AI4低 threshold",
        [](ExchangeBench& b) {
          b.table.thresholdFields[0].setText(u"1.5");
@@ -108,7 +137,9 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
        [](ExchangeBench& b) {
          for (int k = 1; k <= 6; ++k) EXPECT_EQ(b.table.thresholdFields[k].text(), u"0.0") << k;
          for (const config::FieldId& id : b.table.stepGroups[24].fields) EXPECT_EQ(b.colourOf(id), UnchangedColour);
-       }},
+       },
+       u"AI2高 报警电平 (0.0 V)、AI3高 报警电平 (0.0 V)、AI4高 报警电平 (0.0 V)、AI1低 报警电平 (0.0 V)、"
+       u"AI2低 报警电平 (0.0 V)、AI3低 报警电平 (0.0 V)"},
       {"only number 3 of AI4高",
        [](ExchangeBench& b) {
          b.table.relayBoxes[7].setText(u"继电器2");
@@ -135,7 +166,8 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
          b.table.messageFields[5].typeKey(KeyBackspace);
        },
        writeRequest(link::AlarmMsg, {'6', 0}), 500 + 5 * 5,
-       [](ExchangeBench& b) { EXPECT_EQ(b.table.messageFields[5].colour(), UnchangedColour); }},
+       [](ExchangeBench& b) { EXPECT_EQ(b.table.messageFields[5].colour(), UnchangedColour); },
+       u"AI2高 报警信息 (“”)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,6 +175,7 @@ TEST_F(SetAllTest, EachMarkedGroupSendsItsRequestAndClearsItsMarks) {
     b.table.markAll(false);
     b.knowEveryField();
     c.edit(b);
+    if (c.emptied) b.fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：" + Text(c.emptied) + u" 是否继续？", IdYes);
     b.press(b.table.setAllButton);
     b.fake.clock.advance(2000);
     EXPECT_EQ(b.sentFrames(), std::vector<Bytes>{c.write});
@@ -207,6 +240,7 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
     const char* name;
     std::function<void()> edit;
     std::int64_t firstSend;
+    const char16_t* emptied = nullptr;  // what the question before the write names
   };
   const Run runs[] = {
       {"first run: the design interval", [&] { table.windowCoefficient.typeText(u"1"); }, 500 + 26 * 5},
@@ -219,12 +253,13 @@ TEST_F(SetAllTest, TheNextRunStartsAfterTheWaitTheLastRunLeft) {
          table.alarmCount.typeText(u"2");
          table.messageFields[0].typeText(u"土");
        },
-       200},
+       200, u"报警时间间隔 (5 min)"},
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.name);
     fake.port.sent.clear();
     run.edit();
+    if (run.emptied) fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：" + Text(run.emptied) + u" 是否继续？", IdYes);
     press(table.setAllButton);
     fake.clock.advance(10'000);
     ASSERT_FALSE(fake.port.sent.empty());

@@ -44,12 +44,24 @@ const UnknownFieldsCase Cases[] = {
      [](channels::ChannelTable& t) { tick(t.number3Boxes[1]); },
      u"DI2 报警继电器 (无)、DI2 号码5 (未选中)、DI2 号码4 (未选中)、DI2 号码2 (未选中)、DI2 号码1 (未选中)"},
     {"AMessage", [](channels::ChannelTable& t) { t.messageFields[2].typeText(u"m3"); }, nullptr},
-    {"AMessageEmptiedOnPurpose",
+    // An emptied field is asked about too, whoever emptied it.
+    {"AMessageEmptied",
      [](channels::ChannelTable& t) {
        t.messageFields[2].typeText(u"m");
        t.messageFields[2].setText({});
      },
-     nullptr},
+     u"DI3 报警信息 (“”)"},
+    {"AThresholdEmptied",
+     [](channels::ChannelTable& t) {
+       for (int i = config::DigitalInputCount; i < config::ChannelCount; ++i)
+         t.marks.learn({config::Field::Threshold, i});
+       for (int i = 0; i < config::DigitalInputCount; ++i) t.marks.learn({config::Field::Level, i});
+       for (TextBox& threshold : t.thresholdFields) threshold.setText(u"1.0");
+       t.thresholdFields[3].typeKey(KeyBackspace);
+       t.thresholdFields[3].typeKey(KeyBackspace);
+       t.thresholdFields[3].typeKey(KeyBackspace);
+     },
+     u"AI4高 报警电平 (0.0 V)"},
 };
 
 struct UnknownFieldsTest : ExchangeBench, ::testing::TestWithParam<UnknownFieldsCase> {
@@ -65,7 +77,7 @@ TEST_P(UnknownFieldsTest, TheQuestionNamesTheUnknownFieldsOfTheGroupsToWrite) {
   const std::vector<Text> marked = marks();
   ASSERT_FALSE(marked.empty());
   if (GetParam().unknown) {
-    Text question = u"以下字段为空，将按默认值写入模块：";
+    Text question = u"以下字段未从模块读取或为空，将按括号中的值写入模块：";
     question += GetParam().unknown;
     question += u" 是否继续？";
     fake.boxes.expect(question, IdNo);

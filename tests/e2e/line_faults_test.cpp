@@ -67,7 +67,7 @@ TEST_F(LineFaultTest, LineClosedDuringASetAllWhatIsLeftStaysMarkedAndANewConnect
   services.port.failed.connect([&failures](const Text& reason) { failures.push_back(reason); });
   type(field("alarmCountField"), "7");
   for (int i = 0; i < 4; ++i) type(field("messageField", i), QStringLiteral("m%1").arg(i + 1));
-  boxes.expect(u"以下字段为空，将按默认值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
+  boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：报警时间间隔 (5 min) 是否继续？", IdYes);
   boxes.expectAround(LineLost, u"以下更改未写入模块：DI1 报警信息、DI2 报警信息、DI3 报警信息、DI4 报警信息");
   click(*named<QPushButton>("setAllButton"));
   EXPECT_FALSE(views.main().close()) << "refused without a question while it writes";
@@ -98,7 +98,7 @@ Text defaultsQuestion() {
   for (int i = 0; i < 4; ++i) unknown.push_back(Text(rows[i]) + u" 报警电平 (高)");
   for (int i = 5; i < 12; ++i) unknown.push_back(Text(rows[i]) + u" 报警电平 (0.0 V)");
   for (int i = 1; i < 12; ++i) unknown.push_back(Text(rows[i]) + u" 通道有效 (未选中)");
-  Text question = u"以下字段为空，将按默认值写入模块：";
+  Text question = u"以下字段未从模块读取或为空，将按括号中的值写入模块：";
   for (std::size_t k = 0; k < unknown.size(); ++k) question += (k > 0 ? u"、" : u"") + unknown[k];
   return question + u" 是否继续？";
 }

@@ -215,6 +215,8 @@ TEST_F(FilesTest, AFailedSaveNamesTheFileAndKeepsWhatWasThere) {
 TEST_F(FilesTest, CompareReadsTheModuleListsAndHighlightsWhatDiffersAndWritesNothing) {
   FilesBench bench;
   enterConfiguration(bench.screen, everyFieldKnown());
+  bench.fake.boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：DI1 报警信息 (“”)、AI2低 报警信息 (“”) 是否继续？",
+                          IdYes);
   bench.writeMarked();
   bench.files.save(file);
 

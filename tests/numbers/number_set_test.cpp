@@ -12,19 +12,27 @@ struct NumberSetTest : NumbersBench, ::testing::Test {
   }
 };
 
-TEST_F(NumberSetTest, NothingMarkedAsksAndSendsNothing) {
+// Expected: with nothing changed the click says so and offers to write every number
+// shown; No sends nothing and locks nothing, Yes writes them all.
+TEST_F(NumberSetTest, NothingMarkedSaysSoAndOffersToWriteEveryNumber) {
+  const Text offer = u"没有更改的号码需要写入模块。是否将显示的全部号码写入模块？";
+  for (std::size_t index = 0; index < numbers::NumberCount; ++index)
+    typeNumber(index, u"1380000000" + Text(1, char16_t(u'1' + index)));
+  numbers.marks.markAll(false);
+  fake.boxes.expect(offer, IdNo);
   set();
-  EXPECT_TRUE(locked());
-  EXPECT_TRUE(wait.visible());
-  fake.clock.advance(20);
-  EXPECT_FALSE(wait.visible()) << "through five unchanged numbers 5 ms apart";
-  fake.clock.advance(199);
-  EXPECT_TRUE(locked());
-  fake.clock.advance(1);
+  fake.clock.advance(2000);
   EXPECT_TRUE(unlocked());
   EXPECT_TRUE(fake.port.sent.empty());
-  EXPECT_TRUE(fake.boxes.shown.empty());
+  EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbQuestion);
+
+  fake.boxes.expect(offer, IdYes);
+  set();
+  fake.clock.advance(2000);
+  EXPECT_EQ(sendTimes(), (std::vector<std::int64_t>{0, 200, 400, 600, 800}));
+  EXPECT_EQ(fake.port.sent[4].bytes, telNumSet('5', "13800000005"));
   allMarksAre(UnchangedColour);
+  EXPECT_TRUE(unlocked());
 }
 
 TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
@@ -148,6 +156,7 @@ TEST_F(NumberSetTest, PastedNonDigitsAreNeverSent) {
   numbers.numberFields[0].paste(u"1x800000001");
   numbers.numberFields[1].paste(u"13 00000002");
   numbers.numberFields[2].paste(u"a3800000003");
+  fake.boxes.expect(u"没有更改的号码需要写入模块。是否将显示的全部号码写入模块？", IdNo);
   set();
   fake.clock.advance(1000);
   EXPECT_TRUE(fake.port.sent.empty()) << "pasting marks nothing";

@@ -99,18 +99,23 @@ TEST(WireSetAll, NothingOrOneGroupMarked) {
     bool markSixthMessage;
     Table wire;
   };
+  // With nothing marked the click says so and offers to write everything; No leaves the
+  // line and the window alone.
   const Case cases[] = {
-      {"nothing marked", false, {{635, GivenBack}}},
+      {"nothing marked", false, {}},
       {"only the message of channel 5", true, {{525, "1F 2F 3F 4F 5F 6F 7F 8F 04 01 36 01 70 6B"}, {930, GivenBack}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetAllBench bench;
-    if (c.markSixthMessage) bench.table.messageFields[5].typeText(u"火");
+    if (c.markSixthMessage)
+      bench.table.messageFields[5].typeText(u"火");
+    else
+      bench.fake.boxes.expect(u"没有更改需要写入模块。是否将显示的全部参数写入模块？", IdNo);
     bench.setAll();
     bench.runTo(20'000);
     EXPECT_TRUE(sameTable(c.wire, bench.wire()));
-    EXPECT_TRUE(bench.fake.boxes.shown.empty());
+    EXPECT_EQ(bench.fake.boxes.shown.size(), c.markSixthMessage ? 0u : 1u);
   }
 }
 
