@@ -987,7 +987,7 @@ Check the connection, then click “Query numbers” again.</translation>
     </message>
     <message>
         <source>以下字段未从模块读取或为空，将按括号中的值写入模块：%1 是否继续？</source>
-        <translation>These fields were not read from the module or are empty, and will be written as shown in brackets: %1 Continue?</translation>
+        <translation>These fields were not read from the module or are empty, and will be written as shown in brackets: %1. Continue?</translation>
     </message>
     <message>
         <source>没有更改的号码需要写入模块。是否将显示的全部号码写入模块？</source>

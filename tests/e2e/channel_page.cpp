@@ -63,6 +63,8 @@ sim::ModuleState ChannelPage::editEveryKind(const sim::ModuleState& before, int 
   after.channels[5].message = v.ai2HighMessage;
   retype(field("messageField", 11), "");
   after.channels[11].message.clear();
+  // An emptied field is named before the write that empties it in the module too.
+  boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：AI4低 报警信息 (“”) 是否继续？", IdYes);
   // DI2 and DI3 the other way round.
   for (int k : {1, 2}) {
     const bool high = before.diLevels >> k & 1;

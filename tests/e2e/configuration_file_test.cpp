@@ -97,6 +97,8 @@ TEST_F(ConfigurationFileTest, AModuleSavedAndOpenedOntoAnotherLeavesBothHoldingT
   showPage(ChannelPage);
   readModule(b);  // the screen shows B, so only the file can bring A's values
   pressWithFile(QStringLiteral("打开配置…"), file);
+  // A's DI2 message is empty: the question names it before B's is emptied.
+  boxes.expect(u"以下字段未从模块读取或为空，将按括号中的值写入模块：DI2 报警信息 (“”) 是否继续？", IdYes);
   pressAndWaitFor(button("设  置"), SequenceMs);
   pressAndWaitFor(button("设置号码"), NumbersMs);
 

@@ -70,7 +70,7 @@ TEST_F(EnglishTest, TrafficLogAndComposedQuestionsReadInEnglish) {
   pressAndWaitFor(QStringLiteral("Set"));
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(qt::shown(boxes.shown.back().prompt),
-            "These fields are empty and will be written with their defaults: DI1 Alarm level (High), "
+            "These fields were not read from the module or are empty, and will be written as shown in brackets: DI1 Alarm level (High), "
             "DI2 Alarm level (High), DI3 Alarm level (High), DI4 Alarm level (High), AI2 high Alarm level (0.0 V), "
             "AI3 high Alarm level (0.0 V), AI4 high Alarm level (0.0 V), AI1 low Alarm level (0.0 V), "
             "AI2 low Alarm level (0.0 V), AI3 low Alarm level (0.0 V), AI4 low Alarm level (0.0 V). Continue?");
