@@ -12,7 +12,7 @@ namespace rx::config {
 // A file's bytes, or why they could not be had.
 struct FileRead {
   std::string text;
-  int error = 0;           // the C library's error number
+  int error = 0;            // the C library's error number
   bool notRegular = false;  // something else took the file's place since it was looked at
   bool tooLarge = false;    // it grew past the limit meanwhile
 
