@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/file_format.h"
+#include "platform/local_time.h"
 
 namespace rx::batch {
 namespace {
@@ -54,9 +55,8 @@ std::string isoTime(const std::tm& local, long offsetSeconds) {
 
 std::string isoLocalTime(std::chrono::system_clock::time_point when) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return isoTime(local, local.tm_gmtoff);
+  const std::tm local = localTime(seconds);
+  return isoTime(local, utcOffsetSeconds(local, seconds));
 }
 
 std::uint64_t fnv1a64(std::string_view bytes) {

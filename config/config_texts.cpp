@@ -5,6 +5,31 @@
 #include <cstring>
 
 namespace rx::config {
+namespace {
+
+// glibc names every error number; elsewhere those a file operation can give are named here.
+const char* errorSymbol(int error) {
+#ifdef __GLIBC__
+  return ::strerrorname_np(error);
+#else
+  static constexpr struct {
+    int error;
+    const char* symbol;
+  } Symbols[] = {
+      {EPERM, "EPERM"},   {ENOENT, "ENOENT"}, {EINTR, "EINTR"},   {EIO, "EIO"},       {ENXIO, "ENXIO"},
+      {EBADF, "EBADF"},   {EAGAIN, "EAGAIN"}, {ENOMEM, "ENOMEM"}, {EACCES, "EACCES"}, {EBUSY, "EBUSY"},
+      {EEXIST, "EEXIST"}, {EXDEV, "EXDEV"},   {ENODEV, "ENODEV"}, {ENOTDIR, "ENOTDIR"}, {EISDIR, "EISDIR"},
+      {EINVAL, "EINVAL"}, {ENFILE, "ENFILE"}, {EMFILE, "EMFILE"}, {EFBIG, "EFBIG"},   {ENOSPC, "ENOSPC"},
+      {ESPIPE, "ESPIPE"}, {EROFS, "EROFS"},   {EPIPE, "EPIPE"},   {ENAMETOOLONG, "ENAMETOOLONG"},
+      {ENOTEMPTY, "ENOTEMPTY"}, {EILSEQ, "EILSEQ"},
+  };
+  for (const auto& known : Symbols)
+    if (known.error == error) return known.symbol;
+  return nullptr;
+#endif
+}
+
+}  // namespace
 
 Text fileProblemText(const std::string& file, int line, const std::string& key, const Text& rule) {
   const Text name = fromUtf8(file);
@@ -46,7 +71,9 @@ Text systemErrorReason(int error) {
     case EROFS:
       return NoRightsReason;
     case ENOSPC:
+#ifdef EDQUOT  // no quotas in Windows' C library
     case EDQUOT:
+#endif
       return DiskFullReason;
     case EISDIR:
       return FolderReason;
@@ -61,7 +88,7 @@ Text systemErrorReason(int error) {
     case ENFILE:
       return TooManyFilesReason;
     default: {
-      const char* symbol = ::strerrorname_np(error);
+      const char* symbol = errorSymbol(error);
       return fillIn(RX_TR("rx", "系统错误 %1（%2）"),
                     {asciiText(std::to_string(error)), asciiText(symbol != nullptr ? symbol : "?")});
     }

@@ -1,36 +1,18 @@
 #include "config/configuration_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
 #include "config/config_texts.h"
+#include "config/file_access.h"
 
 namespace rx::config {
 namespace {
 
 struct CloseFile {
   void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// An open file descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
 };
 
 FileProblem wholeFileProblem(const std::filesystem::path& file, Text rule) {
@@ -40,8 +22,13 @@ FileProblem wholeFileProblem(const std::filesystem::path& file, Text rule) {
 // The reason of a failed write, or nothing.
 std::optional<Text> writeWhole(const std::filesystem::path& file, const std::string& contents) {
   errno = 0;
-  std::FILE* opened = std::fopen(file.c_str(), "wb");
-  if (!opened) return systemErrorReason(errno);
+  std::FILE* opened = openForWriting(file);
+  if (!opened) {
+    // Windows' C library says only "no access" of a folder.
+    const int reason = errno;
+    std::error_code error;
+    return std::filesystem::is_directory(file, error) ? Text(FolderReason) : systemErrorReason(reason);
+  }
   std::unique_ptr<std::FILE, CloseFile> out(opened);
   if (std::fwrite(contents.data(), 1, contents.size(), out.get()) != contents.size() ||
       std::fflush(out.get()) != 0)
@@ -58,27 +45,19 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file) {
   const auto cannotRead = [&file](const Text& reason) { return wholeFileProblem(file, cannotReadRule(reason)); };
   // Looked at before it is opened: opening a pipe would wait for a writer.
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) return cannotRead(readErrorReason(errno));
-  if (S_ISDIR(status.st_mode)) return cannotRead(FolderReason);
-  if (!S_ISREG(status.st_mode)) return cannotRead(NotRegularFileReason);
-  if (static_cast<std::uintmax_t>(status.st_size) > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);
-  // Opened without waiting and looked at again, in case a pipe took its place meanwhile.
-  const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (in.get() < 0) return cannotRead(readErrorReason(errno));
-  if (::fstat(in.get(), &status) != 0) return cannotRead(systemErrorReason(errno));
-  if (!S_ISREG(status.st_mode)) return cannotRead(NotRegularFileReason);
-  std::string text;
-  char block[65536];
-  for (;;) {
-    const ssize_t got = ::read(in.get(), block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return cannotRead(systemErrorReason(errno));
-    if (got == 0) break;
-    text.append(block, static_cast<std::size_t>(got));
-    if (text.size() > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);  // it grew meanwhile
-  }
-  DocumentResult result = readDocument(text);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (error) return cannotRead(readErrorReason(error.value()));
+  if (std::filesystem::is_directory(status)) return cannotRead(FolderReason);
+  if (!std::filesystem::is_regular_file(status)) return cannotRead(NotRegularFileReason);
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return cannotRead(readErrorReason(error.value()));
+  if (size > FileSizeLimit) return wholeFileProblem(file, TooLargeRule);
+  const FileRead read = readRegularFile(file, FileSizeLimit);
+  if (read.error != 0) return cannotRead(readErrorReason(read.error));
+  if (read.notRegular) return cannotRead(NotRegularFileReason);
+  if (read.tooLarge) return wholeFileProblem(file, TooLargeRule);
+  DocumentResult result = readDocument(read.text);
   if (result.problem) return FileProblem{file, result.problem->line, result.problem->key, result.problem->rule};
   return *result.document;
 }

@@ -16,3 +16,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The fuzzers, briefly, from their committed seeds.
 "$root/scripts/fuzz.sh"
+
+# The core's tests cross-built for Windows and run under wine.
+"$root/scripts/test-windows.sh"

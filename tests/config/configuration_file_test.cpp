@@ -2,65 +2,17 @@
 #include "config/configuration_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "config/config_texts.h"
-#include "tests/config/sample_configurations.h"
+#include "tests/config/configuration_file_fixture.h"
 
 namespace rx::test {
 namespace {
 
 namespace fs = std::filesystem;
 using config::FileProblem;
-
-// Root reads and writes anything: while this lives, it acts as a user without rights.
-struct AsUserWithoutRights {
-  const bool root = ::geteuid() == 0;
-  AsUserWithoutRights() {
-    if (root) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~AsUserWithoutRights() {
-    if (root) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-  AsUserWithoutRights(const AsUserWithoutRights&) = delete;
-  AsUserWithoutRights& operator=(const AsUserWithoutRights&) = delete;
-};
-
-struct ConfigurationFileTest : ::testing::Test {
-  fs::path folder = fs::temp_directory_path() /
-                    ("rx-config-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  config::ConfigurationDocument document{everyFieldKnown(), u"柜 2"};
-
-  ConfigurationFileTest() { fs::create_directories(folder); }
-  ~ConfigurationFileTest() override {
-    fs::permissions(folder, fs::perms::owner_all);
-    fs::remove_all(folder);
-  }
-
-  static void write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  // Only the file itself is left in the folder: nothing written beside it stays.
-  std::size_t filesInFolder() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-  }
-};
 
 TEST_F(ConfigurationFileTest, SavedThenLoaded) {
   const fs::path file = folder / "a.json";
@@ -88,13 +40,6 @@ TEST_F(ConfigurationFileTest, AProblemNamesTheFileTheLineTheKeyAndTheRule) {
 TEST_F(ConfigurationFileTest, FilesThatCannotBeReadAreRefusedWhole) {
   const fs::path large = folder / "large.json";
   write(large, std::string(config::FileSizeLimit + 1, ' '));
-  const fs::path locked = folder / "locked.json";
-  write(locked, "{}");
-  fs::permissions(locked, fs::perms::none);
-  // A pipe nobody writes to: opening it to read would wait for ever.
-  const fs::path pipe = folder / "pipe.json";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  fs::create_symlink(folder / "gone.json", folder / "dangling.json");
   const struct {
     fs::path file;
     rx::Text rule;
@@ -103,22 +48,9 @@ TEST_F(ConfigurationFileTest, FilesThatCannotBeReadAreRefusedWhole) {
       {folder, config::cannotReadRule(config::FolderReason)},
       {folder / "missing.json", config::cannotReadRule(config::FileNotFoundReason)},
       {folder / "missing" / "a.json", config::cannotReadRule(config::FileNotFoundReason)},
-      {folder / "dangling.json", config::cannotReadRule(config::FileNotFoundReason)},
       {large / "a.json", config::cannotReadRule(config::FileNotFoundReason)},  // a file taken for a folder
-      {locked, config::cannotReadRule(config::NoReadRightsReason)},
-      {pipe, config::cannotReadRule(config::NotRegularFileReason)},
-      {"/dev/null", config::cannotReadRule(config::NotRegularFileReason)},
   };
-  fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-  const AsUserWithoutRights user;
-  for (const auto& c : cases) {
-    const auto loaded = config::loadConfigurationFile(c.file);
-    ASSERT_TRUE(std::holds_alternative<FileProblem>(loaded)) << c.file;
-    const FileProblem& problem = std::get<FileProblem>(loaded);
-    EXPECT_EQ(problem.file, c.file);
-    EXPECT_EQ(problem.line, 0);
-    EXPECT_EQ(problem.rule, c.rule) << utf8(problem.rule);
-  }
+  for (const auto& c : cases) expectRefusedWhole(c.file, c.rule);
 }
 
 // The reasons are the tool's own words, in the operator's language; an error without
@@ -163,18 +95,6 @@ TEST_F(ConfigurationFileTest, AFailedSaveKeepsTheExistingFileAsItWas) {
   EXPECT_EQ(contents(file), "what was there");
 }
 
-TEST_F(ConfigurationFileTest, NoRightsInTheFolderIsRefusedAndTheFileKept) {
-  const fs::path file = folder / "locked.json";
-  write(file, "what was there");
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  const std::optional<FileProblem> problem = [&] {
-    const AsUserWithoutRights user;
-    return config::saveConfigurationFile(file, document);
-  }();
-  ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->rule, config::cannotSaveRule(config::NoRightsReason));
-  EXPECT_EQ(contents(file), "what was there");
-}
 
 }  // namespace
 }  // namespace rx::test

@@ -66,9 +66,12 @@ TEST_F(RecorderTest, TraceFileHoldsOneLineAFrame) {
     ASSERT_TRUE(trace.isOpen());
     exchange();
   }
-  std::ifstream file(path);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+  }
+  // Windows removes no file still open.
   std::filesystem::remove(path);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "09:05:07.042\t+0\t发送\t1F 2F 3F 4F 5F 6F 7F 8F 03 03\tAlarm 查询\t");
