@@ -343,7 +343,12 @@ void PortRun::next() {
 void PortRun::progress(int within) { within_ = std::clamp(within, 0, 100); }
 
 void PortRun::conclude() {
-  if (request_.command == Command::Read) report_.configuration = before_;
+  if (request_.command == Command::Read) {
+    report_.configuration = before_;
+    // A reading that cannot be kept fails its port: the verdict told is the last word.
+    if (services_.keepReading)
+      if (const std::optional<std::string> problem = services_.keepReading(report_)) return fail(*problem);
+  }
   if (!refused_.empty() && request_.command != Command::Write) return failRefused();
   end(Outcome::Succeeded);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct PortServices {
   Clock& clock;
   PortCatalogue& ports;
   TextShown shown = [](const Text& text) { return utf8(text); };
+  // Keeps what a read found where it was asked for, before the port's verdict is told;
+  // the problem, in the operator's words, when it could not.
+  std::function<std::optional<std::string>(PortReport&)> keepReading = {};
 };
 
 class PortRun {

@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
                                                                   : options.ports[static_cast<qsizetype>(i)].toStdString(),
                                                     request,
                                                     batch::PortServices{timers, line.port, clock, line.ports,
-                                                                        [](const Text& text) { return qt::shown(text).toStdString(); }}));
+                                                                        [](const Text& text) { return qt::shown(text).toStdString(); },
+                                                                        [&targets](batch::PortReport& report) {
+                                                                          return qt::saveReading(report, *targets);
+                                                                        }}));
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
   std::optional<batch::FrameTrace> trace;
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
 
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
-  if (request.command == batch::Command::Read) qt::saveReadings(reports, *targets);
+  if (request.command == batch::Command::Read && targets->toStdout()) qt::printReadings(reports);
   const int status = printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
   // Ctrl+C is how a watch ends.
   const bool watchStopped = request.watch && std::all_of(reports.begin(), reports.end(), [](const batch::PortReport& r) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "config/configuration_file.h"
+#include "qt/translation.h"
 
 namespace rx::qt {
 
@@ -20,26 +21,24 @@ std::optional<ReadTargets> readTargets(const QString& output, const QStringList&
   return ReadTargets{output, {}};
 }
 
-void saveReadings(std::vector<batch::PortReport>& reports, const ReadTargets& targets) {
-  for (batch::PortReport& report : reports) {
-    if (!report.configuration) continue;
-    const config::ConfigurationDocument document{*report.configuration, std::nullopt};
-    if (targets.toStdout()) {
-      std::fputs(config::writeDocument(document).c_str(), stdout);
-      continue;
-    }
-    const QString file = targets.directory.isEmpty()
-                             ? targets.file
-                             : QDir(targets.directory)
-                                   .filePath(QFileInfo(QString::fromStdString(report.port)).fileName() +
-                                             QStringLiteral(".json"));
-    if (const auto problem = config::saveConfigurationFile(file.toStdString(), document)) {
-      report.outcome = batch::Outcome::Failed;
-      report.error = utf8(problem->message());
-    } else {
-      report.reading = file.toStdString();
-    }
-  }
+std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets) {
+  if (!report.configuration || targets.toStdout()) return std::nullopt;
+  const config::ConfigurationDocument document{*report.configuration, std::nullopt};
+  const QString file = targets.directory.isEmpty()
+                           ? targets.file
+                           : QDir(targets.directory)
+                                 .filePath(QFileInfo(QString::fromStdString(report.port)).fileName() +
+                                           QStringLiteral(".json"));
+  if (const auto problem = config::saveConfigurationFile(file.toStdString(), document))
+    return shown(problem->message()).toStdString();
+  report.reading = file.toStdString();
+  return std::nullopt;
+}
+
+void printReadings(const std::vector<batch::PortReport>& reports) {
+  for (const batch::PortReport& report : reports)
+    if (report.configuration)
+      std::fputs(config::writeDocument({*report.configuration, std::nullopt}).c_str(), stdout);
 }
 
 }  // namespace rx::qt

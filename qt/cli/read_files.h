@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "batch/port_report.h"
@@ -22,8 +23,11 @@ struct ReadTargets {
 // take the files.
 std::optional<ReadTargets> readTargets(const QString& output, const QStringList& ports);
 
-// Writes each port's configuration; a port whose file cannot be written fails with the
-// reason.
-void saveReadings(std::vector<batch::PortReport>& reports, const ReadTargets& targets);
+// Writes the port's configuration into its file, and notes the file in the report; the
+// reason, in the chosen language, when the file cannot be written.
+std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets);
+// The standard output takes the configurations once every port has ended, in the
+// order the ports were named.
+void printReadings(const std::vector<batch::PortReport>& reports);
 
 }  // namespace rx::qt

@@ -238,6 +238,20 @@ TEST_F(CliOnLines, AValueOutOfRangeIsNamedAndTheRestSaved) {
   EXPECT_FALSE(saved.channels[7].thresholdTenths);
 }
 
+// A reading that cannot be saved fails its port with one verdict, told once, in the
+// language chosen: never "ok" first and the failure after.
+TEST_F(CliOnLines, AReadingThatCannotBeSavedHasOneVerdictInTheChosenLanguage) {
+  plugIn(1);
+  // A name longer than any system takes: the folder is there, the file cannot be.
+  const QString tooLong = pathInTemp(QString(300, QLatin1Char('a')) + QStringLiteral(".json"));
+  const CliResult read = run({"read", "COM1", "-o", tooLong, "--lang", "en"});
+  EXPECT_EQ(read.exitCode, 1);
+  const QString told = read.out + read.err;
+  EXPECT_FALSE(told.contains(QStringLiteral(" ok"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("COM1: failed"))) << told.toStdString();
+  EXPECT_FALSE(told.contains(QRegularExpression(QStringLiteral("[\\x{4E00}-\\x{9FFF}]")))) << told.toStdString();
+}
+
 TEST_F(CliOnLines, MaintenanceCommandsReachEachModule) {
   plugIn(1);
   plugIn(2);
