@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "channels/module_change.h"
-#include "sim/factory_defaults.h"
 #include "tests/channels/exchange_bench.h"
 #include "tests/channels/module_line.h"
 
@@ -12,17 +11,8 @@ namespace {
 
 const Text Question = u"以下字段未从模块读取或为空，将按括号中的值写入模块：";
 
-sim::ModuleState readableModule() {
-  sim::ModuleState state = sim::factoryDefaults();
-  state.alarmCount = 3;
-  state.alarmIntervalMinutes = 5;
-  state.thresholds.fill(100);
-  state.windowCoefficient = 25;
-  return state;
-}
-
 struct ModuleChangeTest : ExchangeBench, ::testing::Test {
-  ModuleLine line{fake, {}, readableModule()};
+  ModuleLine line{fake, {}, readableState()};
 
   void connectAgain() {
     fake.boxes.expect(u"是否需要重新设置通信串口？", IdYes);

@@ -47,4 +47,13 @@ void ModuleLine::reply(const Bytes& request, const sim::Outcome& outcome) {
   }
 }
 
+sim::ModuleState readableState() {
+  sim::ModuleState state = sim::factoryDefaults();
+  state.alarmCount = 3;
+  state.alarmIntervalMinutes = 5;
+  state.thresholds.fill(100);
+  state.windowCoefficient = 25;
+  return state;
+}
+
 }  // namespace rx::test

@@ -14,6 +14,9 @@
 
 namespace rx::test {
 
+// A module whose every value passes the table's rules: a query-all reads it whole.
+sim::ModuleState readableState();
+
 class ModuleLine {
  public:
   explicit ModuleLine(FakePlatform& fake, sim::FaultOptions faults = {},

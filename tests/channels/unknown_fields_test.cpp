@@ -100,18 +100,8 @@ TEST_P(UnknownFieldsTest, TheQuestionNamesTheUnknownFieldsOfTheGroupsToWrite) {
 INSTANTIATE_TEST_SUITE_P(Groups, UnknownFieldsTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<UnknownFieldsCase>& info) { return info.param.name; });
 
-// A module whose every value passes the table's rules.
-sim::ModuleState validState() {
-  sim::ModuleState state = sim::factoryDefaults();
-  state.alarmCount = 3;
-  state.alarmIntervalMinutes = 5;
-  state.thresholds.fill(100);
-  state.windowCoefficient = 25;
-  return state;
-}
-
 struct FilledTableTest : ExchangeBench, ::testing::Test {
-  ModuleLine line{fake, {}, validState()};
+  ModuleLine line{fake, {}, readableState()};
 };
 
 // Expected: every field is known after a complete query-all, so any edit writes without
