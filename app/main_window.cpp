@@ -7,14 +7,16 @@
 
 namespace rx::app {
 
-MainWindow::MainWindow(Platform& platform, link::Link& link, Wait& wait, PortWindow& portWindow)
+MainWindow::MainWindow(Platform& platform, module::Session& session, Wait& wait, PortWindow& portWindow)
     : platform(platform),
-      link(link),
+      session(session),
+      link(session.link),
       wait(wait),
       portWindow(portWindow),
       unlockTimer(platform.timers.createTimer(200, false)),
       clockTimer(platform.timers.createTimer(1000, true)),
-      lineLoss(platform, link, *this, wait, portWindow) {
+      lineLoss(platform, link, *this, wait, portWindow),
+      reconnect(platform, link, portWindow) {
   choosePortButton.setCancel(true);
   statusBar.setPanel(2, makerPanelText(builtMaker()));
   const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},
@@ -50,13 +52,12 @@ MainWindow::MainWindow(Platform& platform, link::Link& link, Wait& wait, PortWin
     unlock();
   });
   clockTimer->tick.connect([this] { clockTick(); });
-  link.receiver.setHandshakeCompletion([this] { this->portWindow.completeHandshake(); });
 }
 
 void MainWindow::onLoad() {
   setCaption(RX_TR("rx", "RX58L0103 短信报警模块设置软件"));
   link.transmitter.writePreamble();
-  link.receiver.unlink();
+  session.linked = false;
   portWindow.show();
   hide();
 }
@@ -73,7 +74,7 @@ void MainWindow::reselectClicked() {
   if (msgBox(platform.boxes, RX_TR("rx", "是否需要重新设置通信串口？"), MbYesNo | MbExclamation, RX_TR("rx", "警告！")) ==
       IdNo)
     return;
-  link.receiver.unlink();
+  session.linked = false;
   link.port.closePort();
   hide();
   portWindow.refreshPortList();

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/line_loss.h"
+#include "app/reconnect.h"
 #include "link/link.h"
+#include "module/session.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/texts.h"
@@ -21,9 +23,10 @@ class PortWindow;
 // The window named main; C++ keeps that name for the program's entry.
 class MainWindow : public Window {
  public:
-  MainWindow(Platform& platform, link::Link& link, Wait& wait, PortWindow& portWindow);
+  MainWindow(Platform& platform, module::Session& session, Wait& wait, PortWindow& portWindow);
 
   Platform& platform;
+  module::Session& session;
   link::Link& link;
   Wait& wait;
   PortWindow& portWindow;
@@ -45,6 +48,7 @@ class MainWindow : public Window {
   std::unique_ptr<Timer> unlockTimer;  // re-enable after a single request, 200 ms
   std::unique_ptr<Timer> clockTimer;   // status-bar clock, 1000 ms, always running
   LineLoss lineLoss;
+  Reconnect reconnect;
 
   // A single request: tabs (and, unless only the tab, exitButton and choosePortButton) stay
   // disabled until unlockTimer gives them back 200 ms later.

@@ -32,6 +32,15 @@ Text PortTip(const PortEntry& entry) {
   return tip;
 }
 
+int openForModule(SerialPort& port, const Text& name) {
+  port.setCommPort(PortNumber(name));
+  port.setSettings("9600,n,8,1");
+  port.setInputLen(1);
+  port.setInputMode(InputMode::Binary);
+  port.setRThreshold(1);
+  return port.openPort();
+}
+
 int PortNumber(const Text& name) {
   for (int n = 1; n <= 40; ++n)
     if (name == asciiText("COM" + std::to_string(n))) return n;

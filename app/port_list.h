@@ -19,4 +19,8 @@ Text PortTip(const PortEntry& entry);
 // "COM1".."COM40" give 1..40, compared exactly; anything else gives 0.
 int PortNumber(const Text& name);
 
+// Sets the named port up as the module speaks, 9600 8N1 read a byte at a time, and
+// opens it: 0, or the error number.
+int openForModule(SerialPort& port, const Text& name);
+
 }  // namespace rx::app

@@ -1,29 +1,27 @@
 #include "app/port_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/open_failure.h"
 #include "app/port_list.h"
 #include "app/port_preselection.h"
 #include "app/wait.h"
-#include "link/requests.h"
+#include "module/handshake.h"
+#include "platform/text_list.h"
 #include "platform/texts.h"
 
 namespace rx::app {
 
-PortWindow::PortWindow(Platform& platform, link::Link& link, MainWindow& main, Wait& wait)
-    : handshakeTimeout(platform.timers.createTimer(HandshakeTimeoutMs, false)),
-      handshakeResend(platform.timers.createTimer(HandshakeResendMs, false)),
-      platform_(platform),
-      link_(link),
-      main_(main),
-      wait_(wait) {
+PortWindow::PortWindow(Platform& platform, module::Session& session, MainWindow& main, Wait& wait)
+    : search(platform), platform_(platform), session_(session), main_(main), wait_(wait) {
   exitButton.setCancel(true);
   loading.connect([this] { onLoad(); });
   portList.keyPress.connect([](int& code) { code = 0; });  // a port is picked, never typed
   portList.dropDown.connect([this] { refreshPortList(); });  // an adapter plugged in since shows
   connectButton.click.connect([this] { connectClicked(); });
+  findButton.click.connect([this] { findClicked(); });
   exitButton.click.connect([this] {
     if (confirmExit()) platform_.program.end();
   });
@@ -33,8 +31,6 @@ PortWindow::PortWindow(Platform& platform, link::Link& link, MainWindow& main, W
     else
       cancel = true;
   });
-  handshakeTimeout->tick.connect([this] { timeout(); });
-  handshakeResend->tick.connect([this] { link::sendAlarmQuery(link_.transmitter); });
 }
 
 void PortWindow::onLoad() {
@@ -71,63 +67,151 @@ void PortWindow::listSerialPorts() {
 
 void PortWindow::connectClicked() {
   main_.load();  // the main window prepares the link on its load
-  link_.receiver.startFrame();
-  SerialPort& port = link_.port;
+  session_.link.receiver.startFrame();
+  if (!openSelectedPort()) return;
+  const int answer =
+      msgBox(platform_.boxes, RX_TR("rx", "短信报警模块进入正常模式后，点“确定”按钮"), MbOkCancel, Text{});
+  if (answer == IdOk) startHandshake(*this);
+  showPortInStatusBar();
+}
+
+void PortWindow::reconnect(const PortEntry& device, std::function<void(bool)> done) {
+  refreshPortList();
+  const auto listed = std::find(PortList.begin(), PortList.end(), device.name);
+  if (listed == PortList.end()) {
+    done(false);
+    return;
+  }
+  portList.setSelectedIndex(static_cast<std::size_t>(listed - PortList.begin()));
+  if (!openSelectedPort()) {
+    done(false);
+    return;
+  }
+  reconnected_ = std::move(done);
+  startHandshake(main_);
+}
+
+bool PortWindow::openSelectedPort() {
+  SerialPort& port = session_.link.port;
   if (port.portOpen()) {
     // Connecting again ends a handshake under way, so the new one gets its own seven
     // sends and its full 5000 ms from the new OK.
-    if (handshakeResend->enabled() || handshakeTimeout->enabled()) {
-      hideProgressDialog();
-      handshakeResend->setEnabled(false);
-    }
+    stopHandshake();
     port.closePort();
   }
-  port.setCommPort(PortNumber(portList.text()));
-  port.setSettings("9600,n,8,1");
-  port.setInputLen(1);
-  port.setInputMode(InputMode::Binary);
-  port.setRThreshold(1);
-  switch (port.openPort()) {
+  switch (openForModule(port, portList.text())) {
     case 0:
-      break;
+      return true;
     case ErrPortInUse:
       msgBox(platform_.boxes, RX_TR("rx", "串口已经打开，请关闭其它程序重试"), MbExclamation, RX_TR("rx", "端口错误"));
-      return;
+      return false;
     case ErrNoSuchPort:
       msgBox(platform_.boxes, RX_TR("rx", "本机没有这个串口，请选择其它串口重试"), MbExclamation, RX_TR("rx", "端口错误"));
-      return;
+      return false;
     case ErrPermission:
       // A platform where device rights keep a user out: silence here would leave a new
       // user stuck, so name the device and the remedy.
       msgBox(platform_.boxes, permissionMessage(selectedDevice(), platform_.ports.accessOf(selectedDevice())),
              MbExclamation, RX_TR("rx", "端口错误"));
-      return;
+      return false;
     default:
       msgBox(platform_.boxes, openFailureMessage(selectedDevice(), port.openFailure()), MbExclamation,
              RX_TR("rx", "端口错误"));
-      return;
+      return false;
   }
-  const int answer =
-      msgBox(platform_.boxes, RX_TR("rx", "短信报警模块进入正常模式后，点“确定”按钮"), MbOkCancel, Text{});
-  if (answer == IdOk) {
-    showProgressDialog();
-    handshakeResend->setEnabled(true);
-    link::sendAlarmQuery(link_.transmitter);
-    handshakeTimeout->setEnabled(true);
+}
+
+void PortWindow::startHandshake(Window& over) {
+  showProgressOver(over);
+  handshaking_ = true;
+  module::handshake(session_, [this](module::Failure failure) { handshakeEnded(failure); });
+}
+
+void PortWindow::stopHandshake() {
+  if (!handshaking_) return;
+  handshaking_ = false;
+  session_.queue.stop();
+  hideProgressDialog();
+}
+
+void PortWindow::findClicked() {
+  stopHandshake();
+  // The tool's own hold on a port would read as another program's.
+  if (session_.link.port.portOpen()) session_.link.port.closePort();
+  refreshPortList();
+  std::vector<PortEntry> listed;
+  for (const PortEntry& entry : portEntries)
+    if (!entry.name.empty()) listed.push_back(entry);
+  if (listed.empty()) {
+    msgBox(platform_.boxes, RX_TR("rx", "本机没有串口，请接好串口线后重试"), MbExclamation, RX_TR("rx", "查找模块"));
+    return;
   }
-  showPortInStatusBar();
+  connectButton.setEnabled(false);
+  findButton.setEnabled(false);
+  showProgressDialog();
+  if (!search.start(listed, [this](const std::vector<PortSearched>& ports) { searchEnded(ports); }))
+    searchEnded({});
+}
+
+void PortWindow::searchEnded(const std::vector<PortSearched>& ports) {
+  hideProgressDialog();
+  connectButton.setEnabled(true);
+  findButton.setEnabled(true);
+  std::vector<Text> answered, skipped;
+  for (const PortSearched& port : ports) {
+    if (port.answered) answered.push_back(port.entry.name);
+    if (!port.skipped.empty()) skipped.push_back(fillIn(RX_TR("rx", "%1（%2）"), {port.entry.name, port.skipped}));
+  }
+  Text message = answered.empty()
+                     ? Text(RX_TR("rx", "没有找到应答的模块，请确认模块已接好并进入正常工作模式。"))
+                     : fillIn(RX_TR("rx", "在 %1 上找到模块。"), {listed(answered)});
+  if (!skipped.empty()) message += u"\n" + fillIn(RX_TR("rx", "以下串口未能打开：%1"), {listed(skipped)});
+  if (!answered.empty()) {
+    const auto found = std::find(PortList.begin(), PortList.end(), answered.front());
+    if (found != PortList.end()) portList.setSelectedIndex(static_cast<std::size_t>(found - PortList.begin()));
+  }
+  msgBox(platform_.boxes, message, answered.empty() ? MbExclamation : MbOk, RX_TR("rx", "查找模块"));
+}
+
+std::optional<PortEntry> PortWindow::selectedEntry() const {
+  for (const PortEntry& entry : portEntries)
+    if (entry.name == portList.text()) return entry;
+  return std::nullopt;
 }
 
 std::string PortWindow::selectedDevice() const {
-  for (const PortEntry& entry : portEntries)
-    if (entry.name == portList.text()) return entry.device;
-  return {};
+  const std::optional<PortEntry> entry = selectedEntry();
+  return entry ? entry->device : std::string{};
 }
 
-void PortWindow::timeout() {
-  hideProgressDialog();
-  handshakeResend->setEnabled(false);
-  msgBox(platform_.boxes, RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？"));
+void PortWindow::handshakeEnded(module::Failure failure) {
+  if (!handshaking_) return;  // stopped by connecting again
+  handshaking_ = false;
+  const std::function<void(bool)> reconnected = std::exchange(reconnected_, nullptr);
+  switch (failure) {
+    case module::Failure::None:
+      if (!reconnected) {
+        completeHandshake();
+        return;
+      }
+      hideProgressDialog();
+      showPortInStatusBar();
+      reconnected(true);
+      return;
+    case module::Failure::NoAnswer:
+    case module::Failure::Malformed:
+      hideProgressDialog();
+      msgBox(platform_.boxes, RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？"));
+      if (reconnected) {
+        // Commands would otherwise go to a module that does not answer.
+        session_.link.port.closePort();
+        reconnected(false);
+      }
+      return;
+    case module::Failure::LineLost:  // the line's loss has been told already
+    case module::Failure::Stopped:
+      return;
+  }
 }
 
 bool PortWindow::confirmExit() {
@@ -142,21 +226,18 @@ void PortWindow::showPortLostInStatusBar() {
   main_.statusBar.setPanel(1, fillIn(RX_TR("rx", "当前通信串口：  %1（已断开）"), {portList.text()}));
 }
 
-void PortWindow::showProgressDialog() {
+void PortWindow::showProgressDialog() { showProgressOver(*this); }
+
+void PortWindow::showProgressOver(Window& over) {
   wait_.restartCaption();
-  wait_.showOver(*this);
+  wait_.showOver(over);
   wait_.setProgress(0);
 }
 
-void PortWindow::hideProgressDialog() {
-  handshakeTimeout->setEnabled(false);
-  wait_.hideAndReset();
-}
+void PortWindow::hideProgressDialog() { wait_.hideAndReset(); }
 
 void PortWindow::completeHandshake() {
-  handshakeTimeout->setEnabled(false);
-  handshakeResend->setEnabled(false);
-  wait_.hideAndReset();
+  hideProgressDialog();
   hide();
   main_.show();
   linked();

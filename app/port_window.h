@@ -1,11 +1,14 @@
 #pragma once
 // The port-selection window: the port list, connect with its handshake, and exit.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "link/link.h"
+#include "app/module_search.h"
+#include "module/session.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/texts.h"
@@ -16,19 +19,17 @@ namespace rx::app {
 class MainWindow;
 class Wait;
 
-inline constexpr int HandshakeTimeoutMs = 5000;
-inline constexpr int HandshakeResendMs = 800;
-
 class PortWindow : public Window {
  public:
-  PortWindow(Platform& platform, link::Link& link, MainWindow& main, Wait& wait);
+  PortWindow(Platform& platform, module::Session& session, MainWindow& main, Wait& wait);
 
   ComboBox portList;
   Button connectButton{nullptr, RX_TR("rx", "连 接")};
   Button exitButton{nullptr, RX_TR("rx", "退 出")};
+  // Looks for the module on every listed port at once and chooses the port it answers on.
+  Button findButton{nullptr, RX_TR("rx", "查找模块")};
+  ModuleSearch search;
   Label portLabel{nullptr, RX_TR("rx", "串口号：")};
-  std::unique_ptr<Timer> handshakeTimeout;
-  std::unique_ptr<Timer> handshakeResend;
 
   std::vector<Text> PortList;
   // The entries behind PortList, with the device each reaches.
@@ -47,24 +48,42 @@ class PortWindow : public Window {
   // The port failed: the status bar names it as disconnected.
   void showPortLostInStatusBar();
   void showProgressDialog();
-  // Hides the progress dialog and ends the handshake's time-out.
   void hideProgressDialog();
-  // The first answer after connecting: hands over to the main window.
-  void completeHandshake();
+  // After the line was lost: opens the port that reaches device again and handshakes
+  // without asking for normal mode, since the module ran a moment ago. The window keeps
+  // what it shows and marks. done is told whether the module answered; if not, the
+  // port is closed again and the line stays lost.
+  void reconnect(const PortEntry& device, std::function<void(bool)> done);
+  // The entry of the port chosen in the list.
+  std::optional<PortEntry> selectedEntry() const;
+  // Whether a handshake is under way.
+  bool handshaking() const { return handshaking_; }
   // A module answered a connect: whatever the screen shows is not known to be in it.
   Event<> linked;
 
  private:
   void onLoad();
   void connectClicked();
+  void findClicked();
+  void searchEnded(const std::vector<PortSearched>& ports);
+  // Ends a handshake under way: its progress dialog goes, and no message follows.
+  void stopHandshake();
   bool confirmExit();
-  void timeout();
+  // Opens the chosen port, or tells the operator why it would not open.
+  bool openSelectedPort();
+  void startHandshake(Window& over);
+  void showProgressOver(Window& over);
+  void handshakeEnded(module::Failure failure);
+  void completeHandshake();
   std::string selectedDevice() const;
 
   Platform& platform_;
-  link::Link& link_;
+  module::Session& session_;
   MainWindow& main_;
   Wait& wait_;
+  bool handshaking_ = false;
+  // Told how the handshake of a reconnect ended.
+  std::function<void(bool)> reconnected_;
 };
 
 }  // namespace rx::app

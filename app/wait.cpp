@@ -6,10 +6,10 @@
 
 namespace rx::app {
 
-Wait::Wait(TimerFactory& timers, const link::Receiver& receiver)
+Wait::Wait(TimerFactory& timers, const module::Session& session)
     : progressTimer(timers.createTimer(500, false)),
       captionTimer(timers.createTimer(300, true)),
-      receiver_(receiver) {
+      session_(session) {
   setCaption(RX_TR("rx", "请等待"));
   progressTimer->tick.connect([this] { progressTick(); });
   captionTimer->tick.connect([this] { captionTick(); });
@@ -59,7 +59,7 @@ void Wait::restartCaption() {
 }
 
 void Wait::progressTick() {
-  if (receiver_.linked()) return;
+  if (session_.linked) return;
   setProgress(progress_ > 90 ? 0 : static_cast<std::uint8_t>(progress_ + 10));
 }
 

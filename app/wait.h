@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "link/receiver.h"
+#include "module/session.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -15,8 +15,8 @@ namespace rx::app {
 
 class Wait : public Window {
  public:
-  // The receiver tells the progress animation that the handshake is over.
-  Wait(TimerFactory& timers, const link::Receiver& receiver);
+  // The session tells the progress animation that the handshake is over.
+  Wait(TimerFactory& timers, const module::Session& session);
 
   ProgressBar progressBar;
   Label animatedCaption;
@@ -54,7 +54,7 @@ class Wait : public Window {
   void captionTick();
   void clearResends();
 
-  const link::Receiver& receiver_;
+  const module::Session& session_;
   std::uint8_t progress_ = 0;
   std::uint8_t captionStep_ = 0;  // 0..7
   int resends_ = 0;

@@ -12,9 +12,9 @@ struct Windows {
   explicit Windows(Platform& platform)
       : session(platform.port, platform.timers, platform.clock),
         link(session.link),
-        main(platform, link, wait, portWindow),
-        wait(platform.timers, link.receiver),
-        portWindow(platform, link, main, wait) {}
+        main(platform, session, wait, portWindow),
+        wait(platform.timers, session),
+        portWindow(platform, session, main, wait) {}
 
   // Every command the window gives the module goes through its queue.
   module::Session session;

@@ -1,6 +1,6 @@
 #include "batch/analog_watch.h"
 
-#include "batch/run_record.h"
+#include "records/run_record.h"
 
 namespace rx::batch {
 
@@ -17,7 +17,7 @@ std::string watchLine(const std::string& time, const std::array<Text, 4>& volts)
 std::string watchCsvHeader() { return "time,AI1,AI2,AI3,AI4"; }
 
 std::string watchCsvLine(const std::string& time, const std::array<Text, 4>& volts) {
-  return csvRow({time, utf8(volts[0]), utf8(volts[1]), utf8(volts[2]), utf8(volts[3])});
+  return records::csvRow({time, utf8(volts[0]), utf8(volts[1]), utf8(volts[2]), utf8(volts[3])});
 }
 
 }  // namespace rx::batch

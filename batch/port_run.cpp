@@ -176,15 +176,10 @@ PortRun::Step PortRun::firmware() {
 PortRun::Step PortRun::connect() {
   return {"handshake", [this] {
             SerialPort& port = services_.port;
-            port.setCommPort(app::PortNumber(asciiText(portName_)));
-            port.setSettings("9600,n,8,1");
-            port.setInputLen(1);
-            port.setInputMode(InputMode::Binary);
-            port.setRThreshold(1);
             std::string device;
             for (const PortEntry& entry : services_.ports.enumerate())
               if (utf8(entry.name) == portName_) device = entry.device;
-            switch (port.openPort()) {
+            switch (app::openForModule(port, asciiText(portName_))) {
               case 0:
                 break;
               case ErrPortInUse:

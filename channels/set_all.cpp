@@ -36,6 +36,7 @@ void SetAll::setAllClicked() {
   module::WriteWatch watch;
   watch.stepEnded = [this](const module::StepEnd& step) { stepEnded(step); };
   module::writeConfiguration(session_, written, marked, std::move(watch), [this](const module::ConfigurationWrite& w) {
+    ended(w);
     if (w.failure == module::Failure::LineLost) return;  // the line loss gives the window back
     moduleKnown(table_);
     main_.unlock();

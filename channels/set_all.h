@@ -20,6 +20,9 @@ class SetAll {
   // setAllButton "设  置".
   void setAllClicked();
 
+  // The write has ended, however: what went to the module and what did not.
+  Event<const module::ConfigurationWrite&> ended;
+
  private:
   void stepEnded(const module::StepEnd& step);
 

@@ -2,7 +2,6 @@
 
 #include "config/channel_rows.h"
 #include "link/frame.h"
-#include "link/requests.h"
 
 namespace rx::config {
 namespace {

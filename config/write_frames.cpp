@@ -6,7 +6,6 @@
 #include "config/encoders.h"
 #include "config/field_values.h"
 #include "link/frame.h"
-#include "link/requests.h"
 
 namespace rx::config {
 namespace {

@@ -32,6 +32,12 @@ enum Command : std::uint8_t {
   SoftVer = 11,
 };
 
+// The byte a character of an ASCII payload text goes out as: payload texts hold ASCII
+// only; anything else has no one-byte form and goes as '?'.
+inline std::uint8_t charByte(char16_t c) {
+  return c < 0x80 ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>('?');
+}
+
 // Two replies less than a frame gap apart arrive as one frame: the first reply ends
 // where the second one's preamble begins, so that none of its bytes is read as the
 // first one's.

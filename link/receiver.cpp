@@ -35,10 +35,6 @@ Receiver::Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameOb
   frameGapTimer_.tick.connect([this] { gapElapsed(); });
 }
 
-void Receiver::setHandshakeCompletion(std::function<void()> completion) {
-  handshakeCompletion_ = std::move(completion);
-}
-
 // Moves every waiting byte into the buffer; past its end each byte takes the last place.
 void Receiver::collect() {
   do {
@@ -76,11 +72,6 @@ void Receiver::endFrame() {
   cut_ = false;
   const Verdict verdict = check(frame);
   observers_.received(ReceivedFrame{received, clock_.elapsed(), startedAt_, verdict, cut});
-  // The first answer after connecting is the handshake's, whatever read it answers.
-  if (verdict == Verdict::Accepted && frame[CommandIndex] == Alarm && !linked_) {
-    linked_ = true;
-    if (handshakeCompletion_) handshakeCompletion_();
-  }
 }
 
 // No length field and no checksum: the preamble and the op byte are the whole test.

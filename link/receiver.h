@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "link/frame_report.h"
 #include "platform/serial_port.h"
@@ -29,13 +28,6 @@ class Receiver {
   // frameGapTimer is the 100 ms end-of-frame timer.
   Receiver(SerialPort& port, Timer& frameGapTimer, Clock& clock, FrameObservers& observers);
 
-  // The first Alarm answer while not linked completes the handshake instead.
-  void setHandshakeCompletion(std::function<void()> completion);
-
-  // True once the first answer after connecting has come.
-  bool linked() const { return linked_; }
-  // The line is new: its first Alarm answer completes a handshake again.
-  void unlink() { linked_ = false; }
   // Bytes from now on begin a frame, whatever came before.
   void startFrame() {
     count_ = 0;
@@ -54,13 +46,11 @@ class Receiver {
   Timer& frameGapTimer_;
   Clock& clock_;
   FrameObservers& observers_;
-  std::function<void()> handshakeCompletion_;
   // Never cleared: a frame overwrites it from index 0 as far as it reaches.
   std::array<std::uint8_t, 101> buffer_{};
   std::uint8_t count_ = 0;
   std::chrono::milliseconds startedAt_{};
   bool cut_ = false;
-  bool linked_ = false;
 };
 
 }  // namespace rx::link

@@ -12,6 +12,7 @@ void handshake(Session& session, std::function<void(Failure)> done) {
   while (session.link.port.inBufferCount() > 0 && !session.link.port.input().empty()) {
   }
   session.link.receiver.startFrame();
+  session.linked = false;
 
   link::Request request = config::configurationRead(0);
   request.timeoutMs = HandshakeResendMs;
@@ -26,9 +27,12 @@ void handshake(Session& session, std::function<void(Failure)> done) {
   });
   limit.setInterval(HandshakeTimeoutMs);
   limit.setEnabled(true);
-  session.queue.submit(std::move(request), [&limit, timedOut, done = std::move(done)](const link::Result& result) {
+  session.queue.submit(std::move(request), [&session, &limit, timedOut, done = std::move(done)](const link::Result& result) {
     limit.setEnabled(false);
-    done(*timedOut ? (result.refused > 0 ? Failure::Malformed : Failure::NoAnswer) : failureOf(result));
+    const Failure failure =
+        *timedOut ? (result.refused > 0 ? Failure::Malformed : Failure::NoAnswer) : failureOf(result);
+    session.linked = failure == Failure::None;
+    done(failure);
   });
 }
 

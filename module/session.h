@@ -26,6 +26,8 @@ class Session {
   // The handshake's 5 s.
   std::unique_ptr<Timer> handshakeLimit;
   ScopedConnection handshakeLimitConnection;
+  // The module answered the last handshake on this line.
+  bool linked = false;
   // The wait before a configuration write's first step: what the last one left.
   int firstStepMs = config::FirstStepMs;
 };

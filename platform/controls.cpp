@@ -34,8 +34,14 @@ void Label::setCaption(Text caption) {
   refreshView();
 }
 
+void Button::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  refreshView();
+}
+
 void Button::press() {
-  if (usable()) click();
+  if (usable() && visible_) click();
 }
 
 void Picture::press() {

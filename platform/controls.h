@@ -82,13 +82,17 @@ class Button : public Control {
   // A cancel button also fires on the Esc key.
   bool isCancel() const { return cancel_; }
   void setCancel(bool cancel) { cancel_ = cancel; }
+  // A button offered only now and then is hidden the rest of the time.
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
 
   Event<> click;
-  void press();  // operator: a click or Esc on a cancel button
+  void press();  // operator: a click or Esc on a cancel button; nothing while hidden
 
  private:
   Text caption_;
   bool cancel_ = false;
+  bool visible_ = true;
 };
 
 // A picture that opens something when clicked.

@@ -1,10 +1,12 @@
 #pragma once
 // Where the names of the serial ports the system knows come from.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/serial_port.h"
 #include "platform/text.h"
 
 namespace rx {
@@ -39,6 +41,9 @@ class PortCatalogue {
   // In the system's enumeration order.
   virtual std::vector<PortEntry> enumerate() = 0;
   virtual DeviceAccess accessOf(const std::string& device) const = 0;
+  // A port beside the program's own, opened by a number of the list, for looking at
+  // several ports at once; none where the platform offers no second port.
+  virtual std::unique_ptr<SerialPort> newPort() { return nullptr; }
 };
 
 }  // namespace rx

@@ -56,7 +56,7 @@ QPushButton* makeButton(Button& button, QWidget* parent) {
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, widget, [&button] { button.press(); });
   }
-  bindEnabled(button, widget);
+  follow(button, widget, [&button](QPushButton& shown) { shown.setVisible(button.visible()); });
   return widget;
 }
 

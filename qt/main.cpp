@@ -10,6 +10,7 @@
 #include "qt/language_choice.h"
 #include "qt/files_view.h"
 #include "qt/qt_platform.h"
+#include "qt/record_view.h"
 #include "qt/tool_settings.h"
 #include "qt/tool_view.h"
 #include "tool/tool.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   }
   rx::qt::ToolSettings settings;
   rx::qt::addFileButtons(tool.files, views.channelFrame(), settings);
+  rx::qt::addRecordButton(tool.record, views.main(), settings);
   settings.followPort(tool, commandLine.run->port);
   settings.restoreMainWindow(views);
   tool.start();

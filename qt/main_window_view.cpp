@@ -82,6 +82,9 @@ MainWindowView::MainWindowView(app::MainWindow& main)
 
   QStatusBar* status = makeStatusBar(main.statusBar, this);
   status->setObjectName(QStringLiteral("statusBar"));
+  QPushButton* reconnect = makeButton(main.reconnect.reconnectButton, status);
+  reconnect->setObjectName(QStringLiteral("reconnectButton"));
+  status->addPermanentWidget(reconnect);
   const char16_t* panelNames[] = {RX_TR("rx", "当前串口"), RX_TR("rx", "厂家"), RX_TR("rx", "时钟")};
   for (int n = 1; n <= 3; ++n) {
     auto* panel = status->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));

@@ -36,6 +36,8 @@ PortWindowView::PortWindowView(app::PortWindow& portWindow)
   QComboBox* list = makeComboBox(portWindow.portList, this);
   QPushButton* connectButton = makeButton(portWindow.connectButton, this);
   QPushButton* exitButton = makeButton(portWindow.exitButton, this);
+  QPushButton* findButton = makeButton(portWindow.findButton, this);
+  findButton->setObjectName(QStringLiteral("findModuleButton"));
   list->setObjectName(QStringLiteral("portList"));
   connectButton->setObjectName(QStringLiteral("connectButton"));
   exitButton->setObjectName(QStringLiteral("portWindowExitButton"));
@@ -56,6 +58,7 @@ PortWindowView::PortWindowView(app::PortWindow& portWindow)
   layout->addWidget(caption, 0, 0);
   layout->addWidget(list, 0, 1);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(findButton);
   buttons->addStretch();
   buttons->addWidget(connectButton);
   buttons->addWidget(exitButton);

@@ -8,6 +8,7 @@
 
 #include "app/port_list.h"
 #include "qt/device_access.h"
+#include "qt/qt_serial_port.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -165,5 +166,9 @@ std::vector<PortEntry> QtPortCatalogue::hardwarePorts() {
 }
 
 #endif
+
+std::unique_ptr<SerialPort> QtPortCatalogue::newPort() {
+  return std::make_unique<QtSerialPort>([this](int number) { return deviceOf(number); });
+}
 
 }  // namespace rx::qt

@@ -40,6 +40,7 @@ class QtPortCatalogue : public PortCatalogue {
   // What opening the port of that number reaches, as the last enumerate found it;
   // empty for a number it did not list.
   std::string deviceOf(int number) const;
+  std::unique_ptr<SerialPort> newPort() override;
 
  private:
   std::vector<PortEntry> mappedPorts();

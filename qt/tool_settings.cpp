@@ -10,6 +10,7 @@ namespace rx::qt {
 namespace {
 
 const QString FolderKey = QStringLiteral("files/lastFolder");
+const QString RecordKey = QStringLiteral("files/record");
 const QString PortKey = QStringLiteral("port/last");
 const QString GeometryKey = QStringLiteral("mainWindow/geometry");
 
@@ -18,6 +19,10 @@ const QString GeometryKey = QStringLiteral("mainWindow/geometry");
 QString ToolSettings::lastFolder() const { return settings_.value(FolderKey, QDir::homePath()).toString(); }
 
 void ToolSettings::setLastFolder(const QString& folder) { settings_.setValue(FolderKey, folder); }
+
+QString ToolSettings::recordFile() const { return settings_.value(RecordKey).toString(); }
+
+void ToolSettings::setRecordFile(const QString& file) { settings_.setValue(RecordKey, file); }
 
 void ToolSettings::followPort(Tool& tool, const QString& commandLinePort) {
   app::PortWindow& ports = tool.windows.portWindow;

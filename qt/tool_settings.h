@@ -1,6 +1,7 @@
 #pragma once
 // What the tool remembers from one run to the next: the folder of the last
-// configuration file, the port last connected and the main window's place.
+// configuration file, the record file, the port last connected and the main window's
+// place.
 
 #include <QSettings>
 #include <QString>
@@ -17,6 +18,9 @@ class ToolSettings {
  public:
   QString lastFolder() const;
   void setLastFolder(const QString& folder);
+  // The record file lines go to; empty while nothing is recorded.
+  QString recordFile() const;
+  void setRecordFile(const QString& file);
 
   // The port to preselect: the command line's when given, else the last one connected;
   // and from now on the port of every connect is remembered.

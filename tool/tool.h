@@ -8,6 +8,7 @@
 #include "maintenance/maintenance.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
+#include "tool/module_record.h"
 
 namespace rx {
 
@@ -20,6 +21,7 @@ struct Tool {
   maintenance::Maintenance maintenance{windows};
   numbers::Numbers numbers{windows};
   files::ConfigurationFiles files{channels, channelExchange, numbers};
+  ModuleRecord record{windows, channels, channelExchange, maintenance.version};
 
   void start() { windows.start(); }
 };

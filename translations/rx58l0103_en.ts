@@ -993,5 +993,95 @@ Check the connection, then click “Query numbers” again.</translation>
         <source>没有更改的号码需要写入模块。是否将显示的全部号码写入模块？</source>
         <translation>There are no changed numbers to write. Write all the numbers shown to the module?</translation>
     </message>
+    <message>
+        <source>已被其它程序占用</source>
+        <translation>in use by another program</translation>
+    </message>
+    <message>
+        <source>串口不存在</source>
+        <translation>no such port</translation>
+    </message>
+    <message>
+        <source>没有打开的权限</source>
+        <translation>no permission to open it</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>本机没有串口，请接好串口线后重试</source>
+        <translation>This computer has no serial port. Plug in the serial cable and try again.</translation>
+    </message>
+    <message>
+        <source>查找模块</source>
+        <translation>Find module</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>没有找到应答的模块，请确认模块已接好并进入正常工作模式。</source>
+        <translation>No module answered. Check that the module is connected and in normal mode.</translation>
+    </message>
+    <message>
+        <source>在 %1 上找到模块。</source>
+        <translation>Module found on %1.</translation>
+    </message>
+    <message>
+        <source>以下串口未能打开：%1</source>
+        <translation>These ports could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>重新连接</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>查询未完成</source>
+        <translation>the query did not complete</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开</source>
+        <translation>the connection to the serial port was lost</translation>
+    </message>
+    <message>
+        <source>写入未完成</source>
+        <translation>the write did not complete</translation>
+    </message>
+    <message>
+        <source>无法打开记录文件 %1</source>
+        <translation>Cannot open the record file %1</translation>
+    </message>
+    <message>
+        <source>正在记录到 %1
+是否停止记录？</source>
+        <translation>Recording to %1
+Stop recording?</translation>
+    </message>
+    <message>
+        <source>记录文件</source>
+        <translation>Record file</translation>
+    </message>
+    <message>
+        <source>无法写入记录文件 %1，记录已停止</source>
+        <translation>Cannot write to the record file %1; recording has stopped</translation>
+    </message>
+    <message>
+        <source>正在记录到 %1</source>
+        <translation>Recording to %1</translation>
+    </message>
+    <message>
+        <source>未记录</source>
+        <translation>Not recording</translation>
+    </message>
+    <message>
+        <source>记录文件…</source>
+        <translation>Record file…</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv);;JSON lines 文件 (*.jsonl)</source>
+        <translation>CSV files (*.csv);;JSON lines files (*.jsonl)</translation>
+    </message>
 </context>
 </TS>

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   }
   // Appended and flushed a line at a time as each port ends, so a crash loses none.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile(nullptr, std::fclose);
-  std::optional<batch::RunRecorder> recorder;
+  std::optional<records::RunRecorder> recorder;
   if (!options.record.isEmpty()) {
     recordFile.reset(std::fopen(options.record.toLocal8Bit().constData(), "a"));
     if (!recordFile) return refuse("cannot append the record to " + options.record.toStdString());
@@ -144,13 +144,13 @@ int main(int argc, char** argv) {
           std::fprintf(file, "%s\n", line.c_str());
           std::fflush(file);
         },
-        batch::recordFormatFor(options.record.toStdString()), std::ftell(recordFile.get()) == 0);
+        records::recordFormatFor(options.record.toStdString()), std::ftell(recordFile.get()) == 0);
   }
   std::vector<ScopedConnection> endings;
   for (std::size_t i = 0; i < runs.size(); ++i)
     if (recorder)
       endings.emplace_back(runs[i]->ended.connect([&recorder, &request, run = runs[i].get(), serial = chosen[i].serialNumber] {
-        recorder->add(batch::recordOf(run->report(), request, serial, batch::isoLocalTime(std::chrono::system_clock::now())));
+        recorder->add(batch::recordOf(run->report(), request, serial, records::isoLocalTime(std::chrono::system_clock::now())));
       }));
   // A watch prints each reading as it comes and appends it to its CSV file, flushed.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> watchFile(nullptr, std::fclose);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   if (request.watch)
     for (const auto& run : runs)
       endings.emplace_back(run->readingTaken.connect([file = watchFile.get()](const std::array<Text, 4>& volts) {
-        const std::string time = batch::isoLocalTime(std::chrono::system_clock::now());
+        const std::string time = records::isoLocalTime(std::chrono::system_clock::now());
         std::printf("%s\n", batch::watchLine(time, volts).c_str());
         std::fflush(stdout);
         if (file == nullptr) return;

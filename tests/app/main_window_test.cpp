@@ -16,7 +16,7 @@ TEST_F(LinkedShellTest, ReselectWithYesClosesThePortAndBringsThePortWindowBack) 
   EXPECT_EQ(fake.boxes.shown.back().flags, MbYesNo | MbExclamation);
   EXPECT_EQ(fake.boxes.shown.back().title, u"警告！");
   EXPECT_FALSE(fake.port.portOpen());
-  EXPECT_FALSE(main.link.receiver.linked());
+  EXPECT_FALSE(main.session.linked);
   EXPECT_FALSE(main.visible());
   EXPECT_TRUE(portWindow.visible());
   EXPECT_EQ(portWindow.portList.text(), u"COM1");
@@ -32,7 +32,7 @@ TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
   fake.boxes.expect(ReselectPrompt, IdNo);
   main.choosePortButton.press();
   EXPECT_TRUE(fake.port.portOpen());
-  EXPECT_TRUE(main.link.receiver.linked());
+  EXPECT_TRUE(main.session.linked);
   EXPECT_TRUE(main.visible());
   EXPECT_TRUE(main.choosePortButton.isCancel()) << "Esc re-selects";
 }

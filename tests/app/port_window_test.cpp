@@ -91,8 +91,8 @@ TEST_F(ShellTest, ASilentModuleGetsSevenRequestsThenTheTimeoutWithWaitAlreadyHid
   EXPECT_EQ(fake.boxes.shown.back().title, u"RX58L0103");
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(portWindow.visible());
-  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
-  EXPECT_FALSE(portWindow.handshakeResend->enabled());
+  EXPECT_FALSE(portWindow.handshaking());
+  EXPECT_TRUE(windows.session.queue.idle());
 }
 
 TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
@@ -101,12 +101,11 @@ TEST_F(ShellTest, AnAnswerHandsOverToTheMainWindow) {
   portWindow.connectButton.press();
   fake.port.feedAt(1000, replyFrame(link::Alarm, {3, 5}));
   fake.clock.advanceTo(1100);
-  EXPECT_TRUE(main.link.receiver.linked());
+  EXPECT_TRUE(main.session.linked);
   EXPECT_FALSE(portWindow.visible());
   EXPECT_FALSE(wait.visible());
   EXPECT_TRUE(main.visible());
-  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
-  EXPECT_FALSE(portWindow.handshakeResend->enabled());
+  EXPECT_FALSE(portWindow.handshaking());
   EXPECT_FALSE(wait.progressTimer->enabled());
   EXPECT_EQ(wait.progressBar.value(), 0);
   fake.clock.advance(10000);

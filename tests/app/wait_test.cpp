@@ -36,7 +36,7 @@ TEST_F(ShellTest, BeforeTheLinkTheBarClimbsByTenAndStartsAgain) {
   }
   EXPECT_EQ(values, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0, 10}));
   fake.connect(windows);
-  ASSERT_TRUE(main.link.receiver.linked());
+  ASSERT_TRUE(main.session.linked);
   wait.setProgress(10);
   wait.progressTimer->setEnabled(true);
   fake.clock.advance(500);
@@ -59,12 +59,11 @@ TEST_F(ShellTest, TheRetryNoteCountsResendsUntilTheDialogShowsOrHidesAgain) {
   EXPECT_EQ(wait.resends(), 0);
 }
 
-TEST_F(ShellTest, HidingTheDialogStopsTheHandshakeTimeoutToo) {
+TEST_F(ShellTest, HidingTheDialogStopsItsAnimationAndCount) {
   windows.start();
   fake.boxes.expect(NormalModePrompt, IdOk);
   portWindow.connectButton.press();
   portWindow.hideProgressDialog();
-  EXPECT_FALSE(portWindow.handshakeTimeout->enabled());
   EXPECT_FALSE(wait.progressTimer->enabled());
   EXPECT_FALSE(wait.visible());
   EXPECT_EQ(wait.progress(), 0);

@@ -49,6 +49,26 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
     fake.connect(windows);
   }
 
+  // A set-all of the operator's edits loses the line after the count and DI1's message.
+  void loseTheLineInASetAll() {
+    editAsTheOperator();
+    press(table.setAllButton);
+    fake.clock.advance(600);
+    fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+    fake.port.fail(Reason);
+  }
+
+  // The next set-all writes what the lost one left, and only that.
+  void expectASetAllToWriteWhatWasLeft() {
+    fake.port.sent.clear();
+    press(table.setAllButton);
+    fake.clock.advance(20000);
+    const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::AlarmMsg,
+                                             link::ChannelMask};
+    EXPECT_EQ(sentCommands(), expected);
+    EXPECT_TRUE(allColoured(UnchangedColour));
+  }
+
   std::vector<std::uint8_t> sentCommands() const {
     std::vector<std::uint8_t> commands;
     for (const Bytes& frame : sentFrames()) commands.push_back(frame[link::CommandIndex]);
@@ -95,11 +115,7 @@ TEST_F(LineLossTest, AWriteThePortFailsOnKeepsItsGroupMarked) {
 // Expected: on a dead line every command of the table says so and sends nothing; after a
 // new connect the set-all writes what was left, and only that.
 TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWritesWhatWasLeft) {
-  editAsTheOperator();
-  press(table.setAllButton);
-  fake.clock.advance(600);
-  fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
-  fake.port.fail(Reason);
+  loseTheLineInASetAll();
   fake.port.sent.clear();
   for (Button* command : {&table.setAllButton, &table.queryAllButton}) {
     fake.boxes.expect(LineLost);
@@ -117,12 +133,35 @@ TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWrite
                     u"AI4高 通道有效 (未选中)、AI1低 通道有效 (未选中)、AI2低 通道有效 (未选中)、AI3低 通道有效 (未选中)、"
                     u"AI4低 通道有效 (未选中) 是否继续？",
                     IdYes);
-  press(table.setAllButton);
-  fake.clock.advance(20000);
-  const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::AlarmMsg,
-                                           link::ChannelMask};
-  EXPECT_EQ(sentCommands(), expected);
-  EXPECT_TRUE(allColoured(UnchangedColour));
+  expectASetAllToWriteWhatWasLeft();
+}
+
+// Expected: 重新连接 is offered only while the lost device is listed again; one press
+// handshakes without the normal-mode question, the window keeps what it knew, and the
+// next set-all writes what was left without asking about fields it already knew.
+TEST_F(LineLossTest, ReconnectingToTheSameDeviceKeepsWhatWasKnownAndWritesWhatWasLeft) {
+  fake.ports.entries.clear();  // the adapter was pulled out
+  loseTheLineInASetAll();
+  app::Reconnect& reconnect = main.reconnect;
+  fake.clock.advance(3000);
+  EXPECT_FALSE(reconnect.reconnectButton.visible());
+
+  fake.ports.entries = {{u"COM1", "/dev/pts/1"}};
+  fake.clock.advance(app::DeviceWatchMs);
+  ASSERT_TRUE(reconnect.reconnectButton.visible());
+  fake.port.sent.clear();
+  press(reconnect.reconnectButton);
+  EXPECT_TRUE(fake.port.portOpen());
+  EXPECT_TRUE(wait.visible());
+  ASSERT_EQ(fake.port.sent.size(), 1u);
+  EXPECT_EQ(fake.port.sent[0].bytes, requestFrame({link::Alarm, link::OpQuery}));
+  fake.port.feed(replyFrame(link::Alarm, {3, 5}));
+  fake.clock.advance(link::FrameGapMs);
+  EXPECT_FALSE(wait.visible());
+  EXPECT_TRUE(main.visible());
+  EXPECT_FALSE(reconnect.reconnectButton.visible());
+  EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
+  expectASetAllToWriteWhatWasLeft();
 }
 
 // Expected: a query-all cut short stops at once; no read goes out after the loss, and

@@ -439,7 +439,7 @@ TEST_F(CliOnLines, RecordsALineAPortAndCommand) {
 
   const std::vector<std::string> lines = linesOf(csv);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], batch::recordHeader());
+  EXPECT_EQ(lines[0], records::recordHeader());
   std::map<std::string, std::vector<std::string>> byPortAndCommand;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string> fields = csvFields(lines[i]);
@@ -450,7 +450,7 @@ TEST_F(CliOnLines, RecordsALineAPortAndCommand) {
     byPortAndCommand[fields[1] + " " + fields[4]] = fields;
   }
   auto loaded = config::loadConfigurationFile(Example.toStdString());
-  const std::string digest = batch::configurationDigest(std::get<config::ConfigurationDocument>(loaded).configuration);
+  const std::string digest = records::configurationDigest(std::get<config::ConfigurationDocument>(loaded).configuration);
   const std::vector<std::string>& good = byPortAndCommand.at("COM1 write");
   EXPECT_EQ(good[3], "V1.0.3");
   EXPECT_EQ(good[5], "ok");

@@ -31,7 +31,7 @@ TEST_F(ConnectTest, PicksTheModulesPortFromTheListConnectsAndReachesTheMainWindo
   ASSERT_TRUE(QTest::qWaitFor([this] { return views.main().isVisible(); }, 5000));
   EXPECT_FALSE(views.portWindow().isVisible());
   EXPECT_FALSE(views.wait().isVisible());
-  EXPECT_TRUE(tool.windows.main.link.receiver.linked());
+  EXPECT_TRUE(tool.windows.session.linked);
   EXPECT_EQ(views.main().findChild<QLabel*>("Panel1")->text(), "当前通信串口：  COM5");
   // One handshake request was enough.
   EXPECT_EQ(traffic().requests(3, 3).size(), 1u);

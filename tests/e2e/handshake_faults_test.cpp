@@ -36,7 +36,7 @@ TEST_P(HandshakeFaultTest, NoAnswerTheToolCanReadEndsInTheTimeOutMessageAfterSev
   const Traffic t = traffic();
   EXPECT_EQ(t.requests(3, 3).size(), 7u);
   EXPECT_EQ(t.replies().size(), GetParam().answersSent);
-  EXPECT_FALSE(tool.windows.main.link.receiver.linked());
+  EXPECT_FALSE(tool.windows.session.linked);
   EXPECT_FALSE(views.main().isVisible());
   EXPECT_TRUE(views.portWindow().isVisible());
   EXPECT_TRUE(views.portWindow().findChild<QPushButton*>("connectButton")->isEnabled());

@@ -50,7 +50,7 @@ FuzzTool::FuzzTool(FuzzedDataProvider& in) : input(in) {
 void FuzzTool::connect() {
   tool.start();
   tool.windows.portWindow.connectButton.press();
-  fake.port.feed(test::replyFrame(link::Alarm, {}));
+  fake.port.feed(test::replyFrame(link::Alarm, {3, 5}));
   fake.clock.advance(link::FrameGapMs);
 }
 

@@ -15,7 +15,6 @@ using link::Frame;
 
 struct ReceiverTest : LinkFixture, ::testing::Test {
   std::vector<std::pair<std::uint8_t, Frame>> handled;
-  int handshakes = 0;
 
   ReceiverTest() {
     line.observers.received.connect([this](const link::ReceivedFrame& received) {
@@ -25,14 +24,6 @@ struct ReceiverTest : LinkFixture, ::testing::Test {
       f.count = static_cast<std::uint8_t>(link::firstReplyLength(received.bytes));
       handled.push_back({f[link::CommandIndex], f});
     });
-    rx.setHandshakeCompletion([this] { ++handshakes; });
-  }
-
-  // The handshake's answer, after which Alarm answers are decoded.
-  void completeHandshake() {
-    port.feed(replyFrame(link::Alarm, {}));
-    clock.advance(100);
-    handshakes = 0;
   }
 };
 
@@ -89,7 +80,6 @@ TEST_F(ReceiverTest, WrongPreambleOrOpByteIsDropped) {
     clock.advance(200);
   }
   EXPECT_TRUE(handled.empty());
-  EXPECT_EQ(handshakes, 0);
 }
 
 TEST_F(ReceiverTest, UnhandledCodesDoNothing) {
@@ -100,41 +90,17 @@ TEST_F(ReceiverTest, UnhandledCodesDoNothing) {
   EXPECT_TRUE(handled.empty());
 }
 
-TEST_F(ReceiverTest, OnlyTheFirstAlarmAnswerCompletesTheHandshake) {
-  const Bytes answer = requestFrame({0x03, 0x03});
-  port.feed(answer);
-  clock.advance(100);
-  EXPECT_EQ(handshakes, 1);
-  EXPECT_TRUE(rx.linked());
-
-  port.feed(answer);
-  clock.advance(100);
-  EXPECT_EQ(handshakes, 1);
-  ASSERT_EQ(handled.size(), 2u);
-  EXPECT_EQ(handled[1].first, link::Alarm);
-}
-
-TEST_F(ReceiverTest, UnlinkingMakesTheNextAlarmAnswerAHandshakeAgain) {
-  port.feed(replyFrame(link::Alarm, {}));
-  clock.advance(100);
-  rx.unlink();
-  port.feed(replyFrame(link::Alarm, {}));
-  clock.advance(100);
-  EXPECT_EQ(handshakes, 2);
-}
-
 TEST_F(ReceiverTest, StartingAFrameDropsTheBytesCollectedSoFar) {
-  rx.unlink();
   port.feed(Bytes{0x00, 0x00, 0x00});
   rx.startFrame();
-  port.feed(replyFrame(link::Alarm, {}));
+  port.feed(replyFrame(link::Alarm, {3, 5}));
   clock.advance(100);
-  EXPECT_EQ(handshakes, 1);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].second.count, 12);
+  EXPECT_EQ(handled[0].second[link::PayloadIndex], 3);
 }
 
 TEST_F(ReceiverTest, BytesArrivingWhileAnObserverWaitsStartANewFrame) {
-  completeHandshake();
-  handled.clear();
   std::vector<Bytes> seen;
   line.observers.received.connect([&](const link::ReceivedFrame& f) {
     seen.push_back(Bytes(f.bytes.begin(), f.bytes.end()));

@@ -45,6 +45,23 @@ struct ShellViewsTest : ::testing::Test {
   }
 };
 
+// Expected: 重新连接 sits in the status bar and shows only while the lost device is back.
+TEST_F(ShellViewsTest, TheStatusBarOffersReconnectOnlyWhileTheDeviceIsBack) {
+  fake.connect(windows);
+  auto* reconnect = in<QPushButton>(mainView, "reconnectButton");
+  ASSERT_NE(reconnect, nullptr);
+  EXPECT_TRUE(reconnect->isHidden());
+  fake.boxes.expect(u"与串口的连接已断开（gone），请点“设置串口”重新连接！");
+  fake.port.fail(u"gone");
+  fake.clock.advance(app::DeviceWatchMs);
+  EXPECT_FALSE(reconnect->isHidden());
+  EXPECT_EQ(reconnect->text(), QStringLiteral("重新连接"));
+  fake.ports.entries.clear();
+  fake.clock.advance(app::DeviceWatchMs);
+  EXPECT_TRUE(reconnect->isHidden());
+  EXPECT_NE(in<QPushButton>(portWindowView, "findModuleButton"), nullptr);
+}
+
 TEST_F(ShellViewsTest, ControlsCarryTheirAccessibleNames) {
   windows.start();
   windows.portWindow.showPortInStatusBar();

@@ -1,6 +1,8 @@
 #pragma once
 // Every platform service as a test double on one virtual clock.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/windows.h"
@@ -14,10 +16,24 @@ namespace rx::test {
 
 class FakePortCatalogue : public PortCatalogue {
  public:
+  explicit FakePortCatalogue(VirtualClock& clock) : clock_(clock) {}
   std::vector<PortEntry> entries{{u"COM1", "/dev/pts/1"}};
   DeviceAccess access{"dialout", "operator"};
   std::vector<PortEntry> enumerate() override { return entries; }
   DeviceAccess accessOf(const std::string&) const override { return access; }
+  // Each port made beside the program's own is set up by this first (its answers, how
+  // its opening ends); made lists them in order, for as long as their user keeps them.
+  std::function<void(FakeSerialPort&)> portMade;
+  std::vector<FakeSerialPort*> made;
+  std::unique_ptr<SerialPort> newPort() override {
+    auto port = std::make_unique<FakeSerialPort>(clock_);
+    if (portMade) portMade(*port);
+    made.push_back(port.get());
+    return port;
+  }
+
+ private:
+  VirtualClock& clock_;
 };
 
 struct FakePlatform {
@@ -27,11 +43,11 @@ struct FakePlatform {
   FakeShell shell;
   FakeClock wallClock{clock};
   FakeProgram program;
-  FakePortCatalogue ports;
+  FakePortCatalogue ports{clock};
   Platform platform{clock, port, boxes, shell, wallClock, program, ports};
 
   // Starts the shell, connects through the port window and answers the handshake, so
-  // the main window is shown and linked; the clock then stands 100 ms after the answer.
+  // the main window is shown and linked; the clock then stands where the line is free.
   void connect(app::Windows& windows);
 };
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "link/frame.h"
-#include "link/requests.h"
 #include "tests/link/link_fixture.h"
 #include "traffic/recorder.h"
 #include "traffic/trace_file.h"
@@ -38,7 +37,7 @@ struct RecorderTest : LinkFixture, ::testing::Test {
 
   void exchange() {
     clock.advance(30);
-    link::sendAlarmQuery(tx);
+    tx.send({link::Alarm, link::OpQuery});
     port.feed(replyFrame(link::Alarm, {3, 5}));
     clock.advance(500);
     port.feed(replyFrame(link::Relay, {}));

@@ -1,0 +1,99 @@
+#include "records/run_record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "config/file_format.h"
+#include "platform/local_time.h"
+
+namespace rx::records {
+namespace {
+
+std::string joinedKeys(const std::vector<std::string>& keys) {
+  std::string all;
+  for (const std::string& key : keys) all += (all.empty() ? "" : ";") + key;
+  return all;
+}
+
+}  // namespace
+
+RecordFormat recordFormatFor(const std::filesystem::path& path) {
+  return path.extension() == ".jsonl" ? RecordFormat::JsonLines : RecordFormat::Csv;
+}
+
+std::string isoTime(const std::tm& local, long offsetSeconds) {
+  char text[64];
+  const long minutes = (offsetSeconds < 0 ? -offsetSeconds : offsetSeconds) / 60;
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return text;
+}
+
+std::string isoLocalTime(std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  const std::tm local = localTime(seconds);
+  return isoTime(local, utcOffsetSeconds(local, seconds));
+}
+
+std::uint64_t fnv1a64(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+std::string configurationDigest(const config::Configuration& configuration) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx",
+                static_cast<unsigned long long>(fnv1a64(config::writeDocument({configuration, std::nullopt}))));
+  return text;
+}
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string csvRow(const std::vector<std::string>& fields) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) row += (i == 0 ? "" : ",") + csvField(fields[i]);
+  return row;
+}
+
+std::string recordHeader() {
+  return "time,port,serial_number,firmware,command,result,error,differences,configuration_fnv1a64";
+}
+
+std::string recordLine(const RunRecord& r, RecordFormat format) {
+  if (format == RecordFormat::Csv)
+    return csvRow({r.time, r.port, r.serialNumber, r.firmware, r.command, r.result, r.error, joinedKeys(r.differences),
+                   r.digest});
+  const nlohmann::ordered_json line{{"time", r.time},
+                                    {"port", r.port},
+                                    {"serial_number", r.serialNumber},
+                                    {"firmware", r.firmware},
+                                    {"command", r.command},
+                                    {"result", r.result},
+                                    {"error", r.error},
+                                    {"differences", r.differences},
+                                    {"configuration_fnv1a64", r.digest}};
+  // Text that is not UTF-8 is replaced rather than failing the line.
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+RunRecorder::RunRecorder(LineSink sink, RecordFormat format, bool fileEmpty)
+    : sink_(std::move(sink)), format_(format), headerDue_(fileEmpty && format == RecordFormat::Csv) {}
+
+void RunRecorder::add(const RunRecord& record) {
+  if (headerDue_) sink_(recordHeader());
+  headerDue_ = false;
+  sink_(recordLine(record, format_));
+}
+
+}  // namespace rx::records
