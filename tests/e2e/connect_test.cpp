@@ -1,6 +1,7 @@
 // The tool finds the simulated module in its port list, connects and reaches the main
 // window.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSerialPort>
@@ -51,6 +52,28 @@ TEST_F(ConnectTest, APortThatIsNoTerminalFailsWithTheSystemsReason) {
   EXPECT_TRUE(boxes.allAnswered());
   EXPECT_FALSE(services.port.portOpen());
   EXPECT_TRUE(views.portWindow().isVisible());
+}
+
+// Expected: 查找模块 handshakes every listed port at once, chooses the module's port and
+// names a port that would not open with the system's reason, within one handshake time.
+TEST_F(ConnectTest, FindingTheModuleChoosesItsPortAndNamesAPortThatWouldNotOpen) {
+  std::filesystem::create_symlink("/dev/null", portMap.dir.filePath("COM4").toStdString());
+  start();
+  auto* list = views.portWindow().findChild<QComboBox*>("portList");
+  ASSERT_NE(list, nullptr);
+  pick(*list, QStringLiteral("COM4"));
+  boxes.answerAnyWith(IdOk);  // other ports of this machine may be named too
+  QElapsedTimer searching;
+  searching.start();
+  click(*views.portWindow().findChild<QPushButton*>("findModuleButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, 8000)) << "the search never ended";
+  EXPECT_LT(searching.elapsed(), 6000);
+  const Text& told = boxes.shown.front().prompt;
+  EXPECT_EQ(told.rfind(u"在 COM5 上找到模块。", 0), 0u) << utf8(told);
+  EXPECT_NE(told.find(u"COM4（"), Text::npos) << utf8(told);
+  EXPECT_EQ(list->currentText(), ModulePort);
+  EXPECT_FALSE(services.port.portOpen()) << "the search leaves the tool's own port alone";
+  EXPECT_EQ(traffic().requests(3, 3).size(), 1u);
 }
 
 }  // namespace
