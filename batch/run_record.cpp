@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/file_format.h"
+#include "platform/csv.h"
 #include "platform/local_time.h"
 
 namespace rx::batch {
@@ -75,19 +76,6 @@ std::string configurationDigest(const config::Configuration& configuration) {
   return text;
 }
 
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string csvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i == 0 ? "" : ",") + csvField(fields[i]);
-  return row;
-}
 
 std::string recordHeader() {
   return "time,port,serial_number,firmware,command,result,error,differences,configuration_fnv1a64";

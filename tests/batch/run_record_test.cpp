@@ -8,6 +8,7 @@
 
 #include "config/file_format.h"
 #include "link/frame.h"
+#include "platform/csv.h"
 #include "sim/factory_defaults.h"
 #include "tests/channels/module_line.h"
 
@@ -29,8 +30,8 @@ TEST(RunRecord, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
       {"cr\rhere", "\"cr\rhere\""},
       {"模块没有回答：软件版本", "模块没有回答：软件版本"},
   };
-  for (const auto& c : cases) EXPECT_EQ(batch::csvField(c.text), c.written) << c.text;
-  EXPECT_EQ(batch::csvRow({"a", "b,c", "\""}), "a,\"b,c\",\"\"\"\"");
+  for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.written) << c.text;
+  EXPECT_EQ(csvRow({"a", "b,c", "\""}), "a,\"b,c\",\"\"\"\"");
 }
 
 TEST(RunRecord, TimesCarryTheirOffset) {
