@@ -46,7 +46,7 @@ LiveChart::LiveChart(maintenance::LiveReadings& live, channels::ChannelTable& ta
   setObjectName(QStringLiteral("liveChart"));
   setAccessibleName(shown(RX_TR("rx", "实时模拟量曲线")));
   setRenderHint(QPainter::Antialiasing);
-  setMinimumSize(560, 300);
+  setMinimumSize(560, 280);
   QChart* chart = new QChart;
   setChart(chart);
   chart->legend()->setAlignment(Qt::AlignRight);

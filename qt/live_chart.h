@@ -20,6 +20,8 @@ namespace rx::qt {
 class LiveChart : public QChartView {
  public:
   LiveChart(maintenance::LiveReadings& live, channels::ChannelTable& table, QWidget* parent);
+  // Its least: the window is as tall as its tallest page, and this page should not be it.
+  QSize sizeHint() const override { return minimumSize(); }
 
  private:
   struct Input {

@@ -33,15 +33,16 @@ QGroupBox* makeLiveReadingsFrame(maintenance::LiveReadings& live, channels::Chan
   span->setObjectName(QStringLiteral("spanBox"));
   span->setAccessibleDescription(shown(RX_TR("rx", "时间跨度")));
   commands->addWidget(span);
-  commands->addStretch();
+  commands->addSpacing(16);
+  // Why the reading stopped, beside the commands, where the eye is when it stops.
+  QLabel* state = makeLabel(live.state, frame);
+  state->setObjectName(QStringLiteral("liveState"));
+  commands->addWidget(state, 1);
   addButton(live.saveButton, "saveReadingsButton");
 
   auto* layout = new QVBoxLayout(frame);
   layout->addLayout(commands);
   layout->addWidget(new LiveChart(live, table, frame), 1);
-  QLabel* state = makeLabel(live.state, frame);
-  state->setObjectName(QStringLiteral("liveState"));
-  layout->addWidget(state);
 
   live.saveButton.click.connect([&live, frame] {
     QFileDialog dialog(frame, shown(RX_TR("rx", "保存读数")), QString(), shown(RX_TR("rx", "CSV 文件 (*.csv)")));
