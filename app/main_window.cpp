@@ -92,7 +92,14 @@ void MainWindow::lockForSingleRequest(bool tabOnly) {
   unlockTimer->setEnabled(true);
 }
 
+void MainWindow::choosePage(std::size_t page) {
+  if (page == page_) return;
+  page_ = page;
+  pageChanged();
+}
+
 void MainWindow::lockForSequence() {
+  sequenceStarting();
   exitButton.setEnabled(false);
   choosePortButton.setEnabled(false);
   tabs.setEnabled(false);

@@ -50,6 +50,15 @@ class MainWindow : public Window {
   LineLoss lineLoss;
   Reconnect reconnect;
 
+  // The page shown, by its index in PageCaptions.
+  static constexpr std::size_t DebugPage = 2;
+  std::size_t page() const { return page_; }
+  // Operator: a page's tab chosen.
+  void choosePage(std::size_t page);
+  Event<> pageChanged;
+  // Raised as a sequence locks the window, before its first request goes.
+  Event<> sequenceStarting;
+
   // A single request: tabs (and, unless only the tab, exitButton and choosePortButton) stay
   // disabled until unlockTimer gives them back 200 ms later.
   void lockForSingleRequest(bool tabOnly = false);
@@ -63,6 +72,8 @@ class MainWindow : public Window {
   void reselectClicked();
   bool confirmExit();
   void clockTick();
+
+  std::size_t page_ = 0;
 };
 
 }  // namespace rx::app

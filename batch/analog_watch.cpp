@@ -1,7 +1,5 @@
 #include "batch/analog_watch.h"
 
-#include "records/run_record.h"
-
 namespace rx::batch {
 
 std::string voltsText(const std::array<Text, 4>& volts) {
@@ -12,12 +10,6 @@ std::string voltsText(const std::array<Text, 4>& volts) {
 
 std::string watchLine(const std::string& time, const std::array<Text, 4>& volts) {
   return time + "  " + voltsText(volts);
-}
-
-std::string watchCsvHeader() { return "time,AI1,AI2,AI3,AI4"; }
-
-std::string watchCsvLine(const std::string& time, const std::array<Text, 4>& volts) {
-  return records::csvRow({time, utf8(volts[0]), utf8(volts[1]), utf8(volts[2]), utf8(volts[3])});
 }
 
 }  // namespace rx::batch

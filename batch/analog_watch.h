@@ -1,6 +1,6 @@
 #pragma once
-// How a watch of the analog inputs writes each reading: a line for the operator and a
-// CSV line for a file.
+// How a watch of the analog inputs shows each reading to the operator; its CSV line is
+// module/analog_csv.h.
 
 #include <array>
 #include <string>
@@ -13,7 +13,5 @@ namespace rx::batch {
 std::string voltsText(const std::array<Text, 4>& volts);
 // The time, two spaces, then the volts.
 std::string watchLine(const std::string& time, const std::array<Text, 4>& volts);
-std::string watchCsvHeader();
-std::string watchCsvLine(const std::string& time, const std::array<Text, 4>& volts);
 
 }  // namespace rx::batch

@@ -16,6 +16,7 @@
 #include "module/handshake.h"
 #include "module/numbers_read.h"
 #include "module/numbers_write.h"
+#include "module/repeated_analog_read.h"
 #include "module/single_requests.h"
 #include "platform/texts.h"
 
@@ -55,8 +56,6 @@ PortRun::PortRun(std::string listedName, std::string shownName, const Request& r
       services_(std::move(services)),
       failedConnection_(services_.port.failed.connect([this](const Text& reason) {
         lineLossReason_ = reason;
-        // Between two readings of a watch no request is there to end on the loss.
-        if (watchTimer_ && watchTimer_->enabled()) failOn(module::Failure::LineLost, {});
       })),
       session_(services_.port, services_.timers, services_.clock) {
   report_.port = std::move(shownName);
@@ -138,30 +137,31 @@ std::vector<PortRun::Step> PortRun::stepsFor(const Request& request) {
 }
 
 void PortRun::readAnalog() {
-  // The interval counts from when the read went on the line, which the queue may delay.
-  readSent_ = session_.link.observers.sent.connect([this](const link::SentFrame& frame) {
-    if (frame.bytes.size() > link::CommandIndex && frame.bytes[link::CommandIndex] == link::ADRead) readBegan_ = frame.time;
-  });
-  readBegan_ = services_.clock.elapsed();
-  module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
-    if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
-    report_.reading = voltsText(*answer.value);
-    ++readings_;
-    readingTaken(*answer.value);
+  if (!request_.watch) {
+    module::readAnalogInputs(session_, [this](const module::Answer<std::array<Text, 4>>& answer) {
+      if (!answer.value) return failOn(answer.failure, RX_TR("rx", "模拟量"));
+      taken(*answer.value);
+      if (!finished()) next();
+    });
+    return;
+  }
+  watch_ = std::make_unique<module::RepeatedAnalogRead>(session_);
+  watchReading_ = watch_->reading.connect([this](const module::AnalogBytes& raw) {
+    taken(module::analogVolts(raw));
     if (finished()) return;
-    if (!request_.watch || (request_.watchCount > 0 && readings_ >= request_.watchCount)) return next();
-    const auto wait = readBegan_ + std::chrono::milliseconds(request_.watchIntervalMs) - services_.clock.elapsed();
-    if (wait.count() <= 0) return readAnalog();
-    if (!watchTimer_) {
-      watchTimer_ = services_.timers.createTimer(static_cast<int>(wait.count()), false);
-      watchTick_ = watchTimer_->tick.connect([this] {
-        watchTimer_->setEnabled(false);
-        readAnalog();
-      });
+    if (request_.watchCount > 0 && readings_ >= request_.watchCount) {
+      watch_->stop();
+      next();
     }
-    watchTimer_->setInterval(static_cast<int>(wait.count()));
-    watchTimer_->setEnabled(true);
   });
+  watchEnded_ = watch_->ended.connect([this](module::Failure failure) { failOn(failure, RX_TR("rx", "模拟量")); });
+  watch_->start(request_.watchIntervalMs);
+}
+
+void PortRun::taken(const std::array<Text, 4>& volts) {
+  report_.reading = voltsText(volts);
+  ++readings_;
+  readingTaken(volts);
 }
 
 PortRun::Step PortRun::firmware() {
@@ -390,7 +390,7 @@ void PortRun::end(Outcome outcome) {
   report_.module = request_.command == Command::Write && request_.verify ? after_ : before_;
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
-  if (watchTimer_) watchTimer_->setEnabled(false);
+  if (watch_) watch_->stop();
   session_.queue.stop();
   services_.port.closePort();
   report_.duration = services_.clock.elapsed() - startedAt_;

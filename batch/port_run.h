@@ -12,6 +12,7 @@
 
 #include "batch/port_report.h"
 #include "config/configuration.h"
+#include "module/repeated_analog_read.h"
 #include "module/session.h"
 #include "platform/port_catalogue.h"
 #include "platform/serial_port.h"
@@ -92,6 +93,7 @@ class PortRun {
   Step compare();
   Step firmware();
   void readAnalog();
+  void taken(const std::array<Text, 4>& volts);
 
   void next();
   void progress(int within);
@@ -118,11 +120,10 @@ class PortRun {
   // Values the module held that their fields cannot, by their file keys.
   std::vector<std::string> refused_;
   PortReport report_;
-  // A watch's wait for its next reading, when it began the last, and how many it took.
-  std::unique_ptr<Timer> watchTimer_;
-  ScopedConnection watchTick_;
-  ScopedConnection readSent_;
-  std::chrono::milliseconds readBegan_{};
+  // A watch's reads, and how many readings it took.
+  std::unique_ptr<module::RepeatedAnalogRead> watch_;
+  ScopedConnection watchReading_;
+  ScopedConnection watchEnded_;
   int readings_ = 0;
 };
 

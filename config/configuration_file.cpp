@@ -62,14 +62,13 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
   return *result.document;
 }
 
-std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& file,
-                                                 const ConfigurationDocument& document) {
+std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
     return wholeFileProblem(file, cannotSaveRule(FolderReason));
   std::filesystem::path beside = file;
   beside += ".saving";
-  if (const std::optional<Text> reason = writeWhole(beside, writeDocument(document))) {
+  if (const std::optional<Text> reason = writeWhole(beside, text)) {
     std::filesystem::remove(beside, error);
     return wholeFileProblem(file, cannotSaveRule(*reason));
   }
@@ -79,6 +78,11 @@ std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& fi
     return wholeFileProblem(file, cannotSaveRule(systemErrorReason(error.value())));
   }
   return std::nullopt;
+}
+
+std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& file,
+                                                 const ConfigurationDocument& document) {
+  return saveTextFile(file, writeDocument(document));
 }
 
 }  // namespace rx::config

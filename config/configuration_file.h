@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "config/file_format.h"
@@ -26,8 +27,10 @@ struct FileProblem {
 std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file);
 
-// Writes beside the file and renames onto it, so an existing file stays as it was
-// when anything fails. The password is no part of a configuration.
+// Writes beside the file and renames onto it, so an existing file stays as it was when
+// anything fails.
+std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text);
+// Through saveTextFile. The password is no part of a configuration.
 std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& file,
                                                  const ConfigurationDocument& document);
 

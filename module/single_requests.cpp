@@ -41,12 +41,27 @@ void readVersion(Session& session, std::function<void(const Answer<Text>&)> done
   }, std::move(done));
 }
 
-void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done) {
-  readOnce<std::array<Text, 4>>(session, config::analogRead(), [](const link::Frame& frame) {
-    std::array<Text, 4> volts;
-    for (std::size_t i = 0; i < volts.size(); ++i) volts[i] = link::voltsFromByte(frame[link::PayloadIndex + i]);
-    return volts;
+void readAnalogBytes(Session& session, std::function<void(const Answer<AnalogBytes>&)> done) {
+  readOnce<AnalogBytes>(session, config::analogRead(), [](const link::Frame& frame) {
+    AnalogBytes raw;
+    for (std::size_t i = 0; i < raw.size(); ++i) raw[i] = frame[link::PayloadIndex + i];
+    return raw;
   }, std::move(done));
+}
+
+std::array<Text, 4> analogVolts(const AnalogBytes& raw) {
+  std::array<Text, 4> volts;
+  for (std::size_t i = 0; i < volts.size(); ++i) volts[i] = link::voltsFromByte(raw[i]);
+  return volts;
+}
+
+void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done) {
+  readAnalogBytes(session, [done = std::move(done)](const Answer<AnalogBytes>& raw) {
+    Answer<std::array<Text, 4>> answer;
+    answer.failure = raw.failure;
+    if (raw.value) answer.value = analogVolts(*raw.value);
+    done(answer);
+  });
 }
 
 namespace {

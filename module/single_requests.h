@@ -3,6 +3,7 @@
 // switched, the factory settings restored.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -19,7 +20,11 @@ struct Answer {
 
 // Six characters, as the window shows them.
 void readVersion(Session& session, std::function<void(const Answer<Text>&)> done);
+// The four inputs' raw bytes, AI1 first: b stands for b × 10 / 256 V.
+using AnalogBytes = std::array<std::uint8_t, 4>;
+void readAnalogBytes(Session& session, std::function<void(const Answer<AnalogBytes>&)> done);
 // The four inputs in volts with one decimal, AI1 first.
+std::array<Text, 4> analogVolts(const AnalogBytes& raw);
 void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done);
 // The password's two characters, as the window shows them.
 void readPassword(Session& session, std::function<void(const Answer<Text>&)> done);

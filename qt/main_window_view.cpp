@@ -61,6 +61,10 @@ MainWindowView::MainWindowView(app::MainWindow& main)
     pages_[n] = page;
     pageLayouts_[n] = frames;
   }
+  // The core learns which page is shown: leaving "调试功能" stops its live reading.
+  connect(tabs, &QTabWidget::currentChanged, this, [&main](int index) {
+    if (index >= 0) main.choosePage(static_cast<std::size_t>(index));
+  });
 
   auto* side = commands_ = new QVBoxLayout;
   side->setSpacing(14);

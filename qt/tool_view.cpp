@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "qt/channels_view.h"
+#include "qt/live_readings_view.h"
 #include "qt/maintenance_view.h"
 #include "qt/numbers_view.h"
 #include "tool/tool.h"
@@ -28,9 +29,13 @@ ToolView::ToolView(Tool& tool)
   main_.pageLayout(1)->addWidget(makeNumbersFrame(tool.numbers, main_.page(1)));
   main_.pageLayout(1)->addWidget(makeVersionFrame(tool.maintenance.version, main_.page(1)));
 
-  // Page 2, "调试功能": relays and analog inputs.
-  main_.pageLayout(2)->addWidget(makeRelayFrame(tool.maintenance.relays, main_.page(2)));
-  main_.pageLayout(2)->addWidget(makeAnalogFrame(tool.maintenance.analogInputs, main_.page(2)));
+  // Page 2, "调试功能": relays and analog inputs side by side, the live chart below them.
+  auto* debugFrames = new QHBoxLayout;
+  debugFrames->addWidget(makeRelayFrame(tool.maintenance.relays, main_.page(2)));
+  debugFrames->addWidget(makeAnalogFrame(tool.maintenance.analogInputs, main_.page(2)));
+  main_.pageLayout(2)->addLayout(debugFrames);
+  main_.pageLayout(2)->addWidget(
+      makeLiveReadingsFrame(tool.maintenance.liveReadings, tool.channels, main_.page(2)));
 }
 
 }  // namespace rx::qt

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/file_format.h"
+#include "platform/csv.h"
 #include "platform/local_time.h"
 
 namespace rx::records {
@@ -51,19 +52,6 @@ std::string configurationDigest(const config::Configuration& configuration) {
   std::snprintf(text, sizeof text, "%016llx",
                 static_cast<unsigned long long>(fnv1a64(config::writeDocument({configuration, std::nullopt}))));
   return text;
-}
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string csvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i == 0 ? "" : ",") + csvField(fields[i]);
-  return row;
 }
 
 std::string recordHeader() {

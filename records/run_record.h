@@ -41,11 +41,6 @@ std::uint64_t fnv1a64(std::string_view bytes);
 // The hash of the configuration's canonical file text, 16 hex digits.
 std::string configurationDigest(const config::Configuration& configuration);
 
-// A field as CSV writes it: quoted, quotes doubled, when it holds a comma, a quote or a
-// line break.
-std::string csvField(const std::string& text);
-std::string csvRow(const std::vector<std::string>& fields);
-
 std::string recordHeader();  // the CSV header, without the line break
 std::string recordLine(const RunRecord& record, RecordFormat format);
 

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev  # Qt Charts finds itself only with Qt OpenGL's CMake files
   libgtest-dev libgmock-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev

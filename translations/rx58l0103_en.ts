@@ -1080,6 +1080,74 @@ Stop recording?</translation>
         <translation>Record file…</translation>
     </message>
     <message>
+        <source>模块没有回答，实时读取已停止。</source>
+        <translation>No answer from the module: live reading stopped.</translation>
+    </message>
+    <message>
+        <source>模块的回答格式不正确，实时读取已停止。</source>
+        <translation>The module&apos;s answer was malformed: live reading stopped.</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开，实时读取已停止。</source>
+        <translation>Serial port connection lost: live reading stopped.</translation>
+    </message>
+    <message>
+        <source>1 分钟</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 分钟</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 分钟</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>文件“%1”：%2</source>
+        <translation>File &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>实时模拟量</source>
+        <translation>Live analog inputs</translation>
+    </message>
+    <message>
+        <source>实时读取</source>
+        <translation>Read live</translation>
+    </message>
+    <message>
+        <source>时间跨度：</source>
+        <translation>Time span:</translation>
+    </message>
+    <message>
+        <source>保存CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>实时模拟量曲线</source>
+        <translation>Live analog chart</translation>
+    </message>
+    <message>
+        <source>时间（秒）</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>电压（V）</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>时间跨度</source>
+        <translation>Time span</translation>
+    </message>
+    <message>
+        <source>保存读数</source>
+        <translation>Save readings</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
         <source>CSV 文件 (*.csv);;JSON lines 文件 (*.jsonl)</source>
         <translation>CSV files (*.csv);;JSON lines files (*.jsonl)</translation>
     </message>

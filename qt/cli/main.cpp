@@ -10,6 +10,7 @@
 
 #include "app/port_list.h"
 #include "batch/analog_watch.h"
+#include "module/analog_csv.h"
 #include "batch/frame_trace.h"
 #include "batch/port_probe.h"
 #include "batch/port_run.h"
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     watchFile.reset(std::fopen(options.watchCsv.toLocal8Bit().constData(), "a"));
     if (!watchFile) return refuse("cannot append the readings to " + options.watchCsv.toStdString());
     std::fseek(watchFile.get(), 0, SEEK_END);
-    if (std::ftell(watchFile.get()) == 0) std::fprintf(watchFile.get(), "%s\n", batch::watchCsvHeader().c_str());
+    if (std::ftell(watchFile.get()) == 0) std::fprintf(watchFile.get(), "%s\n", module::analogCsvHeader().c_str());
     std::fflush(watchFile.get());
   }
   if (request.watch)
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", batch::watchLine(time, volts).c_str());
         std::fflush(stdout);
         if (file == nullptr) return;
-        std::fprintf(file, "%s\n", batch::watchCsvLine(time, volts).c_str());
+        std::fprintf(file, "%s\n", module::analogCsvLine(time, volts).c_str());
         std::fflush(file);
       }));
   std::size_t running = runs.size();

@@ -6,6 +6,7 @@
 
 #include "batch/port_run.h"
 #include "link/frame.h"
+#include "module/analog_csv.h"
 #include "sim/factory_defaults.h"
 #include "tests/channels/module_line.h"
 
@@ -108,8 +109,8 @@ TEST(AnalogWatch, LinesCarryTheTimeAndTheFourInputs) {
   const std::array<Text, 4> volts{u"2.0", u"3.0", u"5.0", u"8.0"};
   EXPECT_EQ(batch::voltsText(volts), "2.0 3.0 5.0 8.0");
   EXPECT_EQ(batch::watchLine("2026-12-04T09:05:07+08:00", volts), "2026-12-04T09:05:07+08:00  2.0 3.0 5.0 8.0");
-  EXPECT_EQ(batch::watchCsvHeader(), "time,AI1,AI2,AI3,AI4");
-  EXPECT_EQ(batch::watchCsvLine("2026-12-04T09:05:07+08:00", volts), "2026-12-04T09:05:07+08:00,2.0,3.0,5.0,8.0");
+  EXPECT_EQ(module::analogCsvHeader(), "time,AI1,AI2,AI3,AI4");
+  EXPECT_EQ(module::analogCsvLine("2026-12-04T09:05:07+08:00", volts), "2026-12-04T09:05:07+08:00,2.0,3.0,5.0,8.0");
 }
 
 }  // namespace

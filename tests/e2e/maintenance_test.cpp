@@ -1,9 +1,15 @@
-// The single requests of the maintenance pages, from the button to the module and back.
+// The single requests of the maintenance pages, from the button to the module and back,
+// and the live chart of the analog inputs.
+#include <QChartView>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "link/frame.h"
 #include "tests/e2e/operator.h"
 #include "tests/e2e/tool_on_line.h"
 
@@ -83,6 +89,47 @@ TEST_F(MaintenanceTest, TheAnalogReadingsShowTheModulesInputsInVolts) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reading->text() == expected[k]; }, SingleRequestMs))
         << "input " << k + 1 << " shows " << reading->text().toStdString();
   }
+}
+
+// The chart follows the module's inputs while it reads, stops when the page is left, and
+// saves what it read.
+TEST_F(MaintenanceTest, TheLiveChartFollowsTheInputsUntilThePageIsLeftAndSavesThem) {
+  sim::ModuleState state = sim::factoryDefaults();
+  state.analogInputs = {128, 32, 0, 255};
+  connectTo(state);
+  showPage(DebugPage);
+  QChart* chart = named<QChartView>("liveChart")->chart();
+  QLineSeries* ai1 = nullptr;
+  for (QAbstractSeries* series : chart->series())
+    if (series->name() == "AI1") ai1 = static_cast<QLineSeries*>(series);
+  ASSERT_NE(ai1, nullptr);
+
+  click(*named<QPushButton>("liveButton"));
+  ASSERT_TRUE(QTest::qWaitFor([ai1] { return ai1->count() >= 2; }, 3 * SingleRequestMs));
+  EXPECT_EQ(ai1->at(0).y(), 5.0);
+  state.analogInputs[0] = 64;
+  module().setState(state);
+  EXPECT_TRUE(QTest::qWaitFor([ai1] { return ai1->points().constLast().y() == 2.5; }, 3 * SingleRequestMs));
+  EXPECT_TRUE(unlocked()) << "the window stays usable while it reads";
+
+  showPage(ChannelPage);
+  const std::size_t reads = traffic().requests(link::ADRead, link::OpSet).size();
+  QTest::qWait(2500);
+  EXPECT_EQ(traffic().requests(link::ADRead, link::OpSet).size(), reads) << "no read after the page was left";
+
+  showPage(DebugPage);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("readings.csv");
+  chooseInNextFileDialog(file);
+  click(*named<QPushButton>("saveReadingsButton"));
+  QFile saved(file);
+  ASSERT_TRUE(QTest::qWaitFor([&saved] { return saved.exists(); }, SingleRequestMs));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), ai1->count() + 1);
+  EXPECT_EQ(lines[0], "time,AI1,AI2,AI3,AI4");
+  EXPECT_TRUE(lines[1].endsWith(",5.0,1.3,0.0,10.0")) << lines[1].toStdString();
+  EXPECT_TRUE(lines.constLast().endsWith(",2.5,1.3,0.0,10.0")) << lines.constLast().toStdString();
 }
 
 TEST_F(MaintenanceTest, TheVersionFieldShowsTheModulesFirmware) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/file_format.h"
+#include "platform/csv.h"
 
 namespace rx::test {
 namespace {
@@ -23,8 +24,8 @@ TEST(RunRecord, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
       {"cr\rhere", "\"cr\rhere\""},
       {"模块没有回答：软件版本", "模块没有回答：软件版本"},
   };
-  for (const auto& c : cases) EXPECT_EQ(records::csvField(c.text), c.written) << c.text;
-  EXPECT_EQ(records::csvRow({"a", "b,c", "\""}), "a,\"b,c\",\"\"\"\"");
+  for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.written) << c.text;
+  EXPECT_EQ(csvRow({"a", "b,c", "\""}), "a,\"b,c\",\"\"\"\"");
 }
 
 TEST(RunRecord, TimesCarryTheirOffset) {

@@ -1,6 +1,6 @@
 // Renders each window of the tool, connected to the simulated module, into PNG files
-// for the documentation: the port window, the progress dialog, the three pages and the
-// traffic log.
+// for the documentation: the port window, the progress dialog, the three pages, the debug
+// page with its live chart running, and the traffic log.
 // Arguments: the folder, then optionally the language code (zh, the default, or en).
 #include <QApplication>
 #include <QDir>
@@ -41,6 +41,26 @@ bool save(QWidget& window, const QString& directory, const char* name) {
   const bool saved = window.grab().save(path);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
+}
+
+// The debug page while a live reading runs: the technician turns AI1 up past its high
+// threshold while AI3 warms slowly; the thresholds come from the table.
+bool liveChart(rx::Tool& tool, rx::sim::Simulator& module, rx::qt::ToolView& views, QTabWidget& tabs,
+               const QString& out) {
+  tabs.setCurrentIndex(2);
+  const rx::Text thresholds[] = {u"6.0", u"8.0", u"4.5", u"9.0", u"1.0", u"2.0", u"2.5", u"0.5"};
+  for (std::size_t i = 0; i < 8; ++i) tool.channels.thresholdFields[i].setText(thresholds[i]);
+  tool.maintenance.liveReadings.liveButton.press();
+  for (int second = 0; second < 40; ++second) {
+    rx::sim::ModuleState state = module.state();
+    state.analogInputs = {static_cast<std::uint8_t>(60 + second * 3), 77,
+                          static_cast<std::uint8_t>(100 + second), static_cast<std::uint8_t>(second % 2 ? 205 : 200)};
+    module.setState(state);
+    wait(1000);
+  }
+  tool.maintenance.liveReadings.pauseButton.press();
+  wait(200);
+  return save(views.main(), out, "page-debug-live-chart");
 }
 
 }  // namespace
@@ -96,6 +116,7 @@ int main(int argc, char** argv) {
     wait(200);
     ok = save(views.main(), out, pages[i]) && ok;
   }
+  ok = liveChart(tool, module, views, *tabs, out) && ok;
   views.traffic().window().open();
   wait(400);
   ok = save(views.traffic().window(), out, "traffic-log") && ok;
