@@ -11,6 +11,7 @@
 #include "app/port_list.h"
 #include "batch/analog_watch.h"
 #include "batch/frame_trace.h"
+#include "batch/port_listing.h"
 #include "batch/port_probe.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   // The record names each port's adapter by its serial number.
   std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
   if (options.listPorts && !options.probe) {
-    std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
+    std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
     return 0;
   }
 

@@ -36,6 +36,12 @@ expect() {
 }
 
 exampleOnWindows=$(winepath -w "$example" 2>/dev/null)
+# The registry's serial-port map, which wine fills from its own devices, and one the test adds.
+reg=("$wine" reg)
+"${reg[@]}" add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\TestSerial' /d COM17 /f >/dev/null 2>&1
+expect 0 $'COM17\t\\Device\\TestSerial\t' -- ports
+expect 0 '{"description":"","device":"\\Device\\TestSerial","port":"COM17","serialNumber":""}' -- ports --json
+"${reg[@]}" delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\TestSerial' /f >/dev/null 2>&1
 expect 0 '"format": "rx58l0103-configuration"' -- read COM10
 expect 0 '"result":"ok"' -- write "$exampleOnWindows" COM10 --json
 # The write was checked by reading back; the module now holds the file.

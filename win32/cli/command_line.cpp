@@ -7,6 +7,7 @@ namespace {
 
 const std::string Usage =
     "Usage: rx58l0103-cli [options] COMMAND ...\n"
+    "  ports                                 list every port: name, device, adapter, serial number\n"
     "  read    PORT... [-o FILE|DIR]         read configuration and numbers into the file format\n"
     "  write   FILE PORT... [--no-verify]    write, then read back and compare\n"
     "  diff    FILE PORT...                  show differences, write nothing\n"
@@ -64,6 +65,12 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& words) {
   }
   if (positional.empty()) return wrong("No command given.");
   const std::string command = positional.front();
+  if (command == "ports") {
+    if (positional.size() > 1) return wrong("'ports' takes no argument.");
+    if (outputSet || noVerifySet) return wrong("'ports' takes only --json.");
+    run.listPorts = true;
+    return {run, {}, 0};
+  }
   const auto shape = std::find_if(std::begin(Commands), std::end(Commands),
                                   [&command](const CommandShape& c) { return command == c.name; });
   if (shape == std::end(Commands)) return wrong("Unknown command '" + command + "'.");

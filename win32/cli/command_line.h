@@ -11,6 +11,7 @@
 namespace rx::win32 {
 
 struct CliOptions {
+  bool listPorts = false;  // the command "ports"
   batch::Request request;
   std::string file;    // write and diff: the configuration file
   std::string output;  // read: -o FILE|DIR

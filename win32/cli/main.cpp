@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/port_list.h"
+#include "batch/port_listing.h"
 #include "batch/port_run.h"
 #include "batch/run_output.h"
 #include "config/configuration_file.h"
@@ -20,6 +21,7 @@
 #include "win32/comm_port.h"
 #include "win32/event_loop.h"
 #include "win32/loop_timer.h"
+#include "win32/port_registry.h"
 #include "win32/system_clock.h"
 
 namespace {
@@ -65,6 +67,11 @@ int main() {
     return commandLine.exitCode;
   }
   const win32::CliOptions& options = *commandLine.run;
+  if (options.listPorts) {
+    const std::vector<PortEntry> entries = win32::registeredPorts();
+    std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
+    return 0;
+  }
   for (const std::string& port : options.ports)
     if (app::PortNumber(fromUtf8(port)) <= 0) return refuse("unknown port " + port + " (a port is named COMn)");
   batch::Request request = options.request;
