@@ -50,5 +50,6 @@ expect 0 '"result":"ok"' -- version COM10 --json
 expect 1 '请确认连接的端口是否正确，模块是否进入正常工作模式？' -- read COM11
 expect 1 '与串口的连接已断开' '"partWritten":true' -- write "$exampleOnWindows" COM12 --json
 expect 1 '本机没有这个串口' -- version COM14
+expect 1 'No such port on this computer: choose another port and try again' -- version COM14 --lang en
 expect 2 "Unknown command 'frob'." -- frob COM10
 exit $((failures > 0))

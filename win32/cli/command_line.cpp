@@ -20,7 +20,8 @@ const std::string Usage =
     "  -v, --version          Print the version and exit.\n"
     "  -o, --output <FILE|DIR>  read: write to FILE, or one file a port into DIR.\n"
     "  --no-verify            write: do not read back and compare.\n"
-    "  --json                 Print one JSON object a port: port, result, duration, differences, error.\n";
+    "  --json                 Print one JSON object a port: port, result, duration, differences, error.\n"
+    "  --lang <LANG>          Report in LANG: en (English) or zh (Chinese, the default).\n";
 
 struct CommandShape {
   const char* name;
@@ -53,6 +54,10 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--no-verify") {
       run.request.verify = false;
       noVerifySet = true;
+    } else if (word == "--lang") {
+      if (++i == words.size()) return wrong("Missing value after '--lang'.");
+      if (words[i] != "en" && words[i] != "zh") return wrong("Value '" + words[i] + "' not taken by --lang.");
+      run.english = words[i] == "en";
     } else if (word == "-o" || word == "--output") {
       if (++i == words.size()) return wrong("Missing value after '" + word + "'.");
       run.output = words[i];

@@ -17,6 +17,7 @@ struct CliOptions {
   std::string output;  // read: -o FILE|DIR
   std::vector<std::string> ports;
   bool json = false;
+  std::optional<bool> english;  // --lang en (true) or zh (false)
 };
 
 struct CliCommandLine {

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "batch/port_run.h"
 #include "batch/run_output.h"
 #include "config/configuration_file.h"
+#include "texts/english_reading.h"
 #include "win32/cli/command_line.h"
 #include "win32/cli/console_interrupt.h"
 #include "win32/cli/read_targets.h"
@@ -67,6 +69,10 @@ int main() {
     return commandLine.exitCode;
   }
   const win32::CliOptions& options = *commandLine.run;
+  // --lang, else RX58_LANG, else Chinese.
+  const char* const languageVariable = std::getenv("RX58_LANG");
+  const bool english = options.english.value_or(languageVariable != nullptr && std::string(languageVariable) == "en");
+  const batch::TextShown shown = [english](const Text& text) { return utf8(english ? texts::inEnglish(text) : text); };
   if (options.listPorts) {
     const std::vector<PortEntry> entries = win32::registeredPorts();
     std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
@@ -77,7 +83,7 @@ int main() {
   batch::Request request = options.request;
   if (!options.file.empty()) {
     auto loaded = config::loadConfigurationFile(std::u8string(options.file.begin(), options.file.end()));
-    if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(utf8(problem->message()));
+    if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(shown(problem->message()));
     request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
   }
   const std::optional<win32::ReadTargets> targets = options.request.command == batch::Command::Read
@@ -95,8 +101,10 @@ int main() {
     lines.push_back(std::make_unique<win32::CommPort>(loop));
     runs.push_back(std::make_unique<batch::PortRun>(
         name, name, request,
-        batch::PortServices{timers, *lines.back(), clock, catalogue, [](const Text& text) { return utf8(text); },
-                            [&targets](batch::PortReport& report) { return win32::saveReading(report, *targets); }}));
+        batch::PortServices{timers, *lines.back(), clock, catalogue, shown,
+                            [&targets, &shown](batch::PortReport& report) {
+                              return win32::saveReading(report, *targets, shown);
+                            }}));
   }
   std::size_t running = runs.size();
   std::vector<ScopedConnection> endings;

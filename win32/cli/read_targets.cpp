@@ -30,12 +30,13 @@ std::optional<ReadTargets> readTargets(const std::string& output, std::size_t po
   return ReadTargets{place, {}};
 }
 
-std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets) {
+std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets,
+                                       const batch::TextShown& shown) {
   if (!report.configuration || targets.toStdout()) return std::nullopt;
   const std::filesystem::path file =
       targets.directory.empty() ? targets.file : targets.directory / pathOf(report.port + ".json");
   if (const auto problem = config::saveConfigurationFile(file, {*report.configuration, std::nullopt}))
-    return utf8(problem->message());
+    return shown(problem->message());
   report.reading = utf8Of(file);
   return std::nullopt;
 }

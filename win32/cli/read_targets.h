@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/port_report.h"
+#include "batch/port_run.h"
 
 namespace rx::win32 {
 
@@ -22,7 +23,8 @@ struct ReadTargets {
 std::optional<ReadTargets> readTargets(const std::string& output, std::size_t ports);
 
 // Writes the port's configuration into its file and notes the file in the report; the
-// reason when it cannot be written.
-std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets);
+// reason, as shown, when it cannot be written.
+std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets,
+                                       const batch::TextShown& shown);
 
 }  // namespace rx::win32
