@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,14 +12,6 @@
 
 namespace rx::texts {
 namespace {
-
-// std::regex works on wide characters: a UTF-16 unit each.
-std::wstring wide(const Text& text) { return std::wstring(text.begin(), text.end()); }
-Text narrow(const std::wstring& text) {
-  Text out;
-  for (const wchar_t c : text) out += static_cast<char16_t>(c);
-  return out;
-}
 
 const Text* translated(const Text& chinese) {
   static const std::unordered_map<Text, Text> catalogue = [] {
@@ -31,51 +23,40 @@ const Text* translated(const Text& chinese) {
   return found == catalogue.end() ? nullptr : &found->second;
 }
 
-// A filled pattern as an expression that takes its arguments apart; a placeholder used
-// twice must hold the same text both times.
-struct PatternMatch {
-  std::wregex expression;
-  std::vector<int> groupOf;  // capture group of %1, %2...; 0 where unused
-  int literalLength = 0;     // more literal text: the more specific pattern
-};
-
 int digitAt(const Text& text, std::size_t i) {
   return i < text.size() && text[i] >= u'0' && text[i] <= u'9' ? text[i] - u'0' : -1;
 }
 
-std::wstring escaped(const Text& literal) {
-  std::wstring out;
-  for (const char16_t c : literal) {
-    if (std::wstring_view(L"\\^$.|?*+()[]{}/").find(static_cast<wchar_t>(c)) != std::wstring_view::npos) out += L'\\';
-    out += static_cast<wchar_t>(c);
-  }
-  return out;
-}
+// A filled pattern as literal pieces and placeholders; a placeholder used twice must hold
+// the same text both times.
+struct PatternMatch {
+  struct Piece {
+    Text literal;     // a literal piece, when placeholder is 0
+    int placeholder;  // 1 for %1...
+  };
+  std::vector<Piece> pieces;
+  int placeholders = 0;
+  int literalLength = 0;  // more literal text: the more specific pattern
+};
 
 PatternMatch compile(const Text& pattern) {
   PatternMatch match;
-  std::wstring expression = L"^";
   Text literal;
-  int groups = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const int n = digitAt(pattern, i + 1);
     if (pattern[i] != u'%' || n < 1) {
       literal += pattern[i];
       continue;
     }
-    expression += escaped(literal);
+    if (!literal.empty()) match.pieces.push_back({literal, 0});
     match.literalLength += static_cast<int>(literal.size());
     literal.clear();
-    if (match.groupOf.size() < static_cast<std::size_t>(n)) match.groupOf.resize(static_cast<std::size_t>(n), 0);
-    int& group = match.groupOf[static_cast<std::size_t>(n - 1)];
-    // [\s\S] for any unit, line breaks included.
-    expression += group == 0 ? std::wstring(L"([\\s\\S]*?)") : L"\\" + std::to_wstring(group);
-    if (group == 0) group = ++groups;
+    match.pieces.push_back({{}, n});
+    match.placeholders = std::max(match.placeholders, n);
     ++i;
   }
-  expression += escaped(literal) + L"$";
+  if (!literal.empty()) match.pieces.push_back({literal, 0});
   match.literalLength += static_cast<int>(literal.size());
-  match.expression = std::wregex(expression, std::regex::ECMAScript);
   return match;
 }
 
@@ -84,6 +65,35 @@ const PatternMatch& compiled(const Text& pattern) {
   auto found = cache.find(pattern);
   if (found == cache.end()) found = cache.emplace(pattern, compile(pattern)).first;
   return found->second;
+}
+
+// Where each argument lies in the text, by placeholder, %1 first: copies would make a long
+// text's match take time by the square of its length.
+struct Span {
+  std::size_t at;
+  std::size_t length;
+};
+using Arguments = std::vector<std::optional<Span>>;
+
+// Whether text from `at` on is the pattern from its piece `piece` on, each placeholder
+// taking as little as it can, the first before the next (as a lazy regular expression
+// would). Recursion goes a piece deep, never a character.
+bool matches(const PatternMatch& pattern, std::size_t piece, const Text& text, std::size_t at, Arguments& arguments) {
+  if (piece == pattern.pieces.size()) return at == text.size();
+  const PatternMatch::Piece& p = pattern.pieces[piece];
+  if (p.placeholder == 0)
+    return text.compare(at, p.literal.size(), p.literal) == 0 &&
+           matches(pattern, piece + 1, text, at + p.literal.size(), arguments);
+  std::optional<Span>& argument = arguments[static_cast<std::size_t>(p.placeholder - 1)];
+  if (argument)
+    return text.compare(at, argument->length, text, argument->at, argument->length) == 0 &&
+           matches(pattern, piece + 1, text, at + argument->length, arguments);
+  for (std::size_t end = at; end <= text.size(); ++end) {
+    argument = Span{at, end - at};
+    if (matches(pattern, piece + 1, text, end, arguments)) return true;
+  }
+  argument.reset();
+  return false;
 }
 
 // Chinese characters and punctuation, full-width forms included.
@@ -104,14 +114,13 @@ class Reader {
       best = {*english, untranslated(*english)};
     } else {
       int bestLiteral = -1;
-      const std::wstring text = wide(chinese);
       for (const Text& pattern : filledPatterns()) {
         const PatternMatch& candidate = compiled(pattern);
         if (candidate.literalLength == 0) continue;
-        std::wsmatch parts;
-        if (!std::regex_match(text, parts, candidate.expression)) continue;
+        Arguments parts(static_cast<std::size_t>(candidate.placeholders));
+        if (!matches(candidate, 0, chinese, 0, parts)) continue;
         const Text* english = translated(pattern);
-        const Reading reading = filled(english ? *english : pattern, candidate, parts);
+        const Reading reading = filled(english ? *english : pattern, chinese, parts);
         if (bestLiteral < 0 || reading.left < best.left ||
             (reading.left == best.left && candidate.literalLength > bestLiteral)) {
           best = reading;
@@ -126,13 +135,14 @@ class Reader {
  private:
   // The pattern's English with each argument read in turn, in one pass, so an argument
   // holding "%2" stays as it is.
-  Reading filled(const Text& english, const PatternMatch& pattern, const std::wsmatch& parts) {
+  Reading filled(const Text& english, const Text& chinese, const Arguments& parts) {
     Reading out;
     for (std::size_t i = 0; i < english.size(); ++i) {
       const int n = digitAt(english, i + 1);
-      if (english[i] == u'%' && n >= 1 && static_cast<std::size_t>(n) <= pattern.groupOf.size() &&
-          pattern.groupOf[static_cast<std::size_t>(n - 1)] > 0) {
-        const Reading piece = read(narrow(parts[pattern.groupOf[static_cast<std::size_t>(n - 1)]].str()));
+      if (english[i] == u'%' && n >= 1 && static_cast<std::size_t>(n) <= parts.size() &&
+          parts[static_cast<std::size_t>(n - 1)]) {
+        const Span& part = *parts[static_cast<std::size_t>(n - 1)];
+        const Reading piece = read(chinese.substr(part.at, part.length));
         out.english += piece.english;
         out.left += piece.left;
         ++i;
