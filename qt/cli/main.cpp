@@ -12,9 +12,11 @@
 #include "batch/analog_watch.h"
 #include "module/analog_csv.h"
 #include "batch/frame_trace.h"
+#include "batch/port_listing.h"
 #include "batch/port_probe.h"
 #include "batch/port_run.h"
 #include "batch/report_output.h"
+#include "batch/run_output.h"
 #include "batch/run_record.h"
 #include "config/configuration_file.h"
 #include "qt/cli/cli_command_line.h"
@@ -47,21 +49,6 @@ std::vector<PortEntry> listedPorts(bool withAdapters) {
   return entries;
 }
 
-int printOutcome(const std::vector<batch::PortReport>& reports, const config::Configuration& file, std::FILE* out,
-                 bool json, bool linesShown) {
-  bool allSucceeded = true;
-  for (std::size_t i = 0; i < reports.size(); ++i) {
-    const batch::PortReport& report = reports[i];
-    allSucceeded = allSucceeded && report.outcome == batch::Outcome::Succeeded;
-    if (json)
-      std::fprintf(out, "%s\n", batch::reportJson(report, file, report.module).dump().c_str());
-    else if (!linesShown)
-      std::fputs(batch::outcomeLines(report).c_str(), out);
-  }
-  if (!json) std::fputs(("\n" + batch::summaryTable(reports)).c_str(), out);
-  return allSucceeded ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +67,7 @@ int main(int argc, char** argv) {
   // The record names each port's adapter by its serial number.
   std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
   if (options.listPorts && !options.probe) {
-    std::fputs((options.json ? qt::portJson(entries) : qt::portTable(entries)).c_str(), stdout);
+    std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
     return 0;
   }
 
@@ -197,8 +184,8 @@ int main(int argc, char** argv) {
 
   std::vector<batch::PortReport> reports;
   for (const auto& run : runs) reports.push_back(run->report());
-  if (request.command == batch::Command::Read && targets->toStdout()) qt::printReadings(reports);
-  const int status = printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
+  if (request.command == batch::Command::Read && targets->toStdout()) batch::printReadings(reports, stdout);
+  const int status = batch::printOutcome(reports, request.file, out, options.json, !terminal && !options.json);
   // Ctrl+C is how a watch ends.
   const bool watchStopped = request.watch && std::all_of(reports.begin(), reports.end(), [](const batch::PortReport& r) {
                               return r.outcome != batch::Outcome::Failed;

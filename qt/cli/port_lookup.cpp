@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "app/port_list.h"
 #include "platform/text.h"
 
@@ -47,27 +45,6 @@ std::optional<PortEntry> findPort(std::vector<PortEntry>& entries, const std::st
   if (!S_ISCHR(device->st_mode)) return std::nullopt;
   entries.push_back({firstFreeName(entries), port});
   return entries.back();
-}
-
-std::string portTable(const std::vector<PortEntry>& entries) {
-  std::string table;
-  for (const PortEntry& entry : entries) {
-    std::string row = utf8(entry.name) + "\t" + entry.device + "\t" + entry.description + "\t" + entry.serialNumber;
-    table += row + "\n";
-  }
-  return table;
-}
-
-std::string portJson(const std::vector<PortEntry>& entries) {
-  std::string lines;
-  for (const PortEntry& entry : entries)
-    lines += nlohmann::json{{"port", utf8(entry.name)},
-                            {"device", entry.device},
-                            {"description", entry.description},
-                            {"serialNumber", entry.serialNumber}}
-                 .dump() +
-             "\n";
-  return lines;
 }
 
 }  // namespace rx::qt

@@ -15,8 +15,4 @@ namespace rx::qt {
 // to it under the first free name. Nothing for anything else.
 std::optional<PortEntry> findPort(std::vector<PortEntry>& entries, const std::string& port);
 
-// The list as "ports" prints it: name, device, adapter description and serial number.
-std::string portTable(const std::vector<PortEntry>& entries);
-std::string portJson(const std::vector<PortEntry>& entries);
-
 }  // namespace rx::qt

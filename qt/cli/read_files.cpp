@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "config/configuration_file.h"
 #include "qt/translation.h"
@@ -33,12 +32,6 @@ std::optional<std::string> saveReading(batch::PortReport& report, const ReadTarg
     return shown(problem->message()).toStdString();
   report.reading = file.toStdString();
   return std::nullopt;
-}
-
-void printReadings(const std::vector<batch::PortReport>& reports) {
-  for (const batch::PortReport& report : reports)
-    if (report.configuration)
-      std::fputs(config::writeDocument({*report.configuration, std::nullopt}).c_str(), stdout);
 }
 
 }  // namespace rx::qt

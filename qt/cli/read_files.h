@@ -26,8 +26,5 @@ std::optional<ReadTargets> readTargets(const QString& output, const QStringList&
 // Writes the port's configuration into its file, and notes the file in the report; the
 // reason, in the chosen language, when the file cannot be written.
 std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets);
-// The standard output takes the configurations once every port has ended, in the
-// order the ports were named.
-void printReadings(const std::vector<batch::PortReport>& reports);
 
 }  // namespace rx::qt

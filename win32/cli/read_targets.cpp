@@ -1,0 +1,44 @@
+#include "win32/cli/read_targets.h"
+
+#include "config/configuration_file.h"
+
+namespace rx::win32 {
+namespace {
+
+std::filesystem::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+std::string utf8Of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::optional<ReadTargets> readTargets(const std::string& output, std::size_t ports) {
+  if (output.empty()) return ReadTargets{};
+  const std::filesystem::path place = pathOf(output);
+  std::error_code error;
+  const bool folder = ports > 1 || std::filesystem::is_directory(place, error) || output.ends_with('/') ||
+                      output.ends_with('\\');
+  if (folder) {
+    std::filesystem::create_directories(place, error);
+    if (!std::filesystem::is_directory(place, error)) return std::nullopt;
+    return ReadTargets{{}, place};
+  }
+  const std::filesystem::path parent = std::filesystem::absolute(place, error).parent_path();
+  if (error || !std::filesystem::is_directory(parent, error)) return std::nullopt;
+  return ReadTargets{place, {}};
+}
+
+std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets,
+                                       const batch::TextShown& shown) {
+  if (!report.configuration || targets.toStdout()) return std::nullopt;
+  const std::filesystem::path file =
+      targets.directory.empty() ? targets.file : targets.directory / pathOf(report.port + ".json");
+  if (const auto problem = config::saveConfigurationFile(file, {*report.configuration, std::nullopt}))
+    return shown(problem->message());
+  report.reading = utf8Of(file);
+  return std::nullopt;
+}
+
+}  // namespace rx::win32
