@@ -40,7 +40,8 @@ TEST(RecordFile, LinesArriveAtOnceAndAReopenedFileIsAppendedTo) {
     EXPECT_EQ(contents(file), before + records::recordLine(record, records::recordFormatFor(file)) + "\n");
   }
   EXPECT_EQ(records::RecordFile::open(folder), nullptr) << "a folder";
-  fs::remove_all(folder);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -37,10 +37,16 @@ struct RecordBench : ChannelBench {
       (std::string("rx-module-record-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
   RecordBench() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);  // what a run cut short left
     fs::create_directories(folder);
     record.now = [] { return std::string("2026-12-14T10:00:00+08:00"); };
   }
-  ~RecordBench() { fs::remove_all(folder); }
+  ~RecordBench() {
+    record.stop();  // Windows keeps an open file's folder
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
 
   void run(Button& button) {
     press(button);
