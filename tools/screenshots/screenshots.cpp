@@ -14,6 +14,7 @@
 #include "qt/files_view.h"
 #include "qt/language_choice.h"
 #include "qt/qt_platform.h"
+#include "qt/record_view.h"
 #include "qt/tool_settings.h"
 #include "qt/tool_view.h"
 #include "qt/traffic_window.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   rx::qt::ToolView views(tool);
   rx::qt::ToolSettings settings;
   rx::qt::addFileButtons(tool.files, views.channelFrame(), settings);
+  rx::qt::addRecordButton(tool.record, views.main(), settings);
   tool.start();
   wait(300);
   bool ok = save(views.portWindow(), out, "port-window");
