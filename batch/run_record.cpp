@@ -1,9 +1,5 @@
 #include "batch/run_record.h"
 
-#include <algorithm>
-
-#include "config/file_format.h"
-
 namespace rx::batch {
 
 const char* commandName(Command command) {
@@ -38,11 +34,7 @@ records::RunRecord recordOf(const PortReport& report, const Request& request, st
   record.command = commandName(request.command);
   record.result = outcomeName(report.outcome);
   record.error = report.error;
-  // A channel's five number boxes are one list in the file: its key once.
-  for (const config::FieldDifference& d : report.differences)
-    if (const std::string key = config::fieldKey(d.id); std::find(record.differences.begin(), record.differences.end(), key) ==
-                                                record.differences.end())
-      record.differences.push_back(key);
+  for (const config::FieldDifference& d : report.differences) records::addFieldKey(record.differences, d.id);
   if (request.command == Command::Write || request.command == Command::Diff)
     record.digest = records::configurationDigest(request.file);
   else if (report.configuration)

@@ -54,6 +54,11 @@ std::string configurationDigest(const config::Configuration& configuration) {
   return text;
 }
 
+void addFieldKey(std::vector<std::string>& keys, const config::FieldId& id) {
+  if (const std::string key = config::fieldKey(id); std::find(keys.begin(), keys.end(), key) == keys.end())
+    keys.push_back(key);
+}
+
 std::string recordHeader() {
   return "time,port,serial_number,firmware,command,result,error,differences,configuration_fnv1a64";
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "config/field_id.h"
 
 namespace rx::records {
 
@@ -40,6 +41,10 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when);
 std::uint64_t fnv1a64(std::string_view bytes);
 // The hash of the configuration's canonical file text, 16 hex digits.
 std::string configurationDigest(const config::Configuration& configuration);
+
+// Adds the file's key of a field to a record's differences, once: a channel's five
+// number boxes are one list in the file.
+void addFieldKey(std::vector<std::string>& keys, const config::FieldId& id);
 
 std::string recordHeader();  // the CSV header, without the line break
 std::string recordLine(const RunRecord& record, RecordFormat format);

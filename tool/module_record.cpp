@@ -1,8 +1,5 @@
 #include "tool/module_record.h"
 
-#include <algorithm>
-
-#include "config/file_format.h"
 #include "platform/message_box.h"
 
 namespace rx {
@@ -16,11 +13,8 @@ ModuleRecord::ModuleRecord(app::Windows& windows, channels::ChannelTable& table,
   });
   setEnded_ = exchange.setAll.ended.connect([this](const module::ConfigurationWrite& write) {
     std::vector<std::string> keys;
-    // A channel's five number boxes are one list in the file: its key once.
     for (const config::WriteGroup& group : write.written)
-      for (const config::FieldId& id : group.fields)
-        if (const std::string key = config::fieldKey(id); std::find(keys.begin(), keys.end(), key) == keys.end())
-          keys.push_back(key);
+      for (const config::FieldId& id : group.fields) records::addFieldKey(keys, id);
     switch (write.failure) {
       case module::Failure::None:
         return add("write", "ok", {}, std::move(keys));
