@@ -4,6 +4,7 @@
 
 #include "app/open_failure.h"
 #include "app/port_list.h"
+#include "app/reconnect.h"
 #include "batch/analog_watch.h"
 #include "batch/file_fields.h"
 #include "config/difference.h"
@@ -66,6 +67,7 @@ void PortRun::start() {
   steps_ = stepsFor(request_);
   current_ = 0;
   within_ = 0;
+  writesSentAtStep_ = report_.writesSent;
   stepped();
   steps_[0].run();
 }
@@ -175,33 +177,80 @@ PortRun::Step PortRun::firmware() {
 
 PortRun::Step PortRun::connect() {
   return {"handshake", [this] {
-            SerialPort& port = services_.port;
-            std::string device;
+            device_ = PortEntry(fromUtf8(portName_), portName_);
             for (const PortEntry& entry : services_.ports.enumerate())
-              if (utf8(entry.name) == portName_) device = entry.device;
-            switch (app::openForModule(port, asciiText(portName_))) {
-              case 0:
-                break;
-              case ErrPortInUse:
-                report_.openRefusal = "in use";
-                return fail(services_.shown(RX_TR("rx", "串口已经打开，请关闭其它程序重试")));
-              case ErrNoSuchPort:
-                report_.openRefusal = "no such port";
-                return fail(services_.shown(RX_TR("rx", "本机没有这个串口，请选择其它串口重试")));
-              case ErrPermission:
-                report_.openRefusal = "permission";
-                return fail(services_.shown(app::permissionMessage(device, services_.ports.accessOf(device))));
-              default:
-                report_.openRefusal = "cannot open";
-                return fail(services_.shown(app::openFailureMessage(device, port.openFailure())));
-            }
-            module::handshake(session_, [this](module::Failure failure) {
-              if (failure == module::Failure::NoAnswer)
-                return fail(services_.shown(RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？")));
-              if (failure != module::Failure::None) return failOn(failure, RX_TR("rx", "握手"));
-              next();
-            });
+              if (utf8(entry.name) == portName_) device_ = entry;
+            const int refusal = app::openForModule(services_.port, device_.name);
+            if (refusal != 0) return failOpen(refusal);
+            handshake([this] { next(); });
           }};
+}
+
+void PortRun::failOpen(int refusal) {
+  switch (refusal) {
+    case ErrPortInUse:
+      report_.openRefusal = "in use";
+      return fail(services_.shown(RX_TR("rx", "串口已经打开，请关闭其它程序重试")));
+    case ErrNoSuchPort:
+      report_.openRefusal = "no such port";
+      return fail(services_.shown(RX_TR("rx", "本机没有这个串口，请选择其它串口重试")));
+    case ErrPermission:
+      report_.openRefusal = "permission";
+      return fail(services_.shown(app::permissionMessage(device_.device, services_.ports.accessOf(device_.device))));
+    default:
+      report_.openRefusal = "cannot open";
+      return fail(services_.shown(app::openFailureMessage(device_.device, services_.port.openFailure())));
+  }
+}
+
+void PortRun::handshake(std::function<void()> then) {
+  module::handshake(session_, [this, then = std::move(then)](module::Failure failure) {
+    if (failure == module::Failure::NoAnswer)
+      return fail(services_.shown(RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？")));
+    if (failure != module::Failure::None) return failOn(failure, RX_TR("rx", "握手"));
+    then();
+  });
+}
+
+bool PortRun::awaitingDevice() const { return deviceWatch_ && deviceWatch_->enabled(); }
+
+void PortRun::awaitDevice() {
+  if (awaitingDevice()) return;
+  if (watch_) watch_->stop();
+  // A line that failed another way than by its port closing is let go too, to be opened afresh.
+  if (services_.port.portOpen()) services_.port.closePort();
+  lostAt_ = services_.clock.elapsed();
+  if (!deviceWatch_) {
+    deviceWatch_ = services_.timers.createTimer(app::DeviceWatchMs, false);
+    deviceWatchTick_ = deviceWatch_->tick.connect([this] { lookForDevice(); });
+  }
+  deviceWatch_->setEnabled(true);
+  stepped();
+}
+
+void PortRun::lookForDevice() {
+  const std::vector<PortEntry> listed = services_.portsNow ? services_.portsNow() : services_.ports.enumerate();
+  for (const PortEntry& entry : listed)
+    // A device listed but not yet ready to open is looked at again on the next tick.
+    if (app::sameDevice(device_, entry) && app::openForModule(services_.port, entry.name) == 0) return resume(entry);
+  if (services_.clock.elapsed() - lostAt_ < std::chrono::milliseconds(request_.reconnectWithinMs)) return;
+  deviceWatch_->setEnabled(false);
+  const Text seconds = asciiText(std::to_string((request_.reconnectWithinMs + 999) / 1000));
+  fail(lineLost() + " " + services_.shown(fillIn(RX_TR("rx", "该设备在 %1 秒内没有再出现。"), {seconds})));
+}
+
+void PortRun::resume(const PortEntry& device) {
+  deviceWatch_->setEnabled(false);
+  device_ = device;
+  handshake([this] {
+    note(services_.shown(fillIn(RX_TR("rx", "线路断开后已在 %1 上重新连接，并从中断的步骤继续"), {device_.name})));
+    // The handshake was the step cut: it is done now.
+    if (current_ == 0) return next();
+    within_ = 0;
+    report_.writesSent = writesSentAtStep_;
+    stepped();
+    steps_[current_].run();
+  });
 }
 
 PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& into) {
@@ -249,7 +298,7 @@ PortRun::Step PortRun::writeChannels() {
             for (int k = 0; k < config::NumberCount; ++k) numbers += numberDiffers(file, before_, k) ? 1 : 0;
             report_.writesPlanned = static_cast<int>(chosen.size()) + numbers;
             if (report_.writesPlanned == 0)
-              report_.notes.push_back(services_.shown(RX_TR("rx", "模块已与文件一致，没有写入任何内容")));
+              note(services_.shown(RX_TR("rx", "模块已与文件一致，没有写入任何内容")));
             for (const config::WriteGroup& group : chosen)
               if (group.request == config::WriteRequest::MsgV) {
                 std::vector<Text> resent;
@@ -259,7 +308,7 @@ PortRun::Step PortRun::writeChannels() {
                         file.channels[id.channel].thresholdTenths != before_.channels[id.channel].thresholdTenths))
                     resent.push_back(config::ChannelRows[id.channel].caption);
                 if (!resent.empty())
-                  report_.notes.push_back(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
+                  note(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
               }
             // A group goes whole: a field of it that neither the file nor the module gives
             // would be invented.
@@ -313,7 +362,7 @@ PortRun::Step PortRun::compare() {
                                     std::any_of(file.channels.begin(), file.channels.end(),
                                                 [](const config::ChannelSettings& c) { return c.thresholdTenths.has_value(); });
             if (holdsVolts)
-              report_.notes.push_back(services_.shown(RX_TR("rx", "电压按线路传送的精度（0.1 V）比较")));
+              note(services_.shown(RX_TR("rx", "电压按线路传送的精度（0.1 V）比较")));
             report_.differences = config::difference(request_.file, knownIn(request_.file, written ? after_ : before_));
             for (config::FieldDifference& d : report_.differences)
               for (Text* text : {&d.name, &d.inA, &d.inB}) *text = fromUtf8(services_.shown(*text));
@@ -331,6 +380,7 @@ void PortRun::next() {
   }
   ++current_;
   within_ = 0;
+  writesSentAtStep_ = report_.writesSent;
   stepped();
   steps_[current_].run();
 }
@@ -364,10 +414,19 @@ void PortRun::failOn(module::Failure failure, const Text& what) {
     case module::Failure::Malformed:
       return fail(services_.shown(fillIn(RX_TR("rx", "模块的回答格式不正确：%1"), {what})));
     case module::Failure::LineLost:
-      break;
+      if (request_.reconnectWithinMs > 0) return awaitDevice();
+      return fail(lineLost());
   }
+}
+
+std::string PortRun::lineLost() const {
   const Text reason = lineLossReason_.empty() ? Text(u"-") : lineLossReason_;
-  fail(services_.shown(fillIn(RX_TR("rx", "与串口的连接已断开（%1）：请检查连接后再次运行该命令。"), {reason})));
+  return services_.shown(fillIn(RX_TR("rx", "与串口的连接已断开（%1）：请检查连接后再次运行该命令。"), {reason}));
+}
+
+void PortRun::note(const std::string& text) {
+  // A step run again after a reconnection says what it says once.
+  if (std::find(report_.notes.begin(), report_.notes.end(), text) == report_.notes.end()) report_.notes.push_back(text);
 }
 
 void PortRun::fail(const std::string& error) {
@@ -391,13 +450,17 @@ void PortRun::end(Outcome outcome) {
   endPercent_ = outcome == Outcome::Succeeded ? 100 : percent();
   report_.outcome = outcome;
   if (watch_) watch_->stop();
+  if (deviceWatch_) deviceWatch_->setEnabled(false);
   session_.queue.stop();
   services_.port.closePort();
   report_.duration = services_.clock.elapsed() - startedAt_;
   ended();
 }
 
-std::string PortRun::stepCaption() const { return current_ < steps_.size() ? steps_[current_].caption : ""; }
+std::string PortRun::stepCaption() const {
+  if (awaitingDevice()) return "waiting for the port to come back";
+  return current_ < steps_.size() ? steps_[current_].caption : "";
+}
 
 int PortRun::percent() const {
   if (finished()) return endPercent_;

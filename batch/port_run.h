@@ -39,6 +39,10 @@ struct Request {
   bool watch = false;
   int watchIntervalMs = 1000;
   int watchCount = 0;
+  // After a lost line, how long to wait for the same device to be listed again: the
+  // same path, or the same adapter serial number. It is then opened and handshaken, and
+  // the step that was cut runs again. 0: a lost line fails the port.
+  int reconnectWithinMs = 0;
 };
 
 // How a text of the tool reads in a report: as it is, or in the operator's language.
@@ -54,6 +58,9 @@ struct PortServices {
   // Keeps what a read found where it was asked for, before the port's verdict is told;
   // the problem, in the operator's words, when it could not.
   std::function<std::optional<std::string>(PortReport&)> keepReading = {};
+  // The ports the system lists now, for a lost device coming back; the catalogue's own
+  // list when not given.
+  std::function<std::vector<PortEntry>()> portsNow = {};
 };
 
 class PortRun {
@@ -86,6 +93,8 @@ class PortRun {
 
   std::vector<Step> stepsFor(const Request& request);
   Step connect();
+  void failOpen(int refusal);
+  void handshake(std::function<void()> then);
   Step readChannels(std::string caption, config::Configuration& into);
   Step readNumbers(std::string caption, config::Configuration& into);
   Step writeChannels();
@@ -101,6 +110,14 @@ class PortRun {
   void fail(const std::string& error);
   void failOn(module::Failure failure, const Text& what);
   void failRefused();
+  std::string lineLost() const;
+  void note(const std::string& text);
+  // A lost line with reconnecting asked for: the device is looked for until it is back
+  // or the time is up.
+  void awaitDevice();
+  bool awaitingDevice() const;
+  void lookForDevice();
+  void resume(const PortEntry& device);
   void end(Outcome outcome);
 
   std::string portName_;
@@ -125,6 +142,13 @@ class PortRun {
   ScopedConnection watchReading_;
   ScopedConnection watchEnded_;
   int readings_ = 0;
+  // The device the port reaches, to know it again after a re-plug.
+  PortEntry device_;
+  std::unique_ptr<Timer> deviceWatch_;
+  ScopedConnection deviceWatchTick_;
+  std::chrono::milliseconds lostAt_{};
+  // The writes counted when the step began: a step run again counts its own once.
+  int writesSentAtStep_ = 0;
 };
 
 }  // namespace rx::batch

@@ -1151,5 +1151,13 @@ Stop recording?</translation>
         <source>CSV 文件 (*.csv);;JSON lines 文件 (*.jsonl)</source>
         <translation>CSV files (*.csv);;JSON lines files (*.jsonl)</translation>
     </message>
+    <message>
+        <source>该设备在 %1 秒内没有再出现。</source>
+        <translation>The device did not come back within %1 s.</translation>
+    </message>
+    <message>
+        <source>线路断开后已在 %1 上重新连接，并从中断的步骤继续</source>
+        <translation>reconnected on %1 after the line was lost, and went on from the step that was cut</translation>
+    </message>
 </context>
 </TS>

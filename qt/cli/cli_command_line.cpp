@@ -80,8 +80,12 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
                                QStringLiteral("FILE"));
   const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("analog --watch: stop after N readings."),
                                  QStringLiteral("N"));
+  const QCommandLineOption reconnect(
+      QStringLiteral("reconnect"),
+      QStringLiteral("After a lost line, wait up to S seconds for the same device to come back, then go on from the step that was cut."),
+      QStringLiteral("S"));
   for (const QCommandLineOption& option :
-       {help, version, output, noVerify, json, yes, trace, lang, record, probe, watch, interval, csv, count})
+       {help, version, output, noVerify, json, yes, trace, lang, record, probe, watch, interval, csv, count, reconnect})
     parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
@@ -104,7 +108,7 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
   if (name == QLatin1String("ports")) {
     if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
     if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false) ||
-        !only(record, false) || !only(watch, false))
+        !only(record, false) || !only(watch, false) || !only(reconnect, false))
       return wrong(QStringLiteral("'ports' takes only --json and --probe."), parser);
     run.listPorts = true;
     run.probe = parser.isSet(probe);
@@ -166,6 +170,13 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
         return wrong(QStringLiteral("The count is a whole number from 1, not '%1'.").arg(parser.value(count)), parser);
     }
     run.watchCsv = parser.value(csv);
+  }
+  if (parser.isSet(reconnect)) {
+    bool number = false;
+    const int seconds = parser.value(reconnect).toInt(&number);
+    if (!number || seconds < 1 || seconds > 86400)
+      return wrong(QStringLiteral("The wait is a whole number of seconds from 1, not '%1'.").arg(parser.value(reconnect)), parser);
+    run.request.reconnectWithinMs = seconds * 1000;
   }
   run.request.verify = !parser.isSet(noVerify);
   run.output = parser.value(output);

@@ -14,11 +14,13 @@
 namespace rx::qt {
 
 // The port list as the program found it once at its start: asking the system again for
-// every port would cost each one the whole enumeration.
+// every port would cost each one the whole enumeration. Only a port waiting for its
+// device to come back asks again, and replaces the list with what the system says.
 class ListedPorts : public PortCatalogue {
  public:
   explicit ListedPorts(std::vector<PortEntry> entries) : entries_(std::move(entries)) {}
   std::vector<PortEntry> enumerate() override { return entries_; }
+  const std::vector<PortEntry>& replace(std::vector<PortEntry> entries) { return entries_ = std::move(entries); }
   DeviceAccess accessOf(const std::string& device) const override { return deviceAccess(device); }
   // The device behind a name of the list.
   std::string deviceOf(int number) const {

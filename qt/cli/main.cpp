@@ -39,12 +39,15 @@ int refuse(const std::string& message) {
 }
 
 // The system asks every adapter for its description again for each port: only the list
-// of ports shows them, and a run need not wait for them.
-std::vector<PortEntry> listedPorts(bool withAdapters) {
-  qt::QtPortCatalogue catalogue(qt::QtPortCatalogue::systemHardware, qt::QtPortCatalogue::defaultMapDirectory(),
-                                withAdapters ? qt::QtPortCatalogue::AdapterLookup(qt::QtPortCatalogue::systemAdapter)
-                                             : [](PortEntry&) {});
-  std::vector<PortEntry> entries = app::EnumSerialPorts(catalogue);
+// of ports, the record and a reconnection use them, and a run need not wait for them.
+qt::QtPortCatalogue systemPorts(bool withAdapters) {
+  return qt::QtPortCatalogue(qt::QtPortCatalogue::systemHardware, qt::QtPortCatalogue::defaultMapDirectory(),
+                             withAdapters ? qt::QtPortCatalogue::AdapterLookup(qt::QtPortCatalogue::systemAdapter)
+                                          : [](PortEntry&) {});
+}
+
+std::vector<PortEntry> listedPorts(qt::QtPortCatalogue& system) {
+  std::vector<PortEntry> entries = app::EnumSerialPorts(system);
   std::erase_if(entries, [](const PortEntry& entry) { return entry.name.empty(); });
   return entries;
 }
@@ -64,8 +67,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rx58l0103-cli"));
   qt::useLanguage(qt::chosenLanguage(options.language));
 
-  // The record names each port's adapter by its serial number.
-  std::vector<PortEntry> entries = listedPorts(options.listPorts || !options.record.isEmpty());
+  // The record names each port's adapter by its serial number; a reconnection knows it by it.
+  const bool reconnecting = options.request.reconnectWithinMs > 0;
+  qt::QtPortCatalogue system = systemPorts(options.listPorts || !options.record.isEmpty() || reconnecting);
+  std::vector<PortEntry> entries = listedPorts(system);
   if (options.listPorts && !options.probe) {
     std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
     return 0;
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
                                                                         [](const Text& text) { return qt::shown(text).toStdString(); },
                                                                         [&targets](batch::PortReport& report) {
                                                                           return qt::saveReading(report, *targets);
-                                                                        }}));
+                                                                        },
+                                                                        [&line, &system] { return line.ports.replace(listedPorts(system)); }}));
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
   std::optional<batch::FrameTrace> trace;

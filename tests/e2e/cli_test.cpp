@@ -560,5 +560,29 @@ TEST_F(CliOnLines, WatchesTheAnalogInputs) {
     EXPECT_EQ(run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
 }
 
+// A pseudo-terminal cannot come back as the same device, so here the port's name comes
+// back on another module's terminal: another device, which the wait must not take.
+TEST_F(CliOnLines, AReconnectionWaitsForTheSameDeviceAndNoOther) {
+  plugIn(1, {.closeAfter = 3});  // the handshake and two reads
+  const sim::Simulator& other = plugIn(2);
+  const QString saved = pathInTemp(QStringLiteral("cut.json"));
+  const std::filesystem::path link = modules[1]->portLink();
+  const CliResult result = run({"read", "COM1", "-o", saved, "--reconnect", "3"}, [&](QProcess&) {
+    for (int waited = 0; std::filesystem::exists(std::filesystem::symlink_status(link)) && waited < 10000; waited += 20)
+      QThread::msleep(20);
+    std::filesystem::create_symlink(other.slavePath(), link);
+  });
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.out.indexOf(QRegularExpression(QStringLiteral("COM1 +failed .*与串口的连接已断开.*3 秒内没有再出现"))), -1)
+      << result.out.toStdString();
+  EXPECT_GE(result.elapsedMs, 3000) << "it waited its time";
+  EXPECT_LT(result.elapsedMs, 8000);
+  EXPECT_EQ(std::filesystem::file_size(logOf(2)), 0u) << "nothing went to the other module";
+  EXPECT_FALSE(QFile::exists(saved));
+
+  EXPECT_EQ(run({"ports", "--reconnect", "3"}).exitCode, 2);
+  EXPECT_EQ(run({"version", "COM2", "--reconnect", "soon"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace rx::e2e

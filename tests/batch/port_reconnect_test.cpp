@@ -1,0 +1,130 @@
+// A lost line with reconnecting asked for: the run waits for the same device, opens it,
+// handshakes and runs the cut step again, or gives up once the time is over.
+#include <gtest/gtest.h>
+
+#include "batch/port_run.h"
+#include "tests/batch/port_bench.h"
+
+namespace rx::test {
+namespace {
+
+using batch::Command;
+using batch::Outcome;
+
+constexpr int WaitMs = 10000;
+
+// Every channel's message changed: a write of twelve groups, long enough to be cut.
+batch::Request writeEveryMessage() {
+  batch::Request request = command(Command::Write);
+  for (int i = 0; i < 12; ++i) request.file.channels[i].message = u"新" + config::ChannelCode(i);
+  request.reconnectWithinMs = WaitMs;
+  return request;
+}
+
+// Unplugs the adapter while the nth write is on the line; it is listed again as `back`
+// after backAfterMs.
+void replug(PortBench& r, int n, PortEntry back, std::int64_t backAfterMs) {
+  r.afterWrite(n, [&r, back, backAfterMs] {
+    r.fake.ports.entries.clear();
+    r.fake.port.fail(u"unplugged");
+    r.fake.clock.at(r.fake.clock.now() + backAfterMs, [&r, back] { r.fake.ports.entries = {back}; });
+  });
+}
+
+bool mentions(const std::vector<std::string>& notes, const std::string& part) {
+  for (const std::string& note : notes)
+    if (note.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST(PortReconnect, TheSameDeviceBackGoesOnFromTheCutWriteAndTheCheckPasses) {
+  struct Case {
+    const char* what;
+    PortEntry back;
+    int reopenedAs;
+  };
+  const Case cases[] = {
+      {"the same path", {u"COM1", "/dev/pts/1"}, 1},
+      {"the same adapter under another name", {u"COM7", "/dev/ttyUSB3", "", "", "A1B2"}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PortBench r(writeEveryMessage());
+    r.fake.ports.entries = {{u"COM1", "/dev/pts/1", "", "", "A1B2"}};
+    replug(r, 4, c.back, 3000);
+    const batch::PortReport& report = r.go();
+    ASSERT_EQ(report.outcome, Outcome::Succeeded) << report.error;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(r.line.module.state().channels[i].message, u"新" + config::ChannelCode(i));
+    EXPECT_EQ(r.fake.port.commPort, c.reopenedAs);
+    EXPECT_TRUE(mentions(report.notes, "重新连接")) << "the report says the line was lost and taken up again";
+    EXPECT_EQ(report.writesSent, report.writesPlanned) << "the cut step's writes are counted once";
+    EXPECT_TRUE(report.differences.empty());
+  }
+}
+
+TEST(PortReconnect, AnotherDeviceUnderTheSameNameIsNotTakenAndTheWaitEnds) {
+  PortBench r(writeEveryMessage());
+  r.fake.ports.entries = {{u"COM1", "/dev/pts/1", "", "", "A1B2"}};
+  replug(r, 4, {u"COM1", "/dev/pts/5", "", "", "C3D4"}, 2000);
+  std::int64_t lostAt = -1;
+  const ScopedConnection lost = r.fake.port.failed.connect([&](const Text&) { lostAt = r.fake.clock.now(); });
+  const std::int64_t startedAt = r.fake.clock.now();
+  r.run.start();
+  r.fake.clock.advance(WaitMs + 30000);
+  ASSERT_TRUE(r.run.finished());
+  const batch::PortReport& report = r.run.report();
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_NE(report.error.find("与串口的连接已断开（unplugged）"), std::string::npos) << report.error;
+  EXPECT_NE(report.error.find("10 秒内没有再出现"), std::string::npos) << report.error;
+  EXPECT_LT(r.fake.port.sent.back().time, lostAt) << "nothing went to the other device";
+  const std::int64_t waited = startedAt + report.duration.count() - lostAt;
+  EXPECT_GE(waited, WaitMs);
+  EXPECT_LE(waited, WaitMs + 1000) << "the wait ends with its time";
+}
+
+TEST(PortReconnect, ADeviceListedButNotYetOpenIsTriedAgainUntilItOpens) {
+  PortBench r(writeEveryMessage());
+  r.afterWrite(2, [&r] {
+    r.fake.ports.entries.clear();
+    r.fake.port.fail(u"unplugged");
+    r.fake.port.openResult = ErrPermission;  // the system has not let the user in yet
+    r.fake.clock.at(r.fake.clock.now() + 1000, [&r] { r.fake.ports.entries = {{u"COM1", "/dev/pts/1"}}; });
+    r.fake.clock.at(r.fake.clock.now() + 4500, [&r] { r.fake.port.openResult = 0; });
+  });
+  const batch::PortReport& report = r.go();
+  EXPECT_EQ(report.outcome, Outcome::Succeeded) << report.error;
+}
+
+TEST(PortReconnect, AWatchCutGoesOnCountingItsReadings) {
+  batch::Request request = command(Command::Analog);
+  request.watch = true;
+  request.watchCount = 5;
+  request.reconnectWithinMs = WaitMs;
+  PortBench r(request);
+  int readings = 0;
+  const ScopedConnection taken = r.run.readingTaken.connect([&](const std::array<Text, 4>&) {
+    if (++readings != 2) return;
+    r.fake.clock.at(r.fake.clock.now() + 100, [&r] { r.fake.port.fail(u"unplugged"); });
+  });
+  const batch::PortReport& report = r.go();
+  EXPECT_EQ(report.outcome, Outcome::Succeeded) << report.error;
+  EXPECT_EQ(readings, 5);
+}
+
+TEST(PortReconnect, WithoutItALostLineFailsThePortAtOnce) {
+  batch::Request request = writeEveryMessage();
+  request.reconnectWithinMs = 0;
+  PortBench r(request);
+  std::int64_t lostAt = -1;
+  r.afterWrite(4, [&r, &lostAt] {
+    lostAt = r.fake.clock.now();
+    r.fake.port.fail(u"unplugged");
+  });
+  const std::int64_t startedAt = r.fake.clock.now();
+  const batch::PortReport& report = r.go();
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_EQ(startedAt + report.duration.count(), lostAt) << "no wait";
+}
+
+}  // namespace
+}  // namespace rx::test
