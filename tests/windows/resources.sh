@@ -9,14 +9,7 @@ company=$3
 product=$4
 copyright=$5
 name=$(basename "$exe" .exe)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAILED: $name: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # Version information: the fixed part's numbers, then the strings, each UTF-16 text ending
 # in NULs: decoded, a key ends its line and its value is the next line.
@@ -76,5 +69,4 @@ EOF_CASES
   [[ $(xmllint --xpath "count($controls)" "$work/manifest") == 1 ]] || fail "manifest: no dependency on common controls 6"
 fi
 
-((failures == 0)) && echo "ok: $name's version $version, icon and manifest"
-exit $((failures > 0))
+finish "$name's version $version, icon and manifest"
