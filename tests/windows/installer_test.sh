@@ -19,7 +19,8 @@ prefix=${WINEPREFIX:?the wine prefix to install into}
 folder="$prefix/drive_c/Program Files/$product"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
 key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
-registered() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
+# The uninstall entry's values, one "NAME VALUE" a line.
+entry() { "$wine" reg query "$key" 2>/dev/null | tr -d '\r' | sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1 \2/p'; }
 # A run before that stopped half-way must not pass for this one.
 rm -rf "$folder" "$menu"
 "$wine" reg delete "$key" /f >/dev/null 2>&1
@@ -34,9 +35,10 @@ done
 for link in "${links[@]}" Uninstall; do
   [[ -f $menu/$link.lnk ]] || fail "no Start-menu entry $link.lnk"
 done
-[[ $(registered DisplayVersion) == "$version" ]] || fail "Add/Remove Programs shows version '$(registered DisplayVersion)'"
-[[ $(registered UninstallString) == "\"C:\\Program Files\\$product\\Uninstall.exe\"" ]] ||
-  fail "Add/Remove Programs uninstalls with '$(registered UninstallString)'"
+listed=$(entry)
+for wanted in "DisplayVersion $version" "UninstallString \"C:\\Program Files\\$product\\Uninstall.exe\""; do
+  grep -qxF "$wanted" <<<"$listed" || fail "Add or remove programs lacks $wanted; it has: $listed"
+done
 said=$("$wine" "C:\\Program Files\\$product\\rx58l0103-cli.exe" --version | tr -d '\r')
 [[ $said == "rx58l0103-cli $version" ]] || fail "the installed rx58l0103-cli --version said '$said'"
 
@@ -48,6 +50,6 @@ for _ in $(seq 100); do
 done
 [[ ! -e $folder ]] || fail "left after uninstalling: $(ls "$folder")"
 [[ ! -e $menu ]] || fail "left in the Start menu: $(ls "$menu")"
-[[ -z $(registered UninstallString) ]] || fail "still in Add/Remove Programs"
+[[ -z $(entry) ]] || fail "still in Add or remove programs"
 
 finish "$(basename "$installer") installs ${#files[@]} files and uninstalls"
