@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${RX_WINDOWS_BUILD_DIR:-$root/build-windows}"
 
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 libasio-dev googletest
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 libasio-dev googletest \
+  librsvg2-bin icoutils libxml2-utils nsis
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE="${RX_WINDOWS_BUILD_TYPE:-MinSizeRel}" -DRX_WERROR=ON "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

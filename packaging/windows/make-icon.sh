@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes the Windows programs' icon from the SVG: the sizes Windows shows in lists, title
+# bars, the taskbar and Explorer's views, and 256 pixels kept as PNG, as Windows stores it.
+# Usage: make-icon.sh SVG ICO
+set -euo pipefail
+svg=$1
+ico=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+images=()
+for size in 16 24 32 48 64; do
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "$work/$size.png"
+  images+=("$work/$size.png")
+done
+rsvg-convert -w 256 -h 256 "$svg" -o "$work/256.png"
+mkdir -p "$(dirname "$ico")"
+icotool -c -o "$ico" "${images[@]}" -r "$work/256.png"
