@@ -137,7 +137,8 @@ int main() {
   });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
-  const bool terminal = win32::drawsInPlace(out);
+  const win32::ConsoleEscapes console(out);
+  const bool terminal = console.drawInPlace();
   const batch::ProgressDisplay progress(runs, timers, out, terminal, options.json || options.probe || request.watch);
 
   for (const auto& run : runs) run->start();
