@@ -1,5 +1,8 @@
 #include "batch/run_output.h"
 
+#include <algorithm>
+
+#include "batch/port_probe.h"
 #include "batch/report_output.h"
 #include "config/configuration_file.h"
 
@@ -22,6 +25,35 @@ int printOutcome(const std::vector<PortReport>& reports, const config::Configura
 void printReadings(const std::vector<PortReport>& reports, std::FILE* out) {
   for (const PortReport& report : reports)
     if (report.configuration) std::fputs(config::writeDocument({*report.configuration, std::nullopt}).c_str(), out);
+}
+
+std::vector<ScopedConnection> whenAllEnded(const std::vector<std::unique_ptr<PortRun>>& runs,
+                                           std::function<void()> allEnded) {
+  std::vector<ScopedConnection> connections;
+  const auto running = std::make_shared<std::size_t>(runs.size());
+  for (const auto& run : runs)
+    connections.emplace_back(run->ended.connect([running, allEnded] {
+      if (--*running == 0) allEnded();
+    }));
+  return connections;
+}
+
+int printEnd(const std::vector<std::unique_ptr<PortRun>>& runs, const std::vector<PortEntry>& ports,
+             const Request& request, const EndShown& shown) {
+  if (shown.probe) {
+    std::vector<std::string> answers;
+    for (const auto& run : runs) answers.push_back(probeAnswer(run->report()));
+    std::fputs((shown.json ? probeJson(ports, answers) : probeTable(ports, answers)).c_str(), stdout);
+    return 0;
+  }
+  std::vector<PortReport> reports;
+  for (const auto& run : runs) reports.push_back(run->report());
+  if (request.command == Command::Read && shown.readToStdout) printReadings(reports, stdout);
+  const int status = printOutcome(reports, request.file, shown.out, shown.json, shown.linesShown);
+  const bool watchStopped = request.watch && std::all_of(reports.begin(), reports.end(), [](const PortReport& r) {
+                              return r.outcome != Outcome::Failed;
+                            });
+  return watchStopped ? 0 : status;
 }
 
 }  // namespace rx::batch

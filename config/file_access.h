@@ -38,5 +38,8 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit
 
 // Opens a file to write it whole ("wb"); null with errno set when it cannot be.
 std::FILE* openForWriting(const std::filesystem::path& file);
+// Opens a file, made when missing, to add to its end ("ab"); null with errno set when it
+// cannot be.
+std::FILE* openForAppending(const std::filesystem::path& file);
 
 }  // namespace rx::config

@@ -47,4 +47,6 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit
 
 std::FILE* openForWriting(const std::filesystem::path& file) { return std::fopen(file.c_str(), "wb"); }
 
+std::FILE* openForAppending(const std::filesystem::path& file) { return std::fopen(file.c_str(), "ab"); }
+
 }  // namespace rx::config

@@ -31,4 +31,6 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit
 
 std::FILE* openForWriting(const std::filesystem::path& file) { return ::_wfopen(file.c_str(), L"wb"); }
 
+std::FILE* openForAppending(const std::filesystem::path& file) { return ::_wfopen(file.c_str(), L"ab"); }
+
 }  // namespace rx::config

@@ -35,19 +35,6 @@ CliCommandLine wrong(const QString& why, const QCommandLineParser& parser) {
   return {std::nullopt, why + QStringLiteral("\n\n") + usage(parser), 2};
 }
 
-struct CommandShape {
-  const char* name;
-  batch::Command command;
-  bool takesFile;
-};
-
-constexpr CommandShape Commands[] = {
-    {"read", batch::Command::Read, false},       {"write", batch::Command::Write, true},
-    {"diff", batch::Command::Diff, true},        {"version", batch::Command::Version, false},
-    {"analog", batch::Command::Analog, false},   {"relay", batch::Command::Relay, false},
-    {"reset", batch::Command::Reset, false},
-};
-
 }  // namespace
 
 CliCommandLine parseCliCommandLine(const QStringList& arguments) {
@@ -84,108 +71,23 @@ CliCommandLine parseCliCommandLine(const QStringList& arguments) {
       QStringLiteral("reconnect"),
       QStringLiteral("After a lost line, wait up to S seconds for the same device to come back, then go on from the step that was cut."),
       QStringLiteral("S"));
-  for (const QCommandLineOption& option :
-       {help, version, output, noVerify, json, yes, trace, lang, record, probe, watch, interval, csv, count, reconnect})
-    parser.addOption(option);
+  const QList<QCommandLineOption> options = {help,  version, output, noVerify, json, yes,   trace,    lang,
+                                             record, probe,  watch,  interval, csv,  count, reconnect};
+  for (const QCommandLineOption& option : options) parser.addOption(option);
 
   if (!parser.parse(arguments)) return wrong(parser.errorText(), parser);
   if (parser.isSet(help)) return {std::nullopt, usage(parser), 0};
   if (parser.isSet(version)) return {std::nullopt, QStringLiteral("rx58l0103-cli " RX_VERSION "\n"), 0};
 
-  QStringList words = parser.positionalArguments();
-  if (words.isEmpty()) return wrong(QStringLiteral("No command given."), parser);
-  const QString name = words.takeFirst();
-  CliOptions run;
-  run.json = parser.isSet(json);
-  if (parser.isSet(lang)) {
-    run.language = languageNamed(parser.value(lang));
-    if (!run.language) return wrong(QStringLiteral("Value '%1' not taken by --lang.").arg(parser.value(lang)), parser);
-  }
-  const auto only = [&](const QCommandLineOption& option, bool allowed) {
-    return allowed || !parser.isSet(option);
-  };
-
-  if (name == QLatin1String("ports")) {
-    if (!words.isEmpty()) return wrong(QStringLiteral("'ports' takes no argument."), parser);
-    if (!only(output, false) || !only(noVerify, false) || !only(yes, false) || !only(trace, false) ||
-        !only(record, false) || !only(watch, false) || !only(reconnect, false))
-      return wrong(QStringLiteral("'ports' takes only --json and --probe."), parser);
-    run.listPorts = true;
-    run.probe = parser.isSet(probe);
-    return {run, {}, 0};
-  }
-  const CommandShape* shape = nullptr;
-  for (const CommandShape& candidate : Commands)
-    if (name == QLatin1String(candidate.name)) shape = &candidate;
-  if (shape == nullptr) return wrong(QStringLiteral("Unknown command '%1'.").arg(name), parser);
-  run.request.command = shape->command;
-  const QString command = QLatin1String(shape->name);
-
-  if (!only(probe, false)) return wrong(QStringLiteral("--probe is for 'ports' only."), parser);
-  if (!only(watch, shape->command == batch::Command::Analog))
-    return wrong(QStringLiteral("--watch is for 'analog' only."), parser);
-  for (const QCommandLineOption* option : {&interval, &csv, &count})
-    if (!only(*option, parser.isSet(watch)))
-      return wrong(QStringLiteral("--%1 goes with --watch.").arg(option->names().constFirst()), parser);
-  if (!only(output, shape->command == batch::Command::Read))
-    return wrong(QStringLiteral("-o is for 'read' only."), parser);
-  if (!only(noVerify, shape->command == batch::Command::Write))
-    return wrong(QStringLiteral("--no-verify is for 'write' only."), parser);
-  if (!only(yes, shape->command == batch::Command::Reset))
-    return wrong(QStringLiteral("--yes is for 'reset' only."), parser);
-
-  if (shape->takesFile) {
-    if (words.isEmpty()) return wrong(QStringLiteral("'%1' needs a FILE.").arg(command), parser);
-    run.file = words.takeFirst();
-  }
-  if (shape->command == batch::Command::Relay) {
-    if (words.size() != 3) return wrong(QStringLiteral("'relay' takes PORT N on|off."), parser);
-    bool number = false;
-    run.request.relay = words[1].toInt(&number);
-    if (!number || run.request.relay < 1 || run.request.relay > 3)
-      return wrong(QStringLiteral("The relay is 1, 2 or 3, not '%1'.").arg(words[1]), parser);
-    if (words[2] != QLatin1String("on") && words[2] != QLatin1String("off"))
-      return wrong(QStringLiteral("The relay goes 'on' or 'off', not '%1'.").arg(words[2]), parser);
-    run.request.relayOn = words[2] == QLatin1String("on");
-    words = words.mid(0, 1);
-  }
-  if (words.isEmpty()) return wrong(QStringLiteral("'%1' needs at least one PORT.").arg(command), parser);
-  if (words.removeDuplicates() > 0) return wrong(QStringLiteral("A port is named twice."), parser);
-  if (shape->command == batch::Command::Reset && !parser.isSet(yes))
-    return wrong(QStringLiteral("'reset' wipes the module's settings: confirm with --yes."), parser);
-  if (parser.isSet(watch)) {
-    if (words.size() != 1) return wrong(QStringLiteral("'analog --watch' takes one PORT."), parser);
-    run.request.watch = true;
-    if (parser.isSet(interval)) {
-      bool number = false;
-      const double seconds = parser.value(interval).toDouble(&number);
-      if (!number || !(seconds >= 0) || seconds > 86400)
-        return wrong(QStringLiteral("The interval is a number of seconds, not '%1'.").arg(parser.value(interval)), parser);
-      run.request.watchIntervalMs = static_cast<int>(seconds * 1000 + 0.5);
-    }
-    if (parser.isSet(count)) {
-      bool number = false;
-      run.request.watchCount = parser.value(count).toInt(&number);
-      if (!number || run.request.watchCount < 1)
-        return wrong(QStringLiteral("The count is a whole number from 1, not '%1'.").arg(parser.value(count)), parser);
-    }
-    run.watchCsv = parser.value(csv);
-  }
-  if (parser.isSet(reconnect)) {
-    bool number = false;
-    const int seconds = parser.value(reconnect).toInt(&number);
-    if (!number || seconds < 1 || seconds > 86400)
-      return wrong(QStringLiteral("The wait is a whole number of seconds from 1, not '%1'.").arg(parser.value(reconnect)), parser);
-    run.request.reconnectWithinMs = seconds * 1000;
-  }
-  run.request.verify = !parser.isSet(noVerify);
-  run.output = parser.value(output);
-  run.trace = parser.value(trace);
-  run.record = parser.value(record);
-  run.ports = words;
-  if (shape->command == batch::Command::Read && run.output.isEmpty() && (run.ports.size() > 1 || run.json))
-    return wrong(QStringLiteral("'read' of several ports, or with --json, needs -o DIR."), parser);
-  return {run, {}, 0};
+  batch::GivenWords given;
+  for (const QCommandLineOption& option : options)
+    if (parser.isSet(option)) given.options[option.names().constLast().toStdString()] = parser.value(option).toStdString();
+  for (const QString& word : parser.positionalArguments()) given.words.push_back(word.toStdString());
+  auto run = batch::cliOptionsFrom(given, [](const std::string& code) {
+    return languageNamed(QString::fromStdString(code)).has_value();
+  });
+  if (const auto* why = std::get_if<std::string>(&run)) return wrong(QString::fromStdString(*why), parser);
+  return {std::get<batch::CliOptions>(std::move(run)), {}, 0};
 }
 
 }  // namespace rx::qt

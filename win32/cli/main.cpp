@@ -1,5 +1,6 @@
 // The command-line tool on Windows: one command on every port named, all at once, on the
-// Win32 binding. Its reports are the Linux program's, from the same batch runs.
+// Win32 binding. Its reports, files and progress are the Linux program's, from the same
+// batch runs.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -14,12 +15,15 @@
 #include "app/port_list.h"
 #include "batch/port_listing.h"
 #include "batch/port_run.h"
+#include "batch/progress_display.h"
+#include "batch/read_targets.h"
+#include "batch/run_files.h"
 #include "batch/run_output.h"
 #include "config/configuration_file.h"
 #include "texts/english_reading.h"
 #include "win32/cli/command_line.h"
 #include "win32/cli/console_interrupt.h"
-#include "win32/cli/read_targets.h"
+#include "win32/cli/console_output.h"
 #include "win32/comm_port.h"
 #include "win32/event_loop.h"
 #include "win32/loop_timer.h"
@@ -40,23 +44,32 @@ std::vector<std::string> commandLineWords() {
   return utf8Words;
 }
 
+std::filesystem::path pathOf(const std::string& utf8Path) { return std::u8string(utf8Path.begin(), utf8Path.end()); }
+
 int refuse(const std::string& message) {
   std::fprintf(stderr, "rx58l0103-cli: %s\n", message.c_str());
   return 2;
 }
 
-// The ports as they were named: a COM port needs no list to be opened.
-class NamedPorts : public PortCatalogue {
+// The ports as the program found them at its start.
+class ListedPorts : public PortCatalogue {
  public:
-  explicit NamedPorts(const std::vector<std::string>& names) {
-    for (const std::string& name : names) entries_.emplace_back(fromUtf8(name), "\\\\.\\" + name);
-  }
+  explicit ListedPorts(std::vector<PortEntry> entries) : entries_(std::move(entries)) {}
   std::vector<PortEntry> enumerate() override { return entries_; }
   DeviceAccess accessOf(const std::string&) const override { return {}; }
 
  private:
   std::vector<PortEntry> entries_;
 };
+
+// A COM port needs no list to be opened: one the registry does not hold is added as
+// its device path.
+PortEntry entryNamed(std::vector<PortEntry>& entries, const std::string& name) {
+  for (const PortEntry& entry : entries)
+    if (utf8(entry.name) == name) return entry;
+  entries.emplace_back(fromUtf8(name), "\\\\.\\" + name);
+  return entries.back();
+}
 
 }  // namespace
 
@@ -68,61 +81,68 @@ int main() {
     std::fputs(commandLine.output.c_str(), commandLine.exitCode == 0 ? stdout : stderr);
     return commandLine.exitCode;
   }
-  const win32::CliOptions& options = *commandLine.run;
+  const batch::CliOptions& options = *commandLine.run;
   // --lang, else RX58_LANG, else Chinese.
   const char* const languageVariable = std::getenv("RX58_LANG");
-  const bool english = options.english.value_or(languageVariable != nullptr && std::string(languageVariable) == "en");
+  const bool english = options.language.empty() ? languageVariable != nullptr && std::string(languageVariable) == "en"
+                                                : options.language == "en";
   const batch::TextShown shown = [english](const Text& text) { return utf8(english ? texts::inEnglish(text) : text); };
-  if (options.listPorts) {
-    const std::vector<PortEntry> entries = win32::registeredPorts();
+  // The record names each port's adapter by its serial number.
+  std::vector<PortEntry> entries =
+      options.listPorts || !options.record.empty() ? win32::registeredPorts() : std::vector<PortEntry>{};
+  if (options.listPorts && !options.probe) {
     std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
     return 0;
   }
-  for (const std::string& port : options.ports)
-    if (app::PortNumber(fromUtf8(port)) <= 0) return refuse("unknown port " + port + " (a port is named COMn)");
+
+  // Everything the command line names is checked before any port opens.
   batch::Request request = options.request;
+  request.readFirmware = !options.record.empty();
   if (!options.file.empty()) {
-    auto loaded = config::loadConfigurationFile(std::u8string(options.file.begin(), options.file.end()));
+    auto loaded = config::loadConfigurationFile(pathOf(options.file));
     if (const auto* problem = std::get_if<config::FileProblem>(&loaded)) return refuse(shown(problem->message()));
     request.file = std::get<config::ConfigurationDocument>(loaded).configuration;
   }
-  const std::optional<win32::ReadTargets> targets = options.request.command == batch::Command::Read
-                                                        ? win32::readTargets(options.output, options.ports.size())
-                                                        : win32::ReadTargets{};
+  // A probe runs the handshake alone on every port listed.
+  std::vector<PortEntry> chosen = options.probe ? entries : std::vector<PortEntry>{};
+  if (options.probe) request.command = batch::Command::Probe;
+  for (const std::string& port : options.ports) {
+    if (app::PortNumber(fromUtf8(port)) <= 0) return refuse("unknown port " + port + " (a port is named COMn)");
+    chosen.push_back(entryNamed(entries, port));
+  }
+  const std::optional<batch::ReadTargets> targets = request.command == batch::Command::Read
+                                                        ? batch::readTargets(options.output, options.ports.size())
+                                                        : batch::ReadTargets{};
   if (!targets) return refuse("cannot write into " + options.output);
 
   win32::EventLoop loop;
   win32::LoopTimerFactory timers(loop);
   win32::SystemClock clock;
-  NamedPorts catalogue(options.ports);
+  ListedPorts catalogue(entries);
   std::vector<std::unique_ptr<win32::CommPort>> lines;
   std::vector<std::unique_ptr<batch::PortRun>> runs;
-  for (const std::string& name : options.ports) {
+  for (const PortEntry& port : chosen) {
     lines.push_back(std::make_unique<win32::CommPort>(loop));
     runs.push_back(std::make_unique<batch::PortRun>(
-        name, name, request,
-        batch::PortServices{timers, *lines.back(), clock, catalogue, shown,
-                            [&targets, &shown](batch::PortReport& report) {
-                              return win32::saveReading(report, *targets, shown);
-                            }}));
+        utf8(port.name), utf8(port.name), request,
+        batch::PortServices{timers, *lines.back(), clock, catalogue, shown, batch::readingKeeper(*targets, shown)}));
   }
-  std::size_t running = runs.size();
-  std::vector<ScopedConnection> endings;
-  for (const auto& run : runs)
-    endings.emplace_back(run->ended.connect([&running, &loop] {
-      if (--running == 0) loop.post([&loop] { loop.quit(); });
-    }));
+  batch::RunFiles files;
+  if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
+    return refuse(*problem);
+  files.follow(runs, request, chosen, stdout);
+  const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [&loop] { loop.post([&loop] { loop.quit(); }); });
   const win32::ConsoleInterrupt interrupt(loop, [&runs](const std::string& how) {
     for (const auto& run : runs) run->stop("stopped by " + how);
   });
+  // A configuration read to the standard output keeps it for itself.
+  std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
+  const win32::ConsoleEscapes console(out);
+  const bool terminal = console.drawInPlace();
+  const batch::ProgressDisplay progress(runs, timers, out, terminal, options.json || options.probe || request.watch);
 
   for (const auto& run : runs) run->start();
-  if (running > 0) loop.run();
-
-  std::vector<batch::PortReport> reports;
-  for (const auto& run : runs) reports.push_back(run->report());
-  // A configuration read to the standard output keeps it for itself.
-  const bool readToStdout = options.request.command == batch::Command::Read && targets->toStdout();
-  if (readToStdout) batch::printReadings(reports, stdout);
-  return batch::printOutcome(reports, request.file, readToStdout ? stderr : stdout, options.json, false);
+  if (!runs.empty()) loop.run();
+  return batch::printEnd(runs, chosen, request,
+                         {out, options.json, options.probe, targets->toStdout(), !terminal && !options.json});
 }

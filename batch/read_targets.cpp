@@ -1,8 +1,8 @@
-#include "win32/cli/read_targets.h"
+#include "batch/read_targets.h"
 
 #include "config/configuration_file.h"
 
-namespace rx::win32 {
+namespace rx::batch {
 namespace {
 
 std::filesystem::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
@@ -12,14 +12,17 @@ std::string utf8Of(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+bool endsInSeparator(const std::string& output) {
+  return output.ends_with('/') || output.ends_with(static_cast<char>(std::filesystem::path::preferred_separator));
+}
+
 }  // namespace
 
 std::optional<ReadTargets> readTargets(const std::string& output, std::size_t ports) {
   if (output.empty()) return ReadTargets{};
   const std::filesystem::path place = pathOf(output);
   std::error_code error;
-  const bool folder = ports > 1 || std::filesystem::is_directory(place, error) || output.ends_with('/') ||
-                      output.ends_with('\\');
+  const bool folder = ports > 1 || std::filesystem::is_directory(place, error) || endsInSeparator(output);
   if (folder) {
     std::filesystem::create_directories(place, error);
     if (!std::filesystem::is_directory(place, error)) return std::nullopt;
@@ -30,15 +33,20 @@ std::optional<ReadTargets> readTargets(const std::string& output, std::size_t po
   return ReadTargets{place, {}};
 }
 
-std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets,
-                                       const batch::TextShown& shown) {
+std::optional<std::string> saveReading(PortReport& report, const ReadTargets& targets, const TextShown& shown) {
   if (!report.configuration || targets.toStdout()) return std::nullopt;
   const std::filesystem::path file =
-      targets.directory.empty() ? targets.file : targets.directory / pathOf(report.port + ".json");
+      targets.directory.empty() ? targets.file : targets.directory / pathOf(report.port + ".json").filename();
   if (const auto problem = config::saveConfigurationFile(file, {*report.configuration, std::nullopt}))
     return shown(problem->message());
   report.reading = utf8Of(file);
   return std::nullopt;
 }
 
-}  // namespace rx::win32
+std::function<std::optional<std::string>(PortReport&)> readingKeeper(ReadTargets targets, TextShown shown) {
+  return [targets = std::move(targets), shown = std::move(shown)](PortReport& report) {
+    return saveReading(report, targets, shown);
+  };
+}
+
+}  // namespace rx::batch

@@ -3,14 +3,14 @@
 // standard output (when -o is not given).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "batch/port_report.h"
 #include "batch/port_run.h"
 
-namespace rx::win32 {
+namespace rx::batch {
 
 struct ReadTargets {
   std::filesystem::path file;       // one port into this file
@@ -19,12 +19,14 @@ struct ReadTargets {
 };
 
 // output is -o in UTF-8. A folder (several ports, an existing folder, or a name ending in
-// a slash) is made when missing; nothing when the place cannot take the files.
+// a separator) is made when missing; nothing when the place cannot take the files.
 std::optional<ReadTargets> readTargets(const std::string& output, std::size_t ports);
 
 // Writes the port's configuration into its file and notes the file in the report; the
-// reason, as shown, when it cannot be written.
-std::optional<std::string> saveReading(batch::PortReport& report, const ReadTargets& targets,
-                                       const batch::TextShown& shown);
+// reason, as shown, when it cannot be written. In a folder the file is named after the
+// port's last part: /dev/ttyUSB0 into ttyUSB0.json.
+std::optional<std::string> saveReading(PortReport& report, const ReadTargets& targets, const TextShown& shown);
+// saveReading into targets, as a port's services keep a reading.
+std::function<std::optional<std::string>(PortReport&)> readingKeeper(ReadTargets targets, TextShown shown);
 
-}  // namespace rx::win32
+}  // namespace rx::batch
