@@ -53,6 +53,8 @@ TEST(CliOptions, EachCommandComesToItsRequest) {
   EXPECT_EQ(write.trace, "t.txt");
   EXPECT_TRUE(write.json);
   EXPECT_EQ(write.language, "en");
+  EXPECT_EQ(write.request.reconnectWithinMs, 0) << "a lost line fails the port unless asked";
+  EXPECT_EQ(options({"write", "line.json", "COM3", "--reconnect=60"}).request.reconnectWithinMs, 60000);
 
   EXPECT_TRUE(options({"reset", "COM3", "--yes"}).request.command == batch::Command::Reset);
   const batch::CliOptions probe = options({"ports", "--probe", "--json"});
@@ -89,6 +91,9 @@ TEST(CliOptions, RefusesWhatACommandDoesNotTake) {
       {{"analog", "COM3", "--watch", "--interval=-1"}, "The interval is a number of seconds, not '-1'."},
       {{"analog", "COM3", "--watch", "--interval=nan"}, "The interval is a number of seconds, not 'nan'."},
       {{"analog", "COM3", "--watch", "--count=0"}, "The count is a whole number from 1, not '0'."},
+      {{"ports", "--reconnect=5"}, "'ports' takes only --json and --probe."},
+      {{"read", "COM3", "--reconnect=0"}, "The wait is a whole number of seconds from 1, not '0'."},
+      {{"read", "COM3", "--reconnect=1.5"}, "The wait is a whole number of seconds from 1, not '1.5'."},
       {{"read", "COM3", "COM4"}, "'read' of several ports, or with --json, needs -o DIR."},
       {{"read", "COM3", "--json"}, "'read' of several ports, or with --json, needs -o DIR."},
   };

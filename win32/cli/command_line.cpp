@@ -40,7 +40,9 @@ const std::string Usage =
     "  --interval <S>           analog --watch: seconds from one reading to the next\n"
     "                           (default 1).\n"
     "  --csv <FILE>             analog --watch: append time,AI1,AI2,AI3,AI4 lines to FILE.\n"
-    "  --count <N>              analog --watch: stop after N readings.\n";
+    "  --count <N>              analog --watch: stop after N readings.\n"
+    "  --reconnect <S>          After a lost line, wait up to S seconds for the same device to\n"
+    "                           come back, then go on from the step that was cut.\n";
 
 struct OptionShape {
   const char* shortName;  // "" for none
@@ -52,7 +54,7 @@ constexpr OptionShape Options[] = {
     {"h", "help", false},   {"v", "version", false}, {"o", "output", true},  {"", "no-verify", false},
     {"", "json", false},    {"", "yes", false},      {"", "trace", true},    {"", "lang", true},
     {"", "record", true},   {"", "probe", false},    {"", "watch", false},   {"", "interval", true},
-    {"", "csv", true},      {"", "count", true},
+    {"", "csv", true},      {"", "count", true},     {"", "reconnect", true},
 };
 
 CliCommandLine wrong(const std::string& why) { return {std::nullopt, why + "\n\n" + Usage, 2}; }

@@ -87,9 +87,12 @@ int main() {
   const bool english = options.language.empty() ? languageVariable != nullptr && std::string(languageVariable) == "en"
                                                 : options.language == "en";
   const batch::TextShown shown = [english](const Text& text) { return utf8(english ? texts::inEnglish(text) : text); };
-  // The record names each port's adapter by its serial number.
-  std::vector<PortEntry> entries =
-      options.listPorts || !options.record.empty() ? win32::registeredPorts() : std::vector<PortEntry>{};
+  // The record names each port's adapter by its serial number; a reconnection knows the
+  // device by the registry's entry.
+  const bool reconnecting = options.request.reconnectWithinMs > 0;
+  std::vector<PortEntry> entries = options.listPorts || !options.record.empty() || reconnecting
+                                       ? win32::registeredPorts()
+                                       : std::vector<PortEntry>{};
   if (options.listPorts && !options.probe) {
     std::fputs((options.json ? batch::portJson(entries) : batch::portTable(entries)).c_str(), stdout);
     return 0;
@@ -125,7 +128,8 @@ int main() {
     lines.push_back(std::make_unique<win32::CommPort>(loop));
     runs.push_back(std::make_unique<batch::PortRun>(
         utf8(port.name), utf8(port.name), request,
-        batch::PortServices{timers, *lines.back(), clock, catalogue, shown, batch::readingKeeper(*targets, shown)}));
+        batch::PortServices{timers, *lines.back(), clock, catalogue, shown, batch::readingKeeper(*targets, shown),
+                            [] { return win32::registeredPorts(); }}));
   }
   batch::RunFiles files;
   if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
