@@ -1,0 +1,50 @@
+// A check box bound to a CheckBox, as qt/check_box_view.cpp binds one: a mouse button
+// going down is an event of its own, before the value changes on release; the space bar
+// changes the value without it.
+#include <commctrl.h>
+
+#include "win32/window/controls_view.h"
+#include "win32/window/language.h"
+
+namespace rx::win32 {
+namespace {
+
+class CheckBoxView : public Follow {
+ public:
+  CheckBoxView(CheckBox& box, HWND window, Surface& surface) : Follow(box, window, surface), box_(box) {
+    ::SetWindowSubclass(window, &CheckBoxView::proc, 0, reinterpret_cast<DWORD_PTR>(this));
+    refresh();
+  }
+  ~CheckBoxView() override { ::RemoveWindowSubclass(window(), &CheckBoxView::proc, 0); }
+
+  void command(int code) override {
+    if (code == BN_CLICKED) box_.setValue(::SendMessageW(window(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
+  }
+
+ private:
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
+      reinterpret_cast<CheckBoxView*>(self)->box_.pressMouse();
+    return ::DefSubclassProc(window, message, wParam, lParam);
+  }
+
+  void show() override {
+    ::SendMessageW(window(), BM_SETCHECK, box_.value() != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  Colour colour() const override { return box_.colour(); }
+
+  CheckBox& box_;
+};
+
+}  // namespace
+
+HWND makeCheckBox(CheckBox& box, Surface& surface, const Text& name) {
+  // A box without a caption of its own carries its name as a text too wide to show:
+  // the caller sizes it to the box alone.
+  const HWND window = surface.create(WC_BUTTONW, shown(box.caption().empty() ? name : box.caption()),
+                                     WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX);
+  surface.bind(window, std::make_unique<CheckBoxView>(box, window, surface));
+  return window;
+}
+
+}  // namespace rx::win32

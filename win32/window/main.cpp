@@ -1,0 +1,92 @@
+// The tool on Windows: the port window first; the rest follows from the operator's
+// actions. Plain Win32 and the common controls, in the system's UI font at the screen's
+// resolution.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tool/tool.h"
+#include "win32/window/command_line.h"
+#include "win32/window/language.h"
+#include "win32/window/script.h"
+#include "win32/window/tool_view.h"
+#include "win32/window/window_platform.h"
+
+namespace {
+
+using namespace rx;
+
+// The words of the command line in UTF-8, whatever the system's code page.
+std::vector<std::string> commandLineWords() {
+  int count = 0;
+  wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::string> utf8Words;
+  for (int i = 0; i < count; ++i) utf8Words.push_back(utf8(Text(words[i], words[i] + std::wcslen(words[i]))));
+  ::LocalFree(words);
+  return utf8Words;
+}
+
+// The system's font for message boxes and dialogs, which is the UI font, at the
+// screen's resolution; the headings' font is larger and bold.
+struct Fonts {
+  Fonts() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    text = ::CreateFontIndirectW(&metrics.lfMessageFont);
+    LOGFONTW large = metrics.lfMessageFont;
+    large.lfHeight = large.lfHeight * 7 / 5;
+    large.lfWeight = FW_BOLD;
+    heading = ::CreateFontIndirectW(&large);
+  }
+  ~Fonts() {
+    ::DeleteObject(text);
+    ::DeleteObject(heading);
+  }
+  HFONT text, heading;
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const win32::WindowCommandLine commandLine = win32::parseWindowCommandLine(commandLineWords());
+  if (!commandLine.run) {
+    // No console to print to: the usage, the version or the complaint is a box.
+    const std::wstring text = win32::wide(fromUtf8(commandLine.output));
+    ::MessageBoxW(nullptr, text.c_str(), L"rx58l0103", commandLine.exitCode == 0 ? MB_OK : MB_ICONEXCLAMATION);
+    return commandLine.exitCode;
+  }
+  const win32::WindowOptions& options = *commandLine.run;
+  // The process draws at the screen's resolution itself, not scaled up blurred.
+  ::SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_SYSTEM_AWARE);
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+  ::InitCommonControlsEx(&classes);
+  // --lang, else RX58_LANG, else Chinese.
+  const char* const languageVariable = std::getenv("RX58_LANG");
+  const bool english = options.english.value_or(languageVariable != nullptr && std::string(languageVariable) == "en");
+  win32::useLanguage(english ? win32::Language::English : win32::Language::Chinese);
+
+  const Fonts fonts;
+  win32::WindowPlatform services;
+  Tool tool(services.platform);
+  win32::ToolView views(tool, fonts.text, fonts.heading);
+  views.main().finish();
+  tool.windows.portWindow.preferredPort = options.port;
+  tool.windows.portWindow.preferredPortNamed = !options.port.empty();
+  std::optional<win32::Script> script;
+  if (!options.script.empty()) script.emplace(options.script, services.timers, services.program);
+  tool.start();
+  return services.messages.run([](MSG& message) {
+    // Tab, the arrow keys and Esc move and cancel as in a dialog.
+    const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    return root != nullptr && win32::WindowView::isView(root) && ::IsDialogMessageW(root, &message);
+  });
+}
