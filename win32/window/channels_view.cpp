@@ -23,6 +23,11 @@ constexpr int MessageColumn = FirstNumberColumn + config::NumberCount;
 
 Size captionSize(const Label& label, Surface& s) { return {s.textWidth(shown(label.caption())), s.textHeight()}; }
 
+// The box, a gap and the caption.
+Size checkBoxSize(const CheckBox& box, Surface& s) {
+  return {s.scaled(20) + s.textWidth(shown(box.caption())), s.textHeight() + s.scaled(4)};
+}
+
 HWND namedTextBox(TextBox& box, const Text& name, Surface& s) {
   makeCaption(name, s, false);
   return makeTextBox(box, s);
@@ -36,11 +41,8 @@ HWND namedComboBox(ComboBox& box, const Text& name, Surface& s) {
 void addRow(ChannelTable& table, int i, int gridRow, Grid& grid, Surface& s) {
   const channels::AlarmChannel ch = table.channel(i);
   auto name = [i](std::u16string_view heading) { return config::rowFieldName(i, heading); };
-  const int box = s.scaled(15);  // a check box without its caption
 
-  const HWND enabled = makeCheckBox(ch.enabledBox, s, name(config::EnabledHeading));
-  const int enabledWidth = ch.enabledBox.caption().empty() ? box : box + s.scaled(6) + s.textWidth(shown(ch.enabledBox.caption()));
-  grid.add(gridRow, EnabledColumn, control(enabled, {enabledWidth, s.textHeight() + s.scaled(4)}));
+  grid.add(gridRow, EnabledColumn, control(makeCheckBox(ch.enabledBox, s), checkBoxSize(ch.enabledBox, s)));
 
   const Size list = s.fieldSize(L"00000000");
   if (ch.levelBox) {
@@ -59,8 +61,8 @@ void addRow(ChannelTable& table, int i, int gridRow, Grid& grid, Surface& s) {
 
   // Number 5 leftmost, number 1 rightmost.
   for (int k = config::NumberCount; k >= 1; --k) {
-    const HWND number = makeCheckBox(*ch.numberBoxes[static_cast<std::size_t>(k - 1)], s, name(config::numberCaption(k)));
-    grid.add(gridRow, FirstNumberColumn + config::NumberCount - k, control(number, {box, s.textHeight() + s.scaled(4)}));
+    CheckBox& number = *ch.numberBoxes[static_cast<std::size_t>(k - 1)];
+    grid.add(gridRow, FirstNumberColumn + config::NumberCount - k, control(makeCheckBox(number, s), checkBoxSize(number, s)));
   }
   // Eight Chinese characters at the least; the column takes the frame's spare width.
   grid.add(gridRow, MessageColumn,

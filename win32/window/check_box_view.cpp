@@ -38,11 +38,9 @@ class CheckBoxView : public Follow {
 
 }  // namespace
 
-HWND makeCheckBox(CheckBox& box, Surface& surface, const Text& name) {
-  // A box without a caption of its own carries its name as a text too wide to show:
-  // the caller sizes it to the box alone.
-  const HWND window = surface.create(WC_BUTTONW, shown(box.caption().empty() ? name : box.caption()),
-                                     WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX);
+HWND makeCheckBox(CheckBox& box, Surface& surface) {
+  // Named by its caption, as a screen reader reads a check box.
+  const HWND window = surface.create(WC_BUTTONW, shown(box.caption()), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX);
   surface.bind(window, std::make_unique<CheckBoxView>(box, window, surface));
   return window;
 }

@@ -15,8 +15,7 @@
 namespace rx::win32 {
 
 HWND makeTextBox(TextBox& box, Surface& surface);
-// name: what a box without a caption is called (see the size its caller gives it).
-HWND makeCheckBox(CheckBox& box, Surface& surface, const Text& name = {});
+HWND makeCheckBox(CheckBox& box, Surface& surface);
 HWND makeComboBox(ComboBox& box, Surface& surface);
 HWND makeButton(Button& button, Surface& surface);
 HWND makeLabel(Label& label, Surface& surface, DWORD style = SS_LEFT);
