@@ -70,7 +70,7 @@ void addRow(ChannelTable& table, int i, int gridRow, Grid& grid, Surface& s) {
                    Fill::Width));
 }
 
-std::unique_ptr<Box> commonLine(ChannelTable& table, Surface& s) {
+std::unique_ptr<Box> commonLine(ChannelTable& table, Surface& s, const std::function<void(Box&)>& addCommands) {
   struct CommonField {
     Label* caption;
     TextBox* field;
@@ -88,6 +88,7 @@ std::unique_ptr<Box> commonLine(ChannelTable& table, Surface& s) {
     line->add(space(s.scaled(6)));
   }
   line->addStretch();
+  addCommands(*line);
   for (Button* button : {&table.queryAllButton, &table.setAllButton})
     line->add(control(makeButton(*button, s), s.buttonSize(shown(button->caption()))));
   return line;
@@ -95,7 +96,7 @@ std::unique_ptr<Box> commonLine(ChannelTable& table, Surface& s) {
 
 }  // namespace
 
-NodePtr makeChannelFrame(ChannelTable& table, Surface& s) {
+NodePtr makeChannelFrame(ChannelTable& table, Surface& s, const std::function<void(Box&)>& addCommands) {
   const HWND groupBox = makeFrame(table.channelFrame, s);
   s.enter(table.channelFrame);
   auto grid = std::make_unique<Grid>(s.scaled(6), s.scaled(3));
@@ -112,7 +113,7 @@ NodePtr makeChannelFrame(ChannelTable& table, Surface& s) {
 
   auto content = column(s.scaled(8));
   content->add(std::move(grid));
-  content->add(commonLine(table, s));
+  content->add(commonLine(table, s, addCommands));
   const HWND note = makeLabel(table.moduleNote, s);
   content->add(control(note, {s.textWidth(std::wstring(40, L'x')), s.textHeight() * 2}, Fill::Width));
   s.leave();

@@ -16,6 +16,7 @@
 #include "win32/window/command_line.h"
 #include "win32/window/language.h"
 #include "win32/window/script.h"
+#include "win32/window/tool_settings.h"
 #include "win32/window/tool_view.h"
 #include "win32/window/window_platform.h"
 
@@ -77,10 +78,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const Fonts fonts;
   win32::WindowPlatform services;
   Tool tool(services.platform);
-  win32::ToolView views(tool, fonts.text, fonts.heading);
+  win32::ToolSettings settings;
+  win32::ToolView views(tool, fonts.text, fonts.heading, settings);
   views.main().finish();
-  tool.windows.portWindow.preferredPort = options.port;
-  tool.windows.portWindow.preferredPortNamed = !options.port.empty();
+  settings.followPort(tool, options.port);
   std::optional<win32::Script> script;
   if (!options.script.empty()) script.emplace(options.script, services.timers, services.program);
   tool.start();

@@ -4,7 +4,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -96,7 +98,8 @@ HWND namedField(const std::wstring& name) {
   return nullptr;
 }
 
-// Each named control of a window, a line each: its kind, its name and what it shows.
+// Each named control of a window, a line each: its kind, its name and what it shows, then
+// "disabled" when the operator cannot use it.
 // A field or list box is named by the caption before it, a check box by its text; a
 // label is listed when a hidden caption names it.
 std::wstring dumpOf(HWND window) {
@@ -105,13 +108,14 @@ std::wstring dumpOf(HWND window) {
   bool captionHidden = false;
   for (const HWND child : childrenOf(window)) {
     const std::wstring kind = classOf(child);
+    const std::wstring state = ::IsWindowEnabled(child) ? L"" : L"\tdisabled";
     if (kind == WC_EDITW) {
-      lines += L"field\t" + caption + L"\t" + textOf(child) + L"\n";
+      lines += L"field\t" + caption + L"\t" + textOf(child) + state + L"\n";
     } else if (kind == WC_COMBOBOXW) {
-      lines += L"list\t" + caption + L"\t" + textOf(child) + L"\n";
+      lines += L"list\t" + caption + L"\t" + textOf(child) + state + L"\n";
     } else if (kind == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
       const bool ticked = ::SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      lines += L"check\t" + textOf(child) + L"\t" + (ticked ? L"1" : L"0") + L"\n";
+      lines += L"check\t" + textOf(child) + L"\t" + (ticked ? L"1" : L"0") + state + L"\n";
     } else if (kind == STATUSCLASSNAMEW) {
       const auto parts = static_cast<int>(::SendMessageW(child, SB_GETPARTS, 0, 0));
       for (int n = 0; n < parts; ++n) {
@@ -129,6 +133,42 @@ std::wstring dumpOf(HWND window) {
     captionHidden = false;
   }
   return lines;
+}
+
+// What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
+bool saveShot(HWND window, const std::wstring& file) {
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const HDC screen = ::GetDC(nullptr);
+  const HDC memory = ::CreateCompatibleDC(screen);
+  const HBITMAP picture = ::CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old = ::SelectObject(memory, picture);
+  ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
+  ::SelectObject(memory, old);
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  std::string pixels(rowBytes * static_cast<DWORD>(height), '\0');
+  const int rows = ::GetDIBits(memory, picture, 0, static_cast<UINT>(height), pixels.data(),
+                               reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  if (rows != height) return false;
+  BITMAPFILEHEADER fileHeader{};
+  fileHeader.bfType = 0x4D42;  // "BM"
+  fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+  fileHeader.bfSize = fileHeader.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(std::filesystem::path(file), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -162,11 +202,17 @@ void Script::tick() {
   if (next_ >= steps_.size()) return;
   const std::wstring& line = steps_[next_];
   switch (step(line)) {
-    case Outcome::Done:
+    case Outcome::Done: {
       write(L"ok\t" + line);
       ++next_;
       waitedMs_ = 0;
+      // A click runs to its end here, with what it starts, before the next step looks;
+      // the steps after it run meanwhile, from the modal loop of a box it shows.
+      const std::function<void()> click = std::move(click_);
+      click_ = nullptr;
+      if (click) click();
       break;
+    }
     case Outcome::NotYet:
       waitedMs_ += TickMs;
       if (waitedMs_ >= StepTimeoutMs) fail(line + L": timed out");
@@ -184,7 +230,7 @@ Script::Outcome Script::step(const std::wstring& line) {
   if (command == L"press" || command == L"wait-enabled") {
     HWND button = shownChild(WC_BUTTONW, argument, true);
     if (button == nullptr) return Outcome::NotYet;
-    if (command == L"press") ::PostMessageW(button, BM_CLICK, 0, 0);
+    if (command == L"press") click_ = [button] { ::SendMessageW(button, BM_CLICK, 0, 0); };
     return Outcome::Done;
   }
   if (command == L"answer") {
@@ -223,6 +269,13 @@ Script::Outcome Script::step(const std::wstring& line) {
     for (const HWND window : shownWindows())
       if (WindowView::isView(window)) write(dumpOf(window));
     return Outcome::Done;
+  }
+  if (command == L"shot") {
+    const HWND front = ::GetForegroundWindow();
+    const std::vector<HWND> windows = shownWindows();
+    const bool ours = std::find(windows.begin(), windows.end(), front) != windows.end();
+    if (!ours) return Outcome::NotYet;
+    return saveShot(front, argument) ? Outcome::Done : Outcome::Failed;
   }
   if (command == L"end") {
     timer_->setEnabled(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The test hook: --script FILE runs the operator's steps in FILE on the windows as they
-// are shown, through the controls' own windows (a posted click, a chosen tab, typed
+// are shown, through the controls' own windows (a click, a chosen tab, typed
 // keys), answers the message boxes, and writes what happened and what the windows show
 // into FILE.out. One step a line, each waiting up to 30 s for what it needs:
 //   press TEXT        click the shown, enabled button or check box captioned TEXT
@@ -9,9 +9,11 @@
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
 //   dump              every named control of the shown windows and its value
+//   shot FILE         the window in front, frame and all, as a 24-bit BMP file
 //   end               end the program (exit status 0)
 // A step that times out or cannot be read ends the program with exit status 3.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ class Script {
   void fail(const std::wstring& why);
 
   std::vector<std::wstring> steps_;
+  std::function<void()> click_;  // the press to make once its step is done
   std::size_t next_ = 0;
   int waitedMs_ = 0;
   std::string output_;

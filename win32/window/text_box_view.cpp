@@ -84,8 +84,10 @@ class TextBoxView : public Follow {
 }  // namespace
 
 HWND makeTextBox(TextBox& box, Surface& surface) {
-  const HWND window =
-      surface.create(WC_EDITW, {}, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+  // Wine aligns a single-line edit as made only: the alignment of the start goes in now.
+  const HWND window = surface.create(WC_EDITW, {},
+                                     WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | (box.centred() ? ES_CENTER : ES_LEFT),
+                                     WS_EX_CLIENTEDGE);
   surface.bind(window, std::make_unique<TextBoxView>(box, window, surface));
   return window;
 }

@@ -2,11 +2,12 @@
 
 #include "tool/tool.h"
 #include "win32/window/channels_view.h"
+#include "win32/window/files_view.h"
 #include "win32/window/maintenance_view.h"
 
 namespace rx::win32 {
 
-ToolView::ToolView(Tool& tool, HFONT font, HFONT headingFont)
+ToolView::ToolView(Tool& tool, HFONT font, HFONT headingFont, ToolSettings& settings)
     : main_(tool.windows.main, font, headingFont),
       wait_(tool.windows.wait, font),
       portWindow_(tool.windows.portWindow, font) {
@@ -20,7 +21,8 @@ ToolView::ToolView(Tool& tool, HFONT font, HFONT headingFont)
 
   // Page 1, "报警通道设置": the channel table, the alarm numbers, the firmware version.
   Box& channels = main_.beginPage(1);
-  channels.add(makeChannelFrame(tool.channels, s));
+  channels.add(makeChannelFrame(tool.channels, s,
+                                [&](Box& line) { addFileButtons(tool.files, line, s, settings); }));
   channels.add(makeNumbersFrame(tool.numbers, s));
   channels.add(makeVersionFrame(tool.maintenance.version, s));
   main_.endPage();

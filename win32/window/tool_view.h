@@ -14,9 +14,11 @@ struct Tool;
 
 namespace rx::win32 {
 
+class ToolSettings;
+
 class ToolView {
  public:
-  ToolView(Tool& tool, HFONT font, HFONT headingFont);
+  ToolView(Tool& tool, HFONT font, HFONT headingFont, ToolSettings& settings);
 
   MainWindowView& main() { return main_; }
 

@@ -1,0 +1,27 @@
+#pragma once
+// What the window keeps between runs, under HKEY_CURRENT_USER\Software\rx58l0103 as the
+// Qt binding keeps it in its settings: the folder of the last file dialog and the port
+// last connected (preselected when listed; --port wins).
+
+#include <string>
+
+namespace rx {
+struct Tool;
+}
+
+namespace rx::win32 {
+
+class ToolSettings {
+ public:
+  std::wstring lastFolder() const;
+  void setLastFolder(const std::wstring& folder);
+  // Preselects the port named on the command line, else the one last connected, and
+  // remembers the port of every connect.
+  void followPort(Tool& tool, const std::string& commandLinePort);
+
+ private:
+  std::wstring value(const wchar_t* name) const;
+  void setValue(const wchar_t* name, const std::wstring& value);
+};
+
+}  // namespace rx::win32
