@@ -19,6 +19,8 @@ wine=/usr/lib/wine/wine64
 if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
 fi
+# One wine server throughout: the registry's serial-port map lives only as long as it.
+wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
 # Wine's UI font has no Chinese: the system link gives it WenQuanYi Micro Hei's.
@@ -53,6 +55,8 @@ STEPS
   bash "$root/tests/windows/with_simulators.sh" "$simulatorBuild/sim/rx58l0103-sim" 21 -- \
     timeout 120 "$wine" explorer /desktop=rx58l0103,1400x1000 "$build/win32/window/rx58l0103.exe" \
     --port COM21 --lang "$lang" --script "$(w script)"
+  # What the run did, step by step, for when a picture is missing.
+  cp "$work/script.out" "$build/screenshots-$lang.log"
   for picture in "$work"/*.bmp; do
     convert "$picture" "$out/$(basename "${picture%.bmp}").png"
   done

@@ -14,6 +14,8 @@ if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 work=$(mktemp -d)
+# One wine server throughout: the registry's serial-port map lives only as long as it.
+wineserver -p
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
 

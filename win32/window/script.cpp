@@ -137,6 +137,9 @@ std::wstring dumpOf(HWND window) {
 
 // What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
 bool saveShot(HWND window, const std::wstring& file) {
+  // Drawn now, not when the queue next runs dry.
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ::GdiFlush();
   RECT area{};
   ::GetWindowRect(window, &area);
   const int width = area.right - area.left, height = area.bottom - area.top;
