@@ -50,6 +50,9 @@ page 0
 shot $(w page-factory-and-password.bmp)
 page 2
 shot $(w page-debug.bmp)
+press ?
+shot $(w about-box.bmp)
+press $([[ $lang == zh ]] && echo '确定' || echo 'OK')
 end
 STEPS
   bash "$root/tests/windows/with_simulators.sh" "$simulatorBuild/sim/rx58l0103-sim" 21 -- \

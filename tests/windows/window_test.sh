@@ -2,9 +2,11 @@
 # rx58l0103.exe, the window program, under wine against a simulated module on COM20
 # (started by with_simulators.sh from window_state): its test hook (--script) connects
 # through the port window, answers the box that asks for normal mode, chooses the
-# channel page, presses 查  询 and lists what every control shows, then ends the
-# program. The listing must show the module's values, read through the window's own
-# controls. Runs on the display given, else on a virtual one of its own.
+# channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
+# it again on the same loop, connects and queries once more (which empties the table
+# first). Then it lists what every control shows and ends the program. The listing must
+# show the module's values, read through the window's own controls. Runs on the display
+# given, else on a virtual one of its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
 : "${WINEPREFIX:?the wine prefix whose COM ports to use}"
@@ -27,6 +29,13 @@ answer ok
 page 1
 press 查  询
 wait-enabled 查  询
+press 设置串口
+answer yes
+press 连 接
+answer ok
+page 1
+press 查  询
+wait-enabled 查  询
 dump
 end
 STEPS
@@ -43,6 +52,7 @@ expect() {
 }
 [[ $status == 0 ]] || { echo "FAILED: exit status $status"; failures=$((failures + 1)); }
 expect $'box\t\t短信报警模块进入正常模式后，点“确定”按钮'
+expect $'box\t警告！\t是否需要重新设置通信串口？'
 expect $'ok\tend'
 expect $'panel\t1\t当前通信串口：  COM20'
 # What window_state sets: the common settings, DI2 off, AI3 low's message, relay and numbers.

@@ -23,6 +23,17 @@ class ButtonView : public Follow {
   Button& button_;
 };
 
+class CommandView : public Binding {
+ public:
+  explicit CommandView(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+  void command(int code) override {
+    if (code == BN_CLICKED) pressed_();
+  }
+
+ private:
+  std::function<void()> pressed_;
+};
+
 class LabelView : public Follow {
  public:
   LabelView(Label& label, HWND window, Surface& surface) : Follow(label, window, surface), label_(label) { refresh(); }
@@ -93,6 +104,12 @@ HWND makeButton(Button& button, Surface& surface) {
   const HWND window = surface.create(WC_BUTTONW, shown(button.caption()), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON);
   surface.bind(window, std::make_unique<ButtonView>(button, window, surface));
   if (button.isCancel()) surface.cancel = [&button] { button.press(); };
+  return window;
+}
+
+HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed) {
+  const HWND window = surface.create(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON);
+  surface.bind(window, std::make_unique<CommandView>(std::move(pressed)));
   return window;
 }
 

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/controls.h"
@@ -22,6 +23,8 @@ HWND makeLabel(Label& label, Surface& surface, DWORD style = SS_LEFT);
 HWND makePicture(Picture& picture, Surface& surface);
 HWND makeFrame(Container& frame, Surface& surface);
 HWND makeProgressBar(ProgressBar& bar, Surface& surface);
+// A button of the interface's own, with no core control behind it.
+HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed);
 // A plain label of the interface's own; hidden, it names the control after it.
 HWND makeCaption(const Text& caption, Surface& surface, bool visible = true);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tool/tool.h"
+#include "win32/window/about_box.h"
 #include "win32/window/command_line.h"
 #include "win32/window/language.h"
 #include "win32/window/script.h"
@@ -70,16 +71,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   ::InitCommonControlsEx(&classes);
-  // --lang, else RX58_LANG, else Chinese.
-  const char* const languageVariable = std::getenv("RX58_LANG");
-  const bool english = options.english.value_or(languageVariable != nullptr && std::string(languageVariable) == "en");
+  // --lang, else RX58_LANG, else the About box's choice, else Chinese.
+  win32::ToolSettings settings;
+  const std::string variable = std::getenv("RX58_LANG") != nullptr ? std::getenv("RX58_LANG") : "";
+  const std::optional<bool> fromVariable =
+      variable == "en" || variable == "zh" ? std::optional<bool>(variable == "en") : std::nullopt;
+  const bool english = options.english.value_or(fromVariable.value_or(
+      settings.rememberedLanguage().value_or(win32::Language::Chinese) == win32::Language::English));
   win32::useLanguage(english ? win32::Language::English : win32::Language::Chinese);
 
   const Fonts fonts;
   win32::WindowPlatform services;
   Tool tool(services.platform);
-  win32::ToolSettings settings;
   win32::ToolView views(tool, fonts.text, fonts.heading, settings);
+  win32::addAboutButton(views.main(), settings);
   views.main().finish();
   settings.followPort(tool, options.port);
   std::optional<win32::Script> script;

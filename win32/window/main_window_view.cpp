@@ -132,6 +132,8 @@ void MainWindowView::endPage() {
 
 void MainWindowView::addCommand(HWND command, Size size) { commands_.emplace_back(command, size); }
 
+void MainWindowView::addStatusCommand(HWND command, Size size) { statusCommands_.emplace_back(command, size); }
+
 void MainWindowView::finish() {
   Surface& s = surface();
   auto side = column(s.scaled(14));
@@ -154,6 +156,7 @@ void MainWindowView::finish() {
   auto status = row(s.scaled(6));
   status->add(control(status_, {0, s.textHeight() + s.scaled(8)}, Fill::Width), 1);
   status->add(control(reconnect, s.buttonSize(shown(main_.reconnect.reconnectButton.caption()))));
+  for (const auto& [command, size] : statusCommands_) status->add(control(command, size));
   auto content = column(s.scaled(6));
   content->add(std::move(body));
   content->add(std::move(status));

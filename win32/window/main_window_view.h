@@ -28,6 +28,8 @@ class MainWindowView : public WindowView {
   // A command of the window itself, above "设置串口" in the column beside the tabs; no
   // sequence disables it. Built on surface() outside any page.
   void addCommand(HWND command, Size size);
+  // A command at the end of the status line.
+  void addStatusCommand(HWND command, Size size);
   // Lays the window out and starts showing its state.
   void finish();
 
@@ -42,6 +44,7 @@ class MainWindowView : public WindowView {
   std::unique_ptr<Box> side_;
   std::size_t sideCommandsAt_ = 0;
   std::vector<std::pair<HWND, Size>> commands_;
+  std::vector<std::pair<HWND, Size>> statusCommands_;
   std::unique_ptr<Box> statusLine_;
   ScopedConnection pageChanged_;
 };

@@ -70,11 +70,10 @@ std::vector<HWND> childrenOf(HWND window) {
 
 HWND shownChild(const wchar_t* windowClass, const std::wstring& text, bool enabled) {
   for (const HWND window : shownWindows())
-    if (WindowView::isView(window))
-      for (const HWND child : childrenOf(window))
-        if (classOf(child) == windowClass && textOf(child) == text && ::IsWindowVisible(child) &&
+    for (const HWND child : childrenOf(window))
+      if (classOf(child) == windowClass && textOf(child) == text && ::IsWindowVisible(child) &&
             (!enabled || ::IsWindowEnabled(child)))
-          return child;
+        return child;
   return nullptr;
 }
 

@@ -22,6 +22,17 @@ void ToolSettings::setValue(const wchar_t* name, const std::wstring& value) {
                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
+std::optional<Language> ToolSettings::rememberedLanguage() const {
+  const std::wstring code = value(L"language");
+  if (code == L"en") return Language::English;
+  if (code == L"zh") return Language::Chinese;
+  return std::nullopt;
+}
+
+void ToolSettings::rememberLanguage(Language language) {
+  setValue(L"language", language == Language::English ? L"en" : L"zh");
+}
+
 std::wstring ToolSettings::lastFolder() const { return value(L"lastFolder"); }
 
 void ToolSettings::setLastFolder(const std::wstring& folder) { setValue(L"lastFolder", folder); }

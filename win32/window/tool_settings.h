@@ -3,7 +3,10 @@
 // Qt binding keeps it in its settings: the folder of the last file dialog and the port
 // last connected (preselected when listed; --port wins).
 
+#include <optional>
 #include <string>
+
+#include "win32/window/language.h"
 
 namespace rx {
 struct Tool;
@@ -18,6 +21,9 @@ class ToolSettings {
   // Preselects the port named on the command line, else the one last connected, and
   // remembers the port of every connect.
   void followPort(Tool& tool, const std::string& commandLinePort);
+  // The language chosen in the About box, for the next start.
+  std::optional<Language> rememberedLanguage() const;
+  void rememberLanguage(Language language);
 
  private:
   std::wstring value(const wchar_t* name) const;
