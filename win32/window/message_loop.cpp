@@ -6,7 +6,10 @@ namespace rx::win32 {
 namespace {
 
 constexpr UINT ServeMessage = WM_APP + 1;   // lParam: the EventLoop::Wakeup taken, to serve
-constexpr UINT TimersMessage = WM_APP + 2;  // the nearest timer is due
+constexpr UINT TimersMessage = WM_APP + 2;  // the nearest timer is overdue
+// How late a timer is before the waiting thread runs it: the program's own wait in run()
+// runs it in time; only a modal loop leaves it to the waiting thread.
+constexpr std::chrono::milliseconds ModalSlack{2};
 
 HWND createHiddenWindow() {
   static const ATOM registered = [] {
@@ -42,19 +45,32 @@ MessageLoop::~MessageLoop() {
 }
 
 int MessageLoop::run(const std::function<bool(MSG&)>& preTranslate) {
+  // Here the thread waits for its timers itself, a hop shorter than through the waiting
+  // thread's message (which a modal loop needs, and which then finds nothing due).
   MSG message{};
-  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (preTranslate && preTranslate(message)) continue;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
+  for (;;) {
+    loop_.runDueTimers();
+    publishNextTimer();
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+      if (preTranslate && preTranslate(message)) continue;
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    DWORD timeoutMs = INFINITE;
+    if (const std::optional<EventLoop::Clock::time_point> next = loop_.nextTimer()) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - EventLoop::Clock::now());
+      timeoutMs = left.count() <= 0 ? 0 : static_cast<DWORD>(left.count());
+    }
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
-  return static_cast<int>(message.wParam);
 }
 
 void MessageLoop::publishNextTimer() {
   const std::optional<EventLoop::Clock::time_point> next = loop_.nextTimer();
   const std::int64_t deadline = next ? next->time_since_epoch().count() : None;
-  if (deadline_.exchange(deadline) != deadline) loop_.wake();
+  // A later one the waiting thread finds when it wakes for the earlier.
+  if (deadline < deadline_.exchange(deadline)) loop_.wake();
 }
 
 void MessageLoop::waitOnPort() {
@@ -63,7 +79,7 @@ void MessageLoop::waitOnPort() {
     const std::int64_t deadline = deadline_;
     if (!timersPosted_ && deadline != None) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-          EventLoop::Clock::time_point(EventLoop::Clock::duration(deadline)) - EventLoop::Clock::now());
+          EventLoop::Clock::time_point(EventLoop::Clock::duration(deadline)) + ModalSlack - EventLoop::Clock::now());
       timeoutMs = left.count() <= 0 ? 0 : static_cast<DWORD>(left.count());
     }
     const EventLoop::Wakeup wakeup = loop_.waitForWakeup(timeoutMs);
@@ -71,7 +87,7 @@ void MessageLoop::waitOnPort() {
     if (wakeup.taken) {
       ::PostMessageW(window_, ServeMessage, 0, reinterpret_cast<LPARAM>(new EventLoop::Wakeup(wakeup)));
     } else if (!timersPosted_ && deadline_ != None &&
-               EventLoop::Clock::now().time_since_epoch().count() >= deadline_) {
+               EventLoop::Clock::now() - ModalSlack >= EventLoop::Clock::time_point(EventLoop::Clock::duration(deadline_))) {
       timersPosted_ = true;
       ::PostMessageW(window_, TimersMessage, 0, 0);
     }
@@ -87,10 +103,12 @@ LRESULT CALLBACK MessageLoop::proc(HWND window, UINT message, WPARAM wParam, LPA
       return 0;
     }
     case TimersMessage:
+      // The waiting thread waits for this message no longer: woken before the timers run,
+      // since one may enter a modal loop that needs it.
       self->timersPosted_ = false;
+      self->loop_.wake();
       self->loop_.runDueTimers();
       self->publishNextTimer();
-      self->loop_.wake();  // the waiting thread waits for this message no longer
       return 0;
     default:
       return ::DefWindowProcW(window, message, wParam, lParam);

@@ -2,9 +2,10 @@
 // The window program's event loop: the window system's messages on the program's one
 // thread, with the I/O loop's work (win32/event_loop.h: the serial ports' completions,
 // posted tasks and timers) delivered as messages to a hidden window. A thread of its own
-// waits on the completion port until the nearest timer and posts what it takes, so that
-// work goes on inside every modal loop too (message boxes, file dialogs, a window being
-// moved) and timers keep the loop's 1 ms resolution.
+// waits on the completion port and posts what it takes, so that work goes on inside every
+// modal loop too (message boxes, file dialogs, a window being moved). The program's own
+// wait in run() runs the timers at the loop's 1 ms resolution; in a modal loop the
+// waiting thread posts a timer that is 2 ms overdue.
 
 #include <windows.h>
 
