@@ -9,23 +9,20 @@
 namespace rx::win32 {
 namespace {
 
-class CheckBoxView : public Follow {
+class CheckBoxView : public Subclassed {
  public:
-  CheckBoxView(CheckBox& box, HWND window, Surface& surface) : Follow(box, window, surface), box_(box) {
-    ::SetWindowSubclass(window, &CheckBoxView::proc, 0, reinterpret_cast<DWORD_PTR>(this));
+  CheckBoxView(CheckBox& box, HWND window, Surface& surface) : Subclassed(box, window, surface), box_(box) {
     refresh();
   }
-  ~CheckBoxView() override { ::RemoveWindowSubclass(window(), &CheckBoxView::proc, 0); }
 
   void command(int code) override {
     if (code == BN_CLICKED) box_.setValue(::SendMessageW(window(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
   }
 
  private:
-  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
-      reinterpret_cast<CheckBoxView*>(self)->box_.pressMouse();
-    return ::DefSubclassProc(window, message, wParam, lParam);
+  LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) box_.pressMouse();
+    return passOn(message, wParam, lParam);
   }
 
   void show() override {

@@ -10,13 +10,11 @@
 namespace rx::win32 {
 namespace {
 
-class ComboBoxView : public Follow {
+class ComboBoxView : public Subclassed {
  public:
-  ComboBoxView(ComboBox& box, HWND window, Surface& surface) : Follow(box, window, surface), box_(box) {
-    ::SetWindowSubclass(window, &ComboBoxView::proc, 0, reinterpret_cast<DWORD_PTR>(this));
+  ComboBoxView(ComboBox& box, HWND window, Surface& surface) : Subclassed(box, window, surface), box_(box) {
     refresh();
   }
-  ~ComboBoxView() override { ::RemoveWindowSubclass(window(), &ComboBoxView::proc, 0); }
 
   void command(int code) override {
     const bool dropped = ::SendMessageW(window(), CB_GETDROPPEDSTATE, 0, 0) != 0;
@@ -30,12 +28,10 @@ class ComboBoxView : public Follow {
   }
 
  private:
-  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override {
     // Only character keys reach the key event; Enter and Esc pick or close the list.
-    if (message == WM_CHAR && wParam >= 32 &&
-        reinterpret_cast<ComboBoxView*>(self)->box_.typeKey(static_cast<int>(wParam)) == 0)
-      return 0;
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_CHAR && wParam >= 32 && box_.typeKey(static_cast<int>(wParam)) == 0) return 0;
+    return passOn(message, wParam, lParam);
   }
 
   void show() override {

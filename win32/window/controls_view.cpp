@@ -100,6 +100,16 @@ HBRUSH Follow::paint(HDC dc) {
   return ::GetSysColorBrush(background());
 }
 
+Subclassed::Subclassed(Control& control, HWND window, Surface& surface) : Follow(control, window, surface) {
+  ::SetWindowSubclass(window, &Subclassed::proc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+Subclassed::~Subclassed() { ::RemoveWindowSubclass(window(), &Subclassed::proc, 0); }
+
+LRESULT CALLBACK Subclassed::proc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  return reinterpret_cast<Subclassed*>(self)->message(message, wParam, lParam);
+}
+
 HWND makeButton(Button& button, Surface& surface) {
   const HWND window = surface.create(WC_BUTTONW, shown(button.caption()), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON);
   surface.bind(window, std::make_unique<ButtonView>(button, window, surface));

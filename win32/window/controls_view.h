@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 
@@ -54,6 +56,24 @@ class Follow : public Binding {
   std::vector<ScopedConnection> connections_;
   HBRUSH highlight_ = nullptr;
   std::wstring tip_;
+};
+
+// A Follow whose window's messages pass through message() first (a subclassed window
+// procedure): where a binding takes keys and clicks before the control does.
+class Subclassed : public Follow {
+ public:
+  Subclassed(Control& control, HWND window, Surface& surface);
+  ~Subclassed() override;
+
+ protected:
+  virtual LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // The control's own handling of a message.
+  LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::DefSubclassProc(window(), message, wParam, lParam);
+  }
+
+ private:
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
 };
 
 }  // namespace rx::win32

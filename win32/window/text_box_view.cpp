@@ -11,35 +11,30 @@
 namespace rx::win32 {
 namespace {
 
-class TextBoxView : public Follow {
+class TextBoxView : public Subclassed {
  public:
-  TextBoxView(TextBox& box, HWND window, Surface& surface) : Follow(box, window, surface), box_(box) {
-    ::SetWindowSubclass(window, &TextBoxView::proc, 0, reinterpret_cast<DWORD_PTR>(this));
-    refresh();
-  }
-  ~TextBoxView() override { ::RemoveWindowSubclass(window(), &TextBoxView::proc, 0); }
+  TextBoxView(TextBox& box, HWND window, Surface& surface) : Subclassed(box, window, surface), box_(box) { refresh(); }
 
   void command(int code) override {
     if (code == EN_CHANGE && !showing_) pushText();
   }
 
  private:
-  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto& view = *reinterpret_cast<TextBoxView*>(self);
-    if (message == WM_CHAR && !view.box_.readOnly()) {
+  LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CHAR && !box_.readOnly()) {
       const int original = static_cast<int>(wParam);
       int code = original;
-      view.box_.keyPress(code);
-      if (code == original) return ::DefSubclassProc(window, message, wParam, lParam);
+      box_.keyPress(code);
+      if (code == original) return passOn(message, wParam, lParam);
       // What a key code the event changed does to the text at the caret.
       if (code == KeyBackspace || (code >= 32 && code != 127 && code <= 0xFFFF))
-        return ::DefSubclassProc(window, message, static_cast<WPARAM>(code), lParam);
+        return passOn(message, static_cast<WPARAM>(code), lParam);
       return 0;
     }
     // Enter is the field's key event, not the window's default command.
     if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN)
-      return ::DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTALLKEYS;
-    return ::DefSubclassProc(window, message, wParam, lParam);
+      return passOn(message, wParam, lParam) | DLGC_WANTALLKEYS;
+    return passOn(message, wParam, lParam);
   }
 
   void pushText() {
