@@ -4,9 +4,11 @@
 # through the port window, answers the box that asks for normal mode, chooses the
 # channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
 # it again on the same loop, connects and queries once more (which empties the table
-# first). Then it lists what every control shows and ends the program. The listing must
-# show the module's values, read through the window's own controls. Runs on the display
-# given, else on a virtual one of its own.
+# first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
+# a box, and a digit, which goes in after the module's value. Then it lists what every
+# control shows and ends the program. The listing must show the module's values, read
+# through the window's own controls. Runs on the display given, else on a virtual one of
+# its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
 : "${WINEPREFIX:?the wine prefix whose COM ports to use}"
@@ -36,6 +38,9 @@ answer ok
 page 1
 press 查  询
 wait-enabled 查  询
+type 报警时间间隔 x
+answer ok
+type 报警时间间隔 3
 dump
 end
 STEPS
@@ -57,7 +62,8 @@ expect $'ok\tend'
 expect $'panel\t1\t当前通信串口：  COM20'
 # What window_state sets: the common settings, DI2 off, AI3 low's message, relay and numbers.
 expect $'field\t报警次数\t7'
-expect $'field\t报警时间间隔\t12'
+expect $'box\tRX58L0103\t请输入1~255数据”！'
+expect $'field\t报警时间间隔\t123'
 expect $'check\tDI2\t0'
 expect $'field\tAI3低 报警信息\t测试'
 expect $'list\tAI3低 报警继电器\t继电器2'
