@@ -10,6 +10,7 @@ namespace {
 // The completion key of a posted task; an I/O completion carries its handle's key, 1.
 constexpr ULONG_PTR PostedKey = 0;
 constexpr ULONG_PTR IoKey = 1;
+constexpr ULONG_PTR WakeKey = 2;  // wake(): nothing to serve
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void EventLoop::post(std::function<void()> task) {
 EventLoop::TimerKey EventLoop::callAt(Clock::time_point when, std::function<void()> call) {
   const TimerKey key{when, nextTimerId_++};
   timers_.emplace(key, std::move(call));
+  if (timerSet) timerSet();
   return key;
 }
 
@@ -77,27 +79,37 @@ DWORD EventLoop::msToNextTimer() const {
   return left.count() <= 0 ? 0 : static_cast<DWORD>(left.count());
 }
 
-void EventLoop::takeCompletion(DWORD timeoutMs) {
-  DWORD bytes = 0;
-  ULONG_PTR key = 0;
-  OVERLAPPED* overlapped = nullptr;
-  const BOOL ok = ::GetQueuedCompletionStatus(port_, &bytes, &key, &overlapped, timeoutMs);
-  const DWORD error = ok ? 0 : ::GetLastError();
-  if (overlapped == nullptr) {
-    if (ok && key == PostedKey) {
-      std::function<void()> task;
-      {
-        const std::lock_guard lock(postedMutex_);
-        if (posted_.empty()) return;
-        task = std::move(posted_.front());
-        posted_.pop_front();
-      }
-      task();
+std::optional<EventLoop::Clock::time_point> EventLoop::nextTimer() const {
+  if (timers_.empty()) return std::nullopt;
+  return timers_.begin()->first.first;
+}
+
+void EventLoop::wake() { ::PostQueuedCompletionStatus(port_, 0, WakeKey, nullptr); }
+
+EventLoop::Wakeup EventLoop::waitForWakeup(DWORD timeoutMs) {
+  Wakeup wakeup;
+  const BOOL ok = ::GetQueuedCompletionStatus(port_, &wakeup.bytes, &wakeup.key, &wakeup.overlapped, timeoutMs);
+  wakeup.error = ok ? 0 : ::GetLastError();
+  // Without an operation it is a posted task, a wake() or the wait running out.
+  wakeup.taken = wakeup.overlapped != nullptr || (ok && wakeup.key == PostedKey);
+  return wakeup;
+}
+
+void EventLoop::serve(const Wakeup& wakeup) {
+  if (!wakeup.taken) return;
+  if (wakeup.overlapped == nullptr) {
+    std::function<void()> task;
+    {
+      const std::lock_guard lock(postedMutex_);
+      if (posted_.empty()) return;
+      task = std::move(posted_.front());
+      posted_.pop_front();
     }
-    return;  // the wait ran out
+    task();
+    return;
   }
-  Operation* operation = CONTAINING_RECORD(overlapped, Operation, overlapped);
-  operation->done(*operation, bytes, error);
+  Operation* operation = CONTAINING_RECORD(wakeup.overlapped, Operation, overlapped);
+  operation->done(*operation, wakeup.bytes, wakeup.error);
   delete operation;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,25 @@ class EventLoop {
 
   // Runs until quit() is called on the loop.
   void run();
+
+  // For a program whose thread waits in the window system's message loop instead of
+  // run() (win32/window/message_loop.h): another thread takes the port's next wake-up,
+  // the loop's thread serves it and runs the due timers.
+  struct Wakeup {
+    bool taken = false;  // false: the wait ran out, or wake() ended it
+    ULONG_PTR key = 0;
+    OVERLAPPED* overlapped = nullptr;
+    DWORD bytes = 0;
+    DWORD error = 0;
+  };
+  Wakeup waitForWakeup(DWORD timeoutMs);  // any one thread
+  void serve(const Wakeup& wakeup);
+  void runDueTimers();
+  std::optional<Clock::time_point> nextTimer() const;
+  // From any thread: ends a waitForWakeup with nothing taken.
+  void wake();
+  // Raised on the loop's thread when a timer is set: the nearest may have moved.
+  std::function<void()> timerSet;
   void quit() { quit_ = true; }
   // From any thread: the task runs on the loop.
   void post(std::function<void()> task);
@@ -53,8 +73,7 @@ class EventLoop {
   DWORD begin(Operation* operation, const std::function<BOOL(Operation&)>& start);
 
  private:
-  void runDueTimers();
-  void takeCompletion(DWORD timeoutMs);
+  void takeCompletion(DWORD timeoutMs) { serve(waitForWakeup(timeoutMs)); }
   DWORD msToNextTimer() const;
 
   HANDLE port_;

@@ -14,6 +14,8 @@ while [[ $1 != -- ]]; do
 done
 shift
 
+# A prefix wine has not made yet gets its device folder now; wine fills in the rest.
+mkdir -p "$WINEPREFIX/dosdevices"
 portMap=$(mktemp -d)
 pids=()
 links=()

@@ -21,6 +21,7 @@
 #include "batch/run_output.h"
 #include "config/configuration_file.h"
 #include "texts/english_reading.h"
+#include "win32/command_line_words.h"
 #include "win32/cli/command_line.h"
 #include "win32/cli/console_interrupt.h"
 #include "win32/cli/console_output.h"
@@ -33,16 +34,6 @@
 namespace {
 
 using namespace rx;
-
-// The words of the command line in UTF-8, whatever the system's code page.
-std::vector<std::string> commandLineWords() {
-  int count = 0;
-  wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  std::vector<std::string> utf8Words;
-  for (int i = 0; i < count; ++i) utf8Words.push_back(utf8(Text(words[i], words[i] + std::wcslen(words[i]))));
-  ::LocalFree(words);
-  return utf8Words;
-}
 
 std::filesystem::path pathOf(const std::string& utf8Path) { return std::u8string(utf8Path.begin(), utf8Path.end()); }
 
@@ -76,7 +67,7 @@ PortEntry entryNamed(std::vector<PortEntry>& entries, const std::string& name) {
 int main() {
   // The reports are UTF-8, Chinese included.
   ::SetConsoleOutputCP(CP_UTF8);
-  const win32::CliCommandLine commandLine = win32::parseCliCommandLine(commandLineWords());
+  const win32::CliCommandLine commandLine = win32::parseCliCommandLine(win32::commandLineWords());
   if (!commandLine.run) {
     std::fputs(commandLine.output.c_str(), commandLine.exitCode == 0 ? stdout : stderr);
     return commandLine.exitCode;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# rx58l0103.exe, the window program, under wine against a simulated module on COM20
+# (started by with_simulators.sh from window_state): its test hook (--script) connects
+# through the port window, answers the box that asks for normal mode, chooses the
+# channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
+# it again on the same loop, connects and queries once more (which empties the table
+# first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
+# a box, and a digit, which goes in after the module's value. Then it lists what every
+# control shows and ends the program. The listing must show the module's values, read
+# through the window's own controls. Runs on the display given, else on a virtual one of
+# its own.
+# Usage: window_test.sh WINE PROGRAM
+set -uo pipefail
+: "${WINEPREFIX:?the wine prefix whose COM ports to use}"
+wine=$1
+program=$2
+if [[ -z ${DISPLAY:-} ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+work=$(mktemp -d)
+# One wine server throughout: the registry's serial-port map lives only as long as it.
+wineserver -p
+trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
+"$wine" wineboot --init >/dev/null 2>&1
+
+# The registry's serial-port map lists the port, as a driver would.
+"$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /d COM20 /f >/dev/null 2>&1
+cat >"$work/script" <<'STEPS'
+press 连 接
+answer ok
+page 1
+press 查  询
+wait-enabled 查  询
+press 设置串口
+answer yes
+press 连 接
+answer ok
+page 1
+press 查  询
+wait-enabled 查  询
+type 报警时间间隔 x
+answer ok
+type 报警时间间隔 3
+dump
+end
+STEPS
+timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
+status=$?
+"$wine" reg delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /f >/dev/null 2>&1
+
+failures=0
+expect() {
+  if ! grep -qxF -- "$1" "$work/script.out"; then
+    echo "FAILED: the listing lacks: $1"
+    failures=$((failures + 1))
+  fi
+}
+[[ $status == 0 ]] || { echo "FAILED: exit status $status"; failures=$((failures + 1)); }
+expect $'box\t\t短信报警模块进入正常模式后，点“确定”按钮'
+expect $'box\t警告！\t是否需要重新设置通信串口？'
+expect $'ok\tend'
+expect $'panel\t1\t当前通信串口：  COM20'
+# What window_state sets: the common settings, DI2 off, AI3 low's message, relay and numbers.
+expect $'field\t报警次数\t7'
+expect $'box\tRX58L0103\t请输入1~255数据”！'
+expect $'field\t报警时间间隔\t123'
+expect $'check\tDI2\t0'
+expect $'field\tAI3低 报警信息\t测试'
+expect $'list\tAI3低 报警继电器\t继电器2'
+expect $'check\t号码3\t1'
+# The module's factory values elsewhere.
+expect $'check\tDI1\t1'
+expect $'list\tDI4 报警电平\t高'
+expect $'field\tAI1高 报警电平\t8.0'
+expect $'field\tAI4低 报警电平\t1.0'
+expect $'field\tAI2高 报警信息\tAI2超上限'
+expect $'field\t窗口系数\t0.5'
+((failures == 0)) || cat "$work/script.out"
+exit $((failures > 0))

@@ -1,0 +1,290 @@
+#include "win32/window/script.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "win32/window/language.h"
+#include "win32/window/message_loop.h"
+#include "win32/window/window_view.h"
+
+namespace rx::win32 {
+namespace {
+
+constexpr int TickMs = 50;
+constexpr int StepTimeoutMs = 30000;
+constexpr int FailedStatus = 3;
+
+std::wstring fromUtf8Bytes(const std::string& bytes) {
+  std::wstring text(bytes.size(), L'\0');
+  text.resize(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                            text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::string toUtf8Bytes(const std::wstring& text) {
+  std::string bytes(text.size() * 3, '\0');
+  bytes.resize(static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                             bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                                             nullptr)));
+  return bytes;
+}
+
+std::wstring textOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+// The shown top-level windows of this thread: the views and the message boxes.
+std::vector<HWND> shownWindows() {
+  std::vector<HWND> windows;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        if (::IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> childrenOf(HWND window) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  return children;
+}
+
+HWND shownChild(const wchar_t* windowClass, const std::wstring& text, bool enabled) {
+  for (const HWND window : shownWindows())
+    for (const HWND child : childrenOf(window))
+      if (classOf(child) == windowClass && textOf(child) == text && ::IsWindowVisible(child) &&
+            (!enabled || ::IsWindowEnabled(child)))
+        return child;
+  return nullptr;
+}
+
+HWND shownMessageBox() {
+  for (const HWND window : shownWindows())
+    if (classOf(window) == L"#32770") return window;
+  return nullptr;
+}
+
+// The control a caption names: the edit or list box right after the static captioned name.
+HWND namedField(const std::wstring& name) {
+  for (const HWND window : shownWindows()) {
+    if (!WindowView::isView(window)) continue;
+    bool named = false;
+    for (const HWND child : childrenOf(window)) {
+      const std::wstring kind = classOf(child);
+      if (named && (kind == WC_EDITW || kind == WC_COMBOBOXW)) return child;
+      if (kind == WC_STATICW) named = textOf(child) == name;
+    }
+  }
+  return nullptr;
+}
+
+// Each named control of a window, a line each: its kind, its name and what it shows, then
+// "disabled" when the operator cannot use it.
+// A field or list box is named by the caption before it, a check box by its text; a
+// label is listed when a hidden caption names it.
+std::wstring dumpOf(HWND window) {
+  std::wstring lines = L"window\t" + textOf(window) + L"\n";
+  std::wstring caption;
+  bool captionHidden = false;
+  for (const HWND child : childrenOf(window)) {
+    const std::wstring kind = classOf(child);
+    const std::wstring state = ::IsWindowEnabled(child) ? L"" : L"\tdisabled";
+    if (kind == WC_EDITW) {
+      lines += L"field\t" + caption + L"\t" + textOf(child) + state + L"\n";
+    } else if (kind == WC_COMBOBOXW) {
+      lines += L"list\t" + caption + L"\t" + textOf(child) + state + L"\n";
+    } else if (kind == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+      const bool ticked = ::SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      lines += L"check\t" + textOf(child) + L"\t" + (ticked ? L"1" : L"0") + state + L"\n";
+    } else if (kind == STATUSCLASSNAMEW) {
+      const auto parts = static_cast<int>(::SendMessageW(child, SB_GETPARTS, 0, 0));
+      for (int n = 0; n < parts; ++n) {
+        wchar_t text[256] = {};
+        if (LOWORD(::SendMessageW(child, SB_GETTEXTLENGTHW, n, 0)) < 256)
+          ::SendMessageW(child, SB_GETTEXTW, n, reinterpret_cast<LPARAM>(text));
+        lines += L"panel\t" + std::to_wstring(n + 1) + L"\t" + text + L"\n";
+      }
+    } else if (kind == WC_STATICW) {
+      if (captionHidden) lines += L"label\t" + caption + L"\t" + textOf(child) + L"\n";
+      caption = textOf(child);
+      captionHidden = ::GetPropW(child, L"rx.hidden") != nullptr;
+      continue;
+    }
+    captionHidden = false;
+  }
+  return lines;
+}
+
+// What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
+bool saveShot(HWND window, const std::wstring& file) {
+  // Drawn now, not when the queue next runs dry.
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ::GdiFlush();
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const HDC screen = ::GetDC(nullptr);
+  const HDC memory = ::CreateCompatibleDC(screen);
+  const HBITMAP picture = ::CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old = ::SelectObject(memory, picture);
+  ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
+  ::SelectObject(memory, old);
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  std::string pixels(rowBytes * static_cast<DWORD>(height), '\0');
+  const int rows = ::GetDIBits(memory, picture, 0, static_cast<UINT>(height), pixels.data(),
+                               reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  if (rows != height) return false;
+  BITMAPFILEHEADER fileHeader{};
+  fileHeader.bfType = 0x4D42;  // "BM"
+  fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+  fileHeader.bfSize = fileHeader.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(std::filesystem::path(file), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+Script::Script(const std::string& file, TimerFactory& timers, Program& program)
+    : output_(file + ".out"), program_(program) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() != '#') steps_.push_back(fromUtf8Bytes(line));
+  }
+  std::ofstream(output_, std::ios::trunc);
+  if (!in.eof() && steps_.empty()) steps_.push_back(L"unreadable script");
+  timer_ = timers.createTimer(TickMs, true);
+  timer_->tick.connect([this] { tick(); });
+}
+
+void Script::write(const std::wstring& line) {
+  std::ofstream out(output_, std::ios::app | std::ios::binary);
+  out << toUtf8Bytes(line) << '\n';
+}
+
+void Script::fail(const std::wstring& why) {
+  write(L"FAILED\t" + why);
+  timer_->setEnabled(false);
+  MessageLoop::quit(FailedStatus);
+}
+
+void Script::tick() {
+  if (next_ >= steps_.size()) return;
+  const std::wstring& line = steps_[next_];
+  switch (step(line)) {
+    case Outcome::Done: {
+      write(L"ok\t" + line);
+      ++next_;
+      waitedMs_ = 0;
+      // A click runs to its end here, with what it starts, before the next step looks;
+      // the steps after it run meanwhile, from the modal loop of a box it shows.
+      const std::function<void()> click = std::move(click_);
+      click_ = nullptr;
+      if (click) click();
+      break;
+    }
+    case Outcome::NotYet:
+      waitedMs_ += TickMs;
+      if (waitedMs_ >= StepTimeoutMs) fail(line + L": timed out");
+      break;
+    case Outcome::Failed:
+      fail(line);
+      break;
+  }
+}
+
+Script::Outcome Script::step(const std::wstring& line) {
+  const std::size_t space = line.find(L' ');
+  const std::wstring command = line.substr(0, space);
+  const std::wstring argument = space == std::wstring::npos ? std::wstring() : line.substr(space + 1);
+  if (command == L"press" || command == L"wait-enabled") {
+    HWND button = shownChild(WC_BUTTONW, argument, true);
+    if (button == nullptr) return Outcome::NotYet;
+    if (command == L"press") click_ = [button] { ::SendMessageW(button, BM_CLICK, 0, 0); };
+    return Outcome::Done;
+  }
+  if (command == L"answer") {
+    const HWND box = shownMessageBox();
+    if (box == nullptr) return Outcome::NotYet;
+    std::wstring text;
+    for (const HWND child : childrenOf(box))
+      if (classOf(child) == WC_STATICW && !textOf(child).empty()) text += textOf(child);
+    write(L"box\t" + textOf(box) + L"\t" + text);
+    const int id = argument == L"ok" ? IDOK : argument == L"cancel" ? IDCANCEL : argument == L"yes" ? IDYES : IDNO;
+    if (::GetDlgItem(box, id) == nullptr) return Outcome::Failed;
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, id)));
+    return Outcome::Done;
+  }
+  if (command == L"page") {
+    for (const HWND window : shownWindows())
+      for (const HWND child : childrenOf(window))
+        if (WindowView::isView(window) && classOf(child) == WC_TABCONTROLW && ::IsWindowEnabled(child)) {
+          ::SendMessageW(child, TCM_SETCURSEL, static_cast<WPARAM>(std::stoi(argument)), 0);
+          NMHDR header{child, 0, static_cast<UINT>(TCN_SELCHANGE)};
+          ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+          return Outcome::Done;
+        }
+    return Outcome::NotYet;
+  }
+  if (command == L"type") {
+    // The name is everything up to the last space: names hold spaces, the typed text not.
+    const std::size_t split = argument.rfind(L' ');
+    const HWND field = namedField(argument.substr(0, split));
+    if (field == nullptr || split == std::wstring::npos) return Outcome::NotYet;
+    ::SetFocus(field);
+    for (const wchar_t unit : argument.substr(split + 1)) ::PostMessageW(field, WM_CHAR, unit, 1);
+    return Outcome::Done;
+  }
+  if (command == L"dump") {
+    for (const HWND window : shownWindows())
+      if (WindowView::isView(window)) write(dumpOf(window));
+    return Outcome::Done;
+  }
+  if (command == L"shot") {
+    const HWND front = ::GetForegroundWindow();
+    const std::vector<HWND> windows = shownWindows();
+    const bool ours = std::find(windows.begin(), windows.end(), front) != windows.end();
+    if (!ours) return Outcome::NotYet;
+    return saveShot(front, argument) ? Outcome::Done : Outcome::Failed;
+  }
+  if (command == L"end") {
+    timer_->setEnabled(false);
+    program_.end();
+    return Outcome::Done;
+  }
+  return Outcome::Failed;
+}
+
+}  // namespace rx::win32
