@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "channels/channel_table.h"
+#include "channels/table_columns.h"
 #include "qt/controls_view.h"
 #include "qt/qt_text.h"
 #include "qt/translation.h"
@@ -22,13 +23,7 @@ namespace {
 
 using channels::ChannelTable;
 
-// Grid columns: enable, level (list or field), its "V", relay, numbers 5..1, message.
-constexpr int EnabledColumn = 0;
-constexpr int LevelColumn = 1;
-constexpr int UnitColumn = 2;
-constexpr int RelayColumn = 3;
-constexpr int FirstNumberColumn = 4;
-constexpr int MessageColumn = FirstNumberColumn + config::NumberCount;
+using namespace channels::grid;
 
 // The object names of a row's number boxes, number 1 first.
 constexpr const char* NumberBoxNames[] = {"number1Box", "number2Box", "number3Box", "number4Box", "number5Box"};

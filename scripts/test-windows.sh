@@ -23,4 +23,13 @@ mkdir -p "$WINEPREFIX"
 wineserver -p 2>"$build/wineserver.log"
 trap 'wineserver -k || true' EXIT
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+# The window's test has a prefix of its own, whose server runs on a display. It is made
+# here, before its COM links are: a prefix whose dosdevices folder is there before it is
+# made never finishes its set-up.
+windowPrefix="$build/wine-prefix-window"
+if [[ ! -f $windowPrefix/system.reg ]]; then
+  rm -rf "$windowPrefix"
+  WINEPREFIX=$windowPrefix /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  WINEPREFIX=$windowPrefix wineserver -w
+fi
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")

@@ -14,8 +14,6 @@ while [[ $1 != -- ]]; do
 done
 shift
 
-# A prefix wine has not made yet gets its device folder now; wine fills in the rest.
-mkdir -p "$WINEPREFIX/dosdevices"
 portMap=$(mktemp -d)
 pids=()
 links=()

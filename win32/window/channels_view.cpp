@@ -5,6 +5,7 @@
 #include "win32/window/channels_view.h"
 
 #include "channels/channel_table.h"
+#include "channels/table_columns.h"
 #include "win32/window/controls_view.h"
 #include "win32/window/language.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 using channels::ChannelTable;
 
-// Grid columns: enable, level (list or field), its "V", relay, numbers 5..1, message.
-constexpr int EnabledColumn = 0;
-constexpr int LevelColumn = 1;
-constexpr int UnitColumn = 2;
-constexpr int RelayColumn = 3;
-constexpr int FirstNumberColumn = 4;
-constexpr int MessageColumn = FirstNumberColumn + config::NumberCount;
+using namespace channels::grid;
 
 Size captionSize(const Label& label, Surface& s) { return {s.textWidth(shown(label.caption())), s.textHeight()}; }
 
