@@ -36,15 +36,23 @@ add_custom_command(OUTPUT ${RX_WINDOWS_ICON}
   VERBATIM)
 add_custom_target(rx_windows_icon DEPENDS ${RX_WINDOWS_ICON})
 
+# More resources of the program's own: INCLUDE resource scripts, made from the files
+# they name in DEPENDS.
 function(rx_windows_program target description)
+  cmake_parse_arguments(PARSE_ARGV 2 more "" "" "INCLUDE;DEPENDS")
   set(RX_PROGRAM ${target})
   set(RX_PROGRAM_DESCRIPTION "${description}")
+  set(RX_PROGRAM_INCLUDES "")
+  foreach(script IN LISTS more_INCLUDE)
+    string(APPEND RX_PROGRAM_INCLUDES "#include \"${script}\"\n")
+  endforeach()
   set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
   set(resources ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${RX_WINDOWS_PACKAGING}/program.manifest.in ${manifest} @ONLY)
   configure_file(${RX_WINDOWS_PACKAGING}/program.rc.in ${resources} @ONLY)
   target_sources(${target} PRIVATE ${resources})
   # windres reports no dependencies of its own.
-  set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS "${RX_WINDOWS_ICON};${manifest}")
+  set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS
+                              "${RX_WINDOWS_ICON};${manifest};${more_INCLUDE};${more_DEPENDS}")
   add_dependencies(${target} rx_windows_icon)
 endfunction()

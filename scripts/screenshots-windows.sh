@@ -20,6 +20,7 @@ if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
 fi
 # One wine server throughout: the registry's serial-port map lives only as long as it.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1

@@ -4,9 +4,10 @@
 # through the port window, answers the box that asks for normal mode, chooses the
 # channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
 # it again on the same loop, connects and queries once more (which empties the table
-# first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
-# a box, and a digit, which goes in after the module's value. Then it lists what every
-# control shows and ends the program. The listing must show the module's values, read
+# first); both queries go into the record file remembered from an earlier run. Then it
+# types into 报警时间间隔 a letter, which the field's key rule refuses with a box, and a
+# digit, which goes in after the module's value. Then it lists what every control shows
+# and ends the program. The listing must show the module's values, read
 # through the window's own controls. Runs on the display given, else on a virtual one of
 # its own.
 # Usage: window_test.sh WINE PROGRAM
@@ -25,6 +26,9 @@ trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 
 # The registry's serial-port map lists the port, as a driver would.
 "$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /d COM20 /f >/dev/null 2>&1
+# The record file the last run chose: each query adds a line to it.
+record="$work/record.csv"
+"$wine" reg add 'HKCU\Software\rx58l0103' /v recordFile /d "$(winepath -w "$record" 2>/dev/null)" /f >/dev/null 2>&1
 cat >"$work/script" <<'STEPS'
 press 连 接
 answer ok
@@ -47,6 +51,7 @@ STEPS
 timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
 status=$?
 "$wine" reg delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /f >/dev/null 2>&1
+"$wine" reg delete 'HKCU\Software\rx58l0103' /v recordFile /f >/dev/null 2>&1
 
 failures=0
 expect() {
@@ -75,5 +80,12 @@ expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
+# Both queries went into the remembered record file, with the port and their result.
+reads=$(grep -c '^[^,]*,COM20,[^,]*,[^,]*,read,ok,' "$record" 2>/dev/null)
+if [[ $reads != 2 ]]; then
+  echo "FAILED: the record file holds ${reads:-no} successful reads on COM20, not 2"
+  cat "$record" 2>/dev/null
+  failures=$((failures + 1))
+fi
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

@@ -45,15 +45,22 @@ class LabelView : public Follow {
 
 class PictureView : public Follow {
  public:
-  PictureView(Picture& picture, HWND window, Surface& surface) : Follow(picture, window, surface), picture_(picture) {
+  PictureView(Picture& picture, HICON icon, HWND window, Surface& surface)
+      : Follow(picture, window, surface), picture_(picture), icon_(icon) {
     refresh();
+  }
+  ~PictureView() override {
+    if (icon_ != nullptr) ::DestroyIcon(icon_);
   }
   void command(int code) override {
     if (code == STN_CLICKED) picture_.press();
   }
+  // A hand, as over a link: pressing it opens a page.
+  HCURSOR cursor() const override { return ::LoadCursorW(nullptr, IDC_HAND); }
 
  private:
   Picture& picture_;
+  HICON icon_;
 };
 
 class ProgressView : public Follow {
@@ -135,10 +142,13 @@ HWND makeCaption(const Text& caption, Surface& surface, bool visible) {
   return window;
 }
 
-HWND makePicture(Picture& picture, Surface& surface) {
+HWND makePicture(Picture& picture, const wchar_t* icon, Surface& surface) {
   const HWND window = surface.create(WC_STATICW, {}, WS_VISIBLE | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE);
-  ::SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_INFORMATION)), 0);
-  surface.bind(window, std::make_unique<PictureView>(picture, window, surface));
+  const int side = surface.scaled(48);
+  const auto image =
+      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), icon, IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+  ::SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(image), 0);
+  surface.bind(window, std::make_unique<PictureView>(picture, image, window, surface));
   return window;
 }
 

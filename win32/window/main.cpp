@@ -17,6 +17,7 @@
 #include "win32/window/about_box.h"
 #include "win32/window/command_line.h"
 #include "win32/window/language.h"
+#include "win32/window/record_view.h"
 #include "win32/window/script.h"
 #include "win32/window/tool_settings.h"
 #include "win32/window/tool_view.h"
@@ -76,6 +77,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Tool tool(services.platform);
   win32::ToolView views(tool, fonts.text, fonts.heading, settings);
   win32::addAboutButton(views.main(), settings);
+  win32::addRecordButton(tool.record, views.main(), settings);
   views.main().finish();
   settings.followPort(tool, options.port);
   std::optional<win32::Script> script;

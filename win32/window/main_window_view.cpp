@@ -76,12 +76,12 @@ class TabsNode : public Node {
 };
 
 // A picture with its caption below it.
-std::unique_ptr<Box> makeLink(Picture& picture, Label& caption, Surface& s) {
-  const HWND image = makePicture(picture, s);
+std::unique_ptr<Box> makeLink(Picture& picture, const wchar_t* icon, Label& caption, Surface& s) {
+  const HWND image = makePicture(picture, icon, s);
   const HWND text = makeLabel(caption, s, SS_CENTER);
   auto link = column(s.scaled(2));
-  const int icon = ::GetSystemMetrics(SM_CXICON);
-  link->add(control(image, {icon, icon}));
+  const int side = s.scaled(48);
+  link->add(control(image, {side, side}));
   link->add(control(text, {s.textWidth(shown(caption.caption())), s.textHeight()}, Fill::Width));
   return link;
 }
@@ -137,10 +137,10 @@ void MainWindowView::addStatusCommand(HWND command, Size size) { statusCommands_
 void MainWindowView::finish() {
   Surface& s = surface();
   auto side = column(s.scaled(14));
-  side->add(makeLink(main_.smsModuleLink, main_.smsModuleCaption, s));
-  side->add(makeLink(main_.gprsModuleLink, main_.gprsModuleCaption, s));
-  side->add(makeLink(main_.radioModuleLink, main_.radioModuleCaption, s));
-  side->add(makeLink(main_.controlModuleLink, main_.controlModuleCaption, s));
+  side->add(makeLink(main_.smsModuleLink, L"phone_message", main_.smsModuleCaption, s));
+  side->add(makeLink(main_.gprsModuleLink, L"gprs_antenna", main_.gprsModuleCaption, s));
+  side->add(makeLink(main_.radioModuleLink, L"radio_tower", main_.radioModuleCaption, s));
+  side->add(makeLink(main_.controlModuleLink, L"gauge", main_.controlModuleCaption, s));
   side->addStretch();
   for (const auto& [command, size] : commands_) side->add(control(command, size, Fill::Width));
   for (Button* button : {&main_.choosePortButton, &main_.exitButton})

@@ -25,6 +25,8 @@ class Binding {
   virtual void notify(const NMHDR&) {}      // WM_NOTIFY
   // WM_CTLCOLOR*: the brush to fill with, colours set into dc; null for the standard ones.
   virtual HBRUSH paint(HDC) { return nullptr; }
+  // The mouse pointer over the control; null for the window class's own.
+  virtual HCURSOR cursor() const { return nullptr; }
   // The binding of a control's window, or null.
   static Binding* of(HWND control);
 };

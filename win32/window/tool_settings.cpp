@@ -37,6 +37,10 @@ std::wstring ToolSettings::lastFolder() const { return value(L"lastFolder"); }
 
 void ToolSettings::setLastFolder(const std::wstring& folder) { setValue(L"lastFolder", folder); }
 
+std::wstring ToolSettings::recordFile() const { return value(L"recordFile"); }
+
+void ToolSettings::setRecordFile(const std::wstring& file) { setValue(L"recordFile", file); }
+
 void ToolSettings::followPort(Tool& tool, const std::string& commandLinePort) {
   app::PortWindow& ports = tool.windows.portWindow;
   ports.preferredPort = commandLinePort.empty() ? utf8(fromWide(value(L"lastPort"))) : commandLinePort;

@@ -143,6 +143,13 @@ LRESULT WindowView::common(UINT message, WPARAM wParam, LPARAM lParam) {
         if (const HBRUSH brush = binding->paint(reinterpret_cast<HDC>(wParam)))
           return reinterpret_cast<LRESULT>(brush);
       break;
+    case WM_SETCURSOR:
+      if (Binding* binding = Binding::of(reinterpret_cast<HWND>(wParam)))
+        if (const HCURSOR pointer = binding->cursor()) {
+          ::SetCursor(pointer);
+          return TRUE;
+        }
+      break;
     case WM_CLOSE:
       if (closable_ && window_.requestClose()) ::ShowWindow(handle_, SW_HIDE);
       return 0;
