@@ -69,17 +69,21 @@ expect $'panel\t1\t当前通信串口：  COM20'
 expect $'field\t报警次数\t7'
 expect $'box\tRX58L0103\t请输入1~255数据”！'
 expect $'field\t报警时间间隔\t123'
-expect $'check\tDI2\t0'
+expect $'check\tDI2 通道有效\t0'
 expect $'field\tAI3低 报警信息\t测试'
 expect $'list\tAI3低 报警继电器\t继电器2'
-expect $'check\t号码3\t1'
+expect $'check\tAI3低 号码3\t1'
+expect $'check\tAI3低 号码2\t0'
 # The module's factory values elsewhere.
-expect $'check\tDI1\t1'
+expect $'check\tDI1 通道有效\t1'
 expect $'list\tDI4 报警电平\t高'
 expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
+# Named for screen readers where the caption is not the name.
+expect $'button\t关于'
+expect $'button\t查  询'
 # Both queries went into the remembered record file, with the port and their result.
 reads=$(grep -c '^[^,]*,COM20,[^,]*,[^,]*,read,ok,' "$record" 2>/dev/null)
 if [[ $reads != 2 ]]; then

@@ -1,3 +1,4 @@
+#include "win32/window/accessible_name.h"
 #include "win32/window/about_box.h"
 
 #include <commctrl.h>
@@ -132,6 +133,7 @@ void addAboutButton(MainWindowView& main, ToolSettings& settings) {
                   MB_OK | MB_ICONINFORMATION);
   });
   s.setTip(button, shown(RX_TR("rx", "关于 RX58L0103")));
+  setAccessibleName(button, shown(RX_TR("rx", "关于")));
   main.addStatusCommand(button, {s.textHeight() + s.scaled(10), s.textHeight() + s.scaled(10)});
 }
 

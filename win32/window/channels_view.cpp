@@ -6,6 +6,7 @@
 
 #include "channels/channel_table.h"
 #include "channels/table_columns.h"
+#include "win32/window/accessible_name.h"
 #include "win32/window/controls_view.h"
 #include "win32/window/language.h"
 
@@ -33,11 +34,19 @@ HWND namedComboBox(ComboBox& box, const Text& name, Surface& s) {
   return makeComboBox(box, s);
 }
 
+// A check box's text is its caption, shared by a column of them: its name says its row.
+HWND namedCheckBox(CheckBox& box, const Text& name, Surface& s) {
+  const HWND window = makeCheckBox(box, s);
+  setAccessibleName(window, shown(name));
+  return window;
+}
+
 void addRow(ChannelTable& table, int i, int gridRow, Grid& grid, Surface& s) {
   const channels::AlarmChannel ch = table.channel(i);
   auto name = [i](std::u16string_view heading) { return config::rowFieldName(i, heading); };
 
-  grid.add(gridRow, EnabledColumn, control(makeCheckBox(ch.enabledBox, s), checkBoxSize(ch.enabledBox, s)));
+  grid.add(gridRow, EnabledColumn,
+           control(namedCheckBox(ch.enabledBox, name(config::EnabledHeading), s), checkBoxSize(ch.enabledBox, s)));
 
   const Size list = s.fieldSize(L"00000000");
   if (ch.levelBox) {
@@ -57,7 +66,8 @@ void addRow(ChannelTable& table, int i, int gridRow, Grid& grid, Surface& s) {
   // Number 5 leftmost, number 1 rightmost.
   for (int k = config::NumberCount; k >= 1; --k) {
     CheckBox& number = *ch.numberBoxes[static_cast<std::size_t>(k - 1)];
-    grid.add(gridRow, FirstNumberColumn + config::NumberCount - k, control(makeCheckBox(number, s), checkBoxSize(number, s)));
+    grid.add(gridRow, FirstNumberColumn + config::NumberCount - k,
+             control(namedCheckBox(number, name(config::numberCaption(k)), s), checkBoxSize(number, s)));
   }
   // Eight Chinese characters at the least; the column takes the frame's spare width.
   grid.add(gridRow, MessageColumn,

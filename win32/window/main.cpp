@@ -63,6 +63,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   ::InitCommonControlsEx(&classes);
+  // The file dialogs and the screen readers' accessible objects want COM on this thread.
+  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   // --lang, else RX58_LANG, else the About box's choice, else Chinese.
   win32::ToolSettings settings;
   const std::string variable = std::getenv("RX58_LANG") != nullptr ? std::getenv("RX58_LANG") : "";

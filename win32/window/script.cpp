@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "win32/window/accessible_name.h"
 #include "win32/window/language.h"
 #include "win32/window/message_loop.h"
 #include "win32/window/window_view.h"
@@ -99,8 +100,9 @@ HWND namedField(const std::wstring& name) {
 
 // Each named control of a window, a line each: its kind, its name and what it shows, then
 // "disabled" when the operator cannot use it.
-// A field or list box is named by the caption before it, a check box by its text; a
-// label is listed when a hidden caption names it.
+// A field or list box is named by the caption before it, a check box or a button by what
+// the system's accessibility layer tells a screen reader; a label is listed when a hidden
+// caption names it.
 std::wstring dumpOf(HWND window) {
   std::wstring lines = L"window\t" + textOf(window) + L"\n";
   std::wstring caption;
@@ -114,7 +116,9 @@ std::wstring dumpOf(HWND window) {
       lines += L"list\t" + caption + L"\t" + textOf(child) + state + L"\n";
     } else if (kind == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
       const bool ticked = ::SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      lines += L"check\t" + textOf(child) + L"\t" + (ticked ? L"1" : L"0") + state + L"\n";
+      lines += L"check\t" + accessibleNameOf(child) + L"\t" + (ticked ? L"1" : L"0") + state + L"\n";
+    } else if (kind == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON) {
+      lines += L"button\t" + accessibleNameOf(child) + state + L"\n";
     } else if (kind == STATUSCLASSNAMEW) {
       const auto parts = static_cast<int>(::SendMessageW(child, SB_GETPARTS, 0, 0));
       for (int n = 0; n < parts; ++n) {
