@@ -6,8 +6,9 @@
 # it again on the same loop, connects and queries once more (which empties the table
 # first); both queries go into the record file remembered from an earlier run. Then it
 # types into 报警时间间隔 a letter, which the field's key rule refuses with a box, and a
-# digit, which goes in after the module's value. Then it lists what every control shows
-# and ends the program. The listing must show the module's values, read
+# digit, which goes in after the module's value; Ctrl+S and Ctrl+O, typed there, open the
+# save and open dialogs, which it cancels. Then it lists what every control shows and ends
+# the program. The listing must show the module's values, read
 # through the window's own controls. Runs on the display given, else on a virtual one of
 # its own.
 # Usage: window_test.sh WINE PROGRAM
@@ -45,6 +46,10 @@ wait-enabled 查  询
 type 报警时间间隔 x
 answer ok
 type 报警时间间隔 3
+keys ctrl+s
+answer cancel
+keys ctrl+o
+answer cancel
 dump
 end
 STEPS
@@ -81,6 +86,15 @@ expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
+# Ctrl+S and Ctrl+O open the save and open dialogs from a field of the table.
+expect_start() {
+  if ! grep -q "^$1" "$work/script.out"; then
+    echo "FAILED: the listing has no line starting: $1"
+    failures=$((failures + 1))
+  fi
+}
+expect_start $'box\t保存配置\t'
+expect_start $'box\t打开配置\t'
 # Named for screen readers where the caption is not the name.
 expect $'button\t关于'
 expect $'button\t查  询'

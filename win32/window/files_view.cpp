@@ -1,5 +1,7 @@
 #include "win32/window/files_view.h"
 
+#include <utility>
+
 #include "files/configuration_files.h"
 #include "files/file_texts.h"
 #include "win32/window/controls_view.h"
@@ -10,8 +12,14 @@
 namespace rx::win32 {
 
 void addFileButtons(files::ConfigurationFiles& commands, Box& line, Surface& s, ToolSettings& settings) {
-  for (Button* button : {&commands.saveButton, &commands.openButton, &commands.compareButton})
-    line.add(control(makeButton(*button, s), s.buttonSize(shown(button->caption()))));
+  // Ctrl+S saves and Ctrl+O opens; comparing has no key.
+  const std::pair<Button*, wchar_t> buttons[] = {
+      {&commands.saveButton, L'S'}, {&commands.openButton, L'O'}, {&commands.compareButton, L'\0'}};
+  for (const auto& [button, key] : buttons) {
+    const HWND window = makeButton(*button, s);
+    if (key != L'\0') s.setShortcut(window, key);
+    line.add(control(window, s.buttonSize(shown(button->caption()))));
+  }
   const HWND owner = s.window();
   commands.saveButton.click.connect([&commands, &settings, owner] {
     if (const auto file = chooseFile(owner, files::SaveTitle, files::FileFilter, FileUse::Save, settings))

@@ -86,8 +86,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!options.script.empty()) script.emplace(options.script, services.timers, services.program);
   tool.start();
   return services.messages.run([](MSG& message) {
-    // Tab, the arrow keys and Esc move and cancel as in a dialog.
+    // The windows' shortcuts; then Tab, the arrow keys and Esc move and cancel as in a dialog.
     const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
-    return root != nullptr && win32::WindowView::isView(root) && ::IsDialogMessageW(root, &message);
+    if (root == nullptr || !win32::WindowView::isView(root)) return false;
+    return win32::WindowView::takeShortcut(root, message) || ::IsDialogMessageW(root, &message);
   });
 }

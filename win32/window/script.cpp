@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,21 @@ Script::Outcome Script::step(const std::wstring& line) {
     ::SetFocus(field);
     for (const wchar_t unit : argument.substr(split + 1)) ::PostMessageW(field, WM_CHAR, unit, 1);
     return Outcome::Done;
+  }
+  if (command == L"keys") {
+    // Ctrl and a letter, typed on the keyboard into the window in front.
+    const std::vector<HWND> windows = shownWindows();
+    if (std::find(windows.begin(), windows.end(), ::GetForegroundWindow()) == windows.end()) return Outcome::NotYet;
+    if (argument.size() != 6 || argument.substr(0, 5) != L"ctrl+") return Outcome::Failed;
+    const auto key = static_cast<WORD>(::towupper(argument[5]));
+    INPUT typed[4] = {};
+    const WORD keys[4] = {VK_CONTROL, key, key, VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+      typed[i].type = INPUT_KEYBOARD;
+      typed[i].ki.wVk = keys[i];
+      typed[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    return ::SendInput(4, typed, sizeof(INPUT)) == 4 ? Outcome::Done : Outcome::Failed;
   }
   if (command == L"dump") {
     for (const HWND window : shownWindows())

@@ -7,6 +7,7 @@
 //   answer ok|cancel|yes|no   the message box shown: its text goes out, then the button
 //   page N            choose the main window's tab N (0..2) once it shows
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
+//   keys ctrl+X       Ctrl and the letter X typed on the keyboard, into the window in front
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
 //   dump              every named control of the shown windows and its value
 //   shot FILE         the window in front, frame and all, as a 24-bit BMP file

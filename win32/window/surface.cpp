@@ -51,6 +51,20 @@ void Surface::bind(HWND control, std::unique_ptr<Binding> binding) {
   bindings_.push_back(std::move(binding));
 }
 
+void Surface::setShortcut(HWND button, wchar_t key) {
+  shortcuts_.emplace_back(key, button);
+  setTip(button, std::wstring(L"Ctrl+") + key);
+}
+
+bool Surface::pressShortcut(wchar_t key) const {
+  for (const auto& [shortcut, button] : shortcuts_)
+    if (shortcut == key && ::IsWindowVisible(button) && ::IsWindowEnabled(button)) {
+      ::SendMessageW(button, BM_CLICK, 0, 0);
+      return true;
+    }
+  return false;
+}
+
 void Surface::setTip(HWND control, const std::wstring& tip) {
   if (tips_ == nullptr) {
     if (tip.empty()) return;

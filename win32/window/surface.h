@@ -49,6 +49,11 @@ class Surface {
   void bind(HWND control, std::unique_ptr<Binding> binding);
   // Shown as the control's tool tip; empty removes it.
   void setTip(HWND control, const std::wstring& tip);
+  // Ctrl+key (an upper-case letter) presses the button while it shows and is enabled,
+  // whichever control of the window has the focus; the button's tip says so.
+  void setShortcut(HWND button, wchar_t key);
+  // Presses the button of Ctrl+key; false when none is there to press.
+  bool pressShortcut(wchar_t key) const;
 
   // Frames and tabs enclosing the controls built until the matching leave().
   void enter(Container& container) { containers_.push_back(&container); }
@@ -77,6 +82,7 @@ class Surface {
   std::vector<Container*> containers_;
   std::vector<HWND>* page_ = nullptr;
   std::vector<std::unique_ptr<Binding>> bindings_;
+  std::vector<std::pair<wchar_t, HWND>> shortcuts_;
 };
 
 }  // namespace rx::win32

@@ -114,6 +114,14 @@ void WindowView::place(const WindowView* owner) {
 
 bool WindowView::handle(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+bool WindowView::takeShortcut(HWND root, const MSG& message) {
+  if (message.message != WM_KEYDOWN || !isView(root)) return false;
+  const bool control = ::GetKeyState(VK_CONTROL) < 0, alt = ::GetKeyState(VK_MENU) < 0;
+  if (!control || alt || message.wParam < 'A' || message.wParam > 'Z') return false;
+  const auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+  return view != nullptr && view->surface_.pressShortcut(static_cast<wchar_t>(message.wParam));
+}
+
 LRESULT CALLBACK WindowView::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
   if (view == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);

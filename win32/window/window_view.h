@@ -31,6 +31,9 @@ class WindowView {
   static WindowView* of(const Window* window);
   // Whether a top-level window is one of the views, for the keyboard's dialog navigation.
   static bool isView(HWND window);
+  // Takes a key press meant for a control of the view whose window is root when it is
+  // one of the view's shortcuts.
+  static bool takeShortcut(HWND root, const MSG& message);
 
  protected:
   // The view calls these once its controls are built: the content is laid out margin
