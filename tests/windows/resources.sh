@@ -35,7 +35,8 @@ done
 description=$(awk 'found { print; exit } /FileDescription$/ { found = 1 }' "$work/strings")
 [[ -n $description ]] || fail "no FileDescription"
 
-# The icon: the small sizes for lists and title bars, the large for Explorer.
+# The icon (the first, which the shell shows): the small sizes for lists and title
+# bars, the large for Explorer.
 if wrestool -x --type=14 "$exe" >"$work/icon.ico" && [[ -s $work/icon.ico ]]; then
   sizes=$(icotool -l "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
   for size in 16 32 48 256; do

@@ -95,6 +95,9 @@ expect_start() {
 }
 expect_start $'box\t保存配置\t'
 expect_start $'box\t打开配置\t'
+# The maker's four pictures, each an icon of 48 pixels at 96 dots an inch.
+pictures=$(grep -c $'^picture\t48$' "$work/script.out")
+[[ $pictures == 4 ]] || { echo "FAILED: $pictures pictures of 48 pixels, not 4"; failures=$((failures + 1)); }
 # Named for screen readers where the caption is not the name.
 expect $'button\t关于'
 expect $'button\t查  询'

@@ -142,11 +142,11 @@ HWND makeCaption(const Text& caption, Surface& surface, bool visible) {
   return window;
 }
 
-HWND makePicture(Picture& picture, const wchar_t* icon, Surface& surface) {
+HWND makePicture(Picture& picture, int icon, Surface& surface) {
   const HWND window = surface.create(WC_STATICW, {}, WS_VISIBLE | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE);
   const int side = surface.scaled(48);
   const auto image =
-      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), icon, IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
   ::SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(image), 0);
   surface.bind(window, std::make_unique<PictureView>(picture, image, window, surface));
   return window;

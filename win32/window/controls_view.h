@@ -22,8 +22,8 @@ HWND makeCheckBox(CheckBox& box, Surface& surface);
 HWND makeComboBox(ComboBox& box, Surface& surface);
 HWND makeButton(Button& button, Surface& surface);
 HWND makeLabel(Label& label, Surface& surface, DWORD style = SS_LEFT);
-// picture's icon is the program's resource of that name, at 48 pixels scaled.
-HWND makePicture(Picture& picture, const wchar_t* icon, Surface& surface);
+// The picture's icon is the program's icon resource of that number, at 48 pixels scaled.
+HWND makePicture(Picture& picture, int icon, Surface& surface);
 HWND makeFrame(Container& frame, Surface& surface);
 HWND makeProgressBar(ProgressBar& bar, Surface& surface);
 // A button of the interface's own, with no core control behind it.

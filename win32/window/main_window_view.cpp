@@ -6,6 +6,7 @@
 #include "platform/texts.h"
 #include "win32/window/controls_view.h"
 #include "win32/window/language.h"
+#include "win32/window/pictures.h"
 
 namespace rx::win32 {
 namespace {
@@ -76,7 +77,7 @@ class TabsNode : public Node {
 };
 
 // A picture with its caption below it.
-std::unique_ptr<Box> makeLink(Picture& picture, const wchar_t* icon, Label& caption, Surface& s) {
+std::unique_ptr<Box> makeLink(Picture& picture, int icon, Label& caption, Surface& s) {
   const HWND image = makePicture(picture, icon, s);
   const HWND text = makeLabel(caption, s, SS_CENTER);
   auto link = column(s.scaled(2));
@@ -137,10 +138,10 @@ void MainWindowView::addStatusCommand(HWND command, Size size) { statusCommands_
 void MainWindowView::finish() {
   Surface& s = surface();
   auto side = column(s.scaled(14));
-  side->add(makeLink(main_.smsModuleLink, L"phone_message", main_.smsModuleCaption, s));
-  side->add(makeLink(main_.gprsModuleLink, L"gprs_antenna", main_.gprsModuleCaption, s));
-  side->add(makeLink(main_.radioModuleLink, L"radio_tower", main_.radioModuleCaption, s));
-  side->add(makeLink(main_.controlModuleLink, L"gauge", main_.controlModuleCaption, s));
+  side->add(makeLink(main_.smsModuleLink, RX_PICTURE_PHONE_MESSAGE, main_.smsModuleCaption, s));
+  side->add(makeLink(main_.gprsModuleLink, RX_PICTURE_GPRS_ANTENNA, main_.gprsModuleCaption, s));
+  side->add(makeLink(main_.radioModuleLink, RX_PICTURE_RADIO_TOWER, main_.radioModuleCaption, s));
+  side->add(makeLink(main_.controlModuleLink, RX_PICTURE_GAUGE, main_.controlModuleCaption, s));
   side->addStretch();
   for (const auto& [command, size] : commands_) side->add(control(command, size, Fill::Width));
   for (Button* button : {&main_.choosePortButton, &main_.exitButton})

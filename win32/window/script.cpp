@@ -128,6 +128,17 @@ std::wstring dumpOf(HWND window) {
           ::SendMessageW(child, SB_GETTEXTW, n, reinterpret_cast<LPARAM>(text));
         lines += L"panel\t" + std::to_wstring(n + 1) + L"\t" + text + L"\n";
       }
+    } else if (kind == WC_STATICW && (::GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      // A picture: the width of its icon, or none.
+      const auto icon = reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
+      ICONINFO image{};
+      BITMAP bitmap{};
+      if (icon != nullptr && ::GetIconInfo(icon, &image)) {
+        ::GetObjectW(image.hbmColor, sizeof bitmap, &bitmap);
+        ::DeleteObject(image.hbmColor);
+        ::DeleteObject(image.hbmMask);
+      }
+      lines += L"picture\t" + (bitmap.bmWidth > 0 ? std::to_wstring(bitmap.bmWidth) : L"none") + L"\n";
     } else if (kind == WC_STATICW) {
       if (captionHidden) lines += L"label\t" + caption + L"\t" + textOf(child) + L"\n";
       caption = textOf(child);

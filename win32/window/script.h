@@ -9,7 +9,8 @@
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
 //   keys ctrl+X       Ctrl and the letter X typed on the keyboard, into the window in front
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
-//   dump              every named control of the shown windows and its value
+//   dump              every named control of the shown windows and its value, and the
+//                     width of each picture's icon
 //   shot FILE         the window in front, frame and all, as a 24-bit BMP file
 //   end               end the program (exit status 0)
 // A step that times out or cannot be read ends the program with exit status 3.
