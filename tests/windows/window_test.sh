@@ -6,8 +6,9 @@
 # it again on the same loop, connects and queries once more (which empties the table
 # first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
 # a box, and a digit, which goes in after the module's value. Then it lists what every
-# control shows and ends the program. The listing must show the module's values, read
-# through the window's own controls. Runs on the display given, else on a virtual one of
+# control shows, reads live on 调试功能 until the chart holds three readings, pauses and
+# ends the program. The listing must show the module's values, read through the window's
+# own controls, and the chart each analog input's value in its colour. Runs on the display given, else on a virtual one of
 # its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
@@ -42,6 +43,10 @@ type 报警时间间隔 x
 answer ok
 type 报警时间间隔 3
 dump
+page 2
+press 实时读取
+chart 3
+press 暂停
 end
 STEPS
 timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
@@ -75,5 +80,10 @@ expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
+# The analog inputs window_state sets, 64 96 160 224 of 256 for 10 V, drawn in the Qt chart's colours.
+expect $'chart\t实时模拟量曲线\tAI1\t3\t2.500\t1f77b4'
+expect $'chart\t实时模拟量曲线\tAI2\t3\t3.750\td62728'
+expect $'chart\t实时模拟量曲线\tAI3\t3\t6.250\t2ca02c'
+expect $'chart\t实时模拟量曲线\tAI4\t3\t8.750\t9467bd'
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "win32/window/language.h"
+#include "win32/window/live_chart.h"
 #include "win32/window/message_loop.h"
 #include "win32/window/window_view.h"
 
@@ -132,6 +133,24 @@ std::wstring dumpOf(HWND window) {
     captionHidden = false;
   }
   return lines;
+}
+
+// A line an input of a chart: its name, how many readings it holds, the newest in volts
+// and the colour the window shows where that one is drawn.
+std::wstring chartOf(HWND chart, const std::vector<ChartLine>& lines) {
+  ::RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const HDC dc = ::GetDC(chart);
+  std::wstring text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const COLORREF colour = ::GetPixel(dc, lines[i].lastPixel.x, lines[i].lastPixel.y);
+    wchar_t values[40] = {};
+    std::swprintf(values, std::size(values), L"%zu\t%.3f\t%02x%02x%02x", lines[i].points, lines[i].lastVolts,
+                  GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    text += L"chart\t" + textOf(chart) + L"\tAI" + std::to_wstring(i + 1) + L"\t" + values +
+            (i + 1 < lines.size() ? L"\n" : L"");
+  }
+  ::ReleaseDC(chart, dc);
+  return text;
 }
 
 // What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
@@ -278,6 +297,16 @@ Script::Outcome Script::step(const std::wstring& line) {
     const bool ours = std::find(windows.begin(), windows.end(), front) != windows.end();
     if (!ours) return Outcome::NotYet;
     return saveShot(front, argument) ? Outcome::Done : Outcome::Failed;
+  }
+  if (command == L"chart") {
+    for (const HWND window : shownWindows())
+      for (const HWND child : childrenOf(window)) {
+        const std::vector<ChartLine> lines = chartLines(child);
+        if (lines.empty() || !::IsWindowVisible(child) || lines.front().points < std::stoul(argument)) continue;
+        write(chartOf(child, lines));
+        return Outcome::Done;
+      }
+    return Outcome::NotYet;
   }
   if (command == L"end") {
     timer_->setEnabled(false);
