@@ -6,9 +6,10 @@
 # it again on the same loop, connects and queries once more (which empties the table
 # first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
 # a box, and a digit, which goes in after the module's value. Then it lists what every
-# control shows, reads live on 调试功能 until the chart holds three readings, pauses and
-# ends the program. The listing must show the module's values, read through the window's
-# own controls, and the chart each analog input's value in its colour. Runs on the display given, else on a virtual one of
+# control shows, reads live on 调试功能 until the chart holds three readings, pauses,
+# saves the readings through the file dialog under a name without its extension, and ends
+# the program. The listing must show the module's values, read through the window's own
+# controls, the chart each analog input's value in its colour, and the file the readings. Runs on the display given, else on a virtual one of
 # its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
@@ -26,7 +27,7 @@ trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 
 # The registry's serial-port map lists the port, as a driver would.
 "$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /d COM20 /f >/dev/null 2>&1
-cat >"$work/script" <<'STEPS'
+cat >"$work/script" <<STEPS
 press 连 接
 answer ok
 page 1
@@ -47,6 +48,8 @@ page 2
 press 实时读取
 chart 3
 press 暂停
+press 保存CSV…
+file $(winepath -w "$work/readings" 2>/dev/null)
 end
 STEPS
 timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
@@ -85,5 +88,16 @@ expect $'chart\t实时模拟量曲线\tAI1\t3\t2.500\t1f77b4'
 expect $'chart\t实时模拟量曲线\tAI2\t3\t3.750\td62728'
 expect $'chart\t实时模拟量曲线\tAI3\t3\t6.250\t2ca02c'
 expect $'chart\t实时模拟量曲线\tAI4\t3\t8.750\t9467bd'
+expect $'dialog\t保存读数'
+# The dialog adds the extension; each reading a line, in volts with one decimal.
+csv=$work/readings.csv
+if [[ $(head -n 1 "$csv" 2>/dev/null | tr -d '\r') != time,AI1,AI2,AI3,AI4 ]]; then
+  echo "FAILED: $csv lacks its header"
+  failures=$((failures + 1))
+elif (($(tail -n +2 "$csv" | tr -d '\r' | grep -vc ',2\.5,3\.8,6\.3,8\.8$') > 0 || $(wc -l <"$csv") < 4)); then
+  echo "FAILED: $csv holds other than three readings or more of the inputs:"
+  cat "$csv"
+  failures=$((failures + 1))
+fi
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +83,23 @@ HWND shownMessageBox() {
   for (const HWND window : shownWindows())
     if (classOf(window) == L"#32770") return window;
   return nullptr;
+}
+
+// A file dialog's field of the file's name, or null for another window.
+HWND fileNameField(HWND dialog) {
+  const HWND combined = ::GetDlgItem(dialog, cmb13);
+  return combined != nullptr ? combined : ::GetDlgItem(dialog, edt1);
+}
+
+HWND shownFileDialog() {
+  for (const HWND window : shownWindows())
+    if (classOf(window) == L"#32770" && fileNameField(window) != nullptr) return window;
+  return nullptr;
+}
+
+// Presses a dialog's button as a click on it would.
+void pressIn(HWND dialog, int id) {
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 // The control a caption names: the edit or list box right after the static captioned name.
@@ -263,7 +281,15 @@ Script::Outcome Script::step(const std::wstring& line) {
     write(L"box\t" + textOf(box) + L"\t" + text);
     const int id = argument == L"ok" ? IDOK : argument == L"cancel" ? IDCANCEL : argument == L"yes" ? IDYES : IDNO;
     if (::GetDlgItem(box, id) == nullptr) return Outcome::Failed;
-    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, id)));
+    pressIn(box, id);
+    return Outcome::Done;
+  }
+  if (command == L"file") {
+    const HWND dialog = shownFileDialog();
+    if (dialog == nullptr) return Outcome::NotYet;
+    write(L"dialog\t" + textOf(dialog));
+    ::SetWindowTextW(fileNameField(dialog), argument.c_str());
+    pressIn(dialog, IDOK);
     return Outcome::Done;
   }
   if (command == L"page") {
