@@ -79,7 +79,7 @@ class LiveChart : public Binding {
   LiveChart(const LiveChart&) = delete;
   LiveChart& operator=(const LiveChart&) = delete;
 
-  void paint();
+  void paintWindow();
   std::vector<ChartLine> lines() const;
 
  private:
@@ -148,7 +148,7 @@ Plot LiveChart::plot() const {
   return {area, from, to};
 }
 
-void LiveChart::paint() {
+void LiveChart::paintWindow() {
   PAINTSTRUCT painting{};
   const HDC screen = ::BeginPaint(window_, &painting);
   RECT client{};
@@ -269,7 +269,7 @@ LiveChart* chartOf(HWND window) { return reinterpret_cast<LiveChart*>(::GetWindo
 LRESULT CALLBACK chartProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LiveChart* chart = chartOf(window);
   if (chart != nullptr && message == WM_PAINT) {
-    chart->paint();
+    chart->paintWindow();
     return 0;
   }
   // The whole window is drawn at once, from the buffer.
