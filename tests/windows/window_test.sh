@@ -9,8 +9,8 @@
 # control shows, reads live on 调试功能 until the chart holds three readings, pauses,
 # saves the readings through the file dialog under a name without its extension, and ends
 # the program. The listing must show the module's values, read through the window's own
-# controls, the chart each analog input's value in its colour, and the file the readings. Runs on the display given, else on a virtual one of
-# its own.
+# controls, the chart each analog input's value in its colour, and the file the readings.
+# Runs on the display given, else on a virtual one of its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
 : "${WINEPREFIX:?the wine prefix whose COM ports to use}"
@@ -83,7 +83,8 @@ expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
-# The analog inputs window_state sets, 64 96 160 224 of 256 for 10 V, drawn in the Qt chart's colours.
+# The analog inputs window_state sets, 64 96 160 224 of 256 for 10 V, in the Qt chart's
+# colours where the chart draws the newest reading.
 expect $'chart\t实时模拟量曲线\tAI1\t3\t2.500\t1f77b4'
 expect $'chart\t实时模拟量曲线\tAI2\t3\t3.750\td62728'
 expect $'chart\t实时模拟量曲线\tAI3\t3\t6.250\t2ca02c'
