@@ -19,21 +19,22 @@ wine=/usr/lib/wine/wine64
 if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
 fi
-# One wine server throughout: the registry's serial-port map lives only as long as it.
+# One wine server throughout: the registry's serial-port map lives only as long as it. It
+# starts in the prefix, so a fresh one is made first.
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
-# Wine's UI font has no Chinese: the system link gives it WenQuanYi Micro Hei's.
+# Wine's UI font has no Chinese: the system link gives it WenQuanYi Micro Hei's. A program
+# in another code page than the last (ours runs in UTF-8) has wine write its own links for
+# Tahoma again, whose Chinese one is SimSun: that name stands for WenQuanYi Micro Hei.
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -f /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/Fonts/"
 for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
   "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
     /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 done
-# Where wine has its own Tahoma, it draws with it and its own links: WenQuanYi Micro Hei
-# takes its place.
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v SimSun /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
 "$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxScreenshots' /d COM21 /f >/dev/null 2>&1
 
 work=$(mktemp -d)
@@ -53,7 +54,10 @@ shot $(w page-alarm-channels.bmp)
 page 0
 shot $(w page-factory-and-password.bmp)
 page 2
+press $([[ $lang == zh ]] && echo '实时读取' || echo 'Read live')
+chart 8
 shot $(w page-debug.bmp)
+press $([[ $lang == zh ]] && echo '暂停' || echo 'Pause')
 press ?
 shot $(w about-box.bmp)
 press $([[ $lang == zh ]] && echo '确定' || echo 'OK')

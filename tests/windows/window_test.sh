@@ -7,10 +7,12 @@
 # first); both queries go into the record file remembered from an earlier run. Then it
 # types into 报警时间间隔 a letter, which the field's key rule refuses with a box, and a
 # digit, which goes in after the module's value; Ctrl+S and Ctrl+O, typed there, open the
-# save and open dialogs, which it cancels. Then it lists what every control shows and ends
-# the program. The listing must show the module's values, read
-# through the window's own controls. Runs on the display given, else on a virtual one of
-# its own.
+# save and open dialogs, which it cancels. Then it lists what every control shows, reads
+# live on 调试功能 until the chart holds three readings, pauses, saves the readings through
+# the file dialog under a name without its extension, and ends the program. The listing
+# must show the module's values, read through the window's own controls, the chart each
+# analog input's value in its colour, and the file the readings.
+# Runs on the display given, else on a virtual one of its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
 : "${WINEPREFIX:?the wine prefix whose COM ports to use}"
@@ -30,7 +32,7 @@ trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 # The record file the last run chose: each query adds a line to it.
 record="$work/record.csv"
 "$wine" reg add 'HKCU\Software\rx58l0103' /v recordFile /d "$(winepath -w "$record" 2>/dev/null)" /f >/dev/null 2>&1
-cat >"$work/script" <<'STEPS'
+cat >"$work/script" <<STEPS
 press 连 接
 answer ok
 page 1
@@ -51,6 +53,12 @@ answer cancel
 keys ctrl+o
 answer cancel
 dump
+page 2
+press 实时读取
+chart 3
+press 暂停
+press 保存CSV…
+file $(winepath -w "$work/readings" 2>/dev/null)
 end
 STEPS
 timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
@@ -106,6 +114,23 @@ reads=$(grep -c '^[^,]*,COM20,[^,]*,[^,]*,read,ok,' "$record" 2>/dev/null)
 if [[ $reads != 2 ]]; then
   echo "FAILED: the record file holds ${reads:-no} successful reads on COM20, not 2"
   cat "$record" 2>/dev/null
+  failures=$((failures + 1))
+fi
+# The analog inputs window_state sets, 64 96 160 224 of 256 for 10 V, in the Qt chart's
+# colours where the chart draws the newest reading.
+expect $'chart\t实时模拟量曲线\tAI1\t3\t2.500\t1f77b4'
+expect $'chart\t实时模拟量曲线\tAI2\t3\t3.750\td62728'
+expect $'chart\t实时模拟量曲线\tAI3\t3\t6.250\t2ca02c'
+expect $'chart\t实时模拟量曲线\tAI4\t3\t8.750\t9467bd'
+expect $'dialog\t保存读数'
+# The dialog adds the extension; each reading a line, in volts with one decimal.
+csv=$work/readings.csv
+if [[ $(head -n 1 "$csv" 2>/dev/null | tr -d '\r') != time,AI1,AI2,AI3,AI4 ]]; then
+  echo "FAILED: $csv lacks its header"
+  failures=$((failures + 1))
+elif (($(tail -n +2 "$csv" | tr -d '\r' | grep -vc ',2\.5,3\.8,6\.3,8\.8$') > 0 || $(wc -l <"$csv") < 4)); then
+  echo "FAILED: $csv holds other than three readings or more of the inputs:"
+  cat "$csv"
   failures=$((failures + 1))
 fi
 ((failures == 0)) || cat "$work/script.out"

@@ -15,6 +15,10 @@ class ControlNode : public Node {
       : window_(window), size_(size), fill_(fill), listHeight_(listHeight) {}
   Size preferred() const override { return size_; }
   void place(const RECT& area) override {
+    if (fill_ == Fill::Both) {
+      ::MoveWindow(window_, area.left, area.top, widthOf(area), heightOf(area), FALSE);
+      return;
+    }
     const int width = fill_ == Fill::Width ? widthOf(area) : std::min(size_.width, widthOf(area));
     const int top = area.top + std::max(0, (heightOf(area) - size_.height) / 2);
     ::MoveWindow(window_, area.left, top, width, size_.height + listHeight_, FALSE);

@@ -24,9 +24,9 @@ class Node {
 using NodePtr = std::unique_ptr<Node>;
 
 // A control at its size: centred across the area it gets, from its start along it, or
-// filling the area's width. A drop-down list's window is listHeight taller than its field,
-// for the list it opens.
-enum class Fill { None, Width };
+// filling the area's width, or all of the area (its size is then its least). A drop-down
+// list's window is listHeight taller than its field, for the list it opens.
+enum class Fill { None, Width, Both };
 NodePtr control(HWND window, Size size, Fill fill = Fill::None, int listHeight = 0);
 // Empty room; a stretch takes what a box has to spare.
 NodePtr space(int length);

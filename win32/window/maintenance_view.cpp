@@ -11,7 +11,9 @@
 #include "numbers/numbers.h"
 #include "platform/texts.h"
 #include "win32/window/controls_view.h"
+#include "win32/window/file_dialog.h"
 #include "win32/window/language.h"
+#include "win32/window/live_chart.h"
 
 namespace rx::win32 {
 namespace {
@@ -96,7 +98,8 @@ NodePtr makeAnalogFrame(maintenance::AnalogInputs& inputs, Surface& s) {
   });
 }
 
-NodePtr makeLiveReadingsFrame(maintenance::LiveReadings& live, Surface& s) {
+NodePtr makeLiveReadingsFrame(maintenance::LiveReadings& live, channels::ChannelTable& table, Surface& s,
+                              ToolSettings& settings) {
   return framed(live.frame, s, [&] {
     auto commands = row(s.scaled(8));
     commands->add(button(live.liveButton, s));
@@ -110,7 +113,17 @@ NodePtr makeLiveReadingsFrame(maintenance::LiveReadings& live, Surface& s) {
     commands->add(control(makeLabel(live.state, s), {s.textWidth(std::wstring(24, L'x')), s.textHeight()}, Fill::Width),
                   1);
     commands->add(button(live.saveButton, s));
-    return commands;
+    const HWND owner = s.window();
+    live.saveButton.click.connect([&live, &settings, owner] {
+      if (const auto file =
+              chooseFile(owner, RX_TR("rx", "保存读数"), RX_TR("rx", "CSV 文件 (*.csv)"), FileUse::Save, settings))
+        live.save(*file);
+    });
+    auto content = column(s.scaled(8));
+    content->add(std::move(commands));
+    // At the least Qt's chart's size; the room the page has to spare goes to it.
+    content->add(control(makeLiveChart(live, table, s), {s.scaled(560), s.scaled(280)}, Fill::Both), 1);
+    return content;
   });
 }
 

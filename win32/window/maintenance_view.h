@@ -14,19 +14,26 @@ class Relays;
 class Version;
 }  // namespace rx::maintenance
 
+namespace rx::channels {
+class ChannelTable;
+}
+
 namespace rx::numbers {
 class Numbers;
 }
 
 namespace rx::win32 {
 
+class ToolSettings;
+
 NodePtr makeFactoryResetFrame(maintenance::FactoryReset& reset, Surface& surface);
 NodePtr makePasswordFrame(maintenance::Password& password, Surface& surface);
 NodePtr makeVersionFrame(maintenance::Version& version, Surface& surface);
 NodePtr makeRelayFrame(maintenance::Relays& relays, Surface& surface);
 NodePtr makeAnalogFrame(maintenance::AnalogInputs& inputs, Surface& surface);
-// The live reading's commands; its chart is not drawn on Windows yet.
-NodePtr makeLiveReadingsFrame(maintenance::LiveReadings& live, Surface& surface);
+// The live reading's commands, its save dialog and its chart below them.
+NodePtr makeLiveReadingsFrame(maintenance::LiveReadings& live, channels::ChannelTable& table, Surface& surface,
+                              ToolSettings& settings);
 NodePtr makeNumbersFrame(numbers::Numbers& numbers, Surface& surface);
 
 }  // namespace rx::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -13,6 +14,7 @@
 
 #include "win32/window/accessible_name.h"
 #include "win32/window/language.h"
+#include "win32/window/live_chart.h"
 #include "win32/window/message_loop.h"
 #include "win32/window/window_view.h"
 
@@ -85,6 +87,23 @@ HWND shownMessageBox() {
   return nullptr;
 }
 
+// A file dialog's field of the file's name, or null for another window.
+HWND fileNameField(HWND dialog) {
+  const HWND combined = ::GetDlgItem(dialog, cmb13);
+  return combined != nullptr ? combined : ::GetDlgItem(dialog, edt1);
+}
+
+HWND shownFileDialog() {
+  for (const HWND window : shownWindows())
+    if (classOf(window) == L"#32770" && fileNameField(window) != nullptr) return window;
+  return nullptr;
+}
+
+// Presses a dialog's button as a click on it would.
+void pressIn(HWND dialog, int id) {
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 // The control a caption names: the edit or list box right after the static captioned name.
 HWND namedField(const std::wstring& name) {
   for (const HWND window : shownWindows()) {
@@ -148,6 +167,24 @@ std::wstring dumpOf(HWND window) {
     captionHidden = false;
   }
   return lines;
+}
+
+// A line an input of a chart: its name, how many readings it holds, the newest in volts
+// and the colour the window shows where that one is drawn.
+std::wstring chartOf(HWND chart, const std::vector<ChartLine>& lines) {
+  ::RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const HDC dc = ::GetDC(chart);
+  std::wstring text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const COLORREF colour = ::GetPixel(dc, lines[i].lastPixel.x, lines[i].lastPixel.y);
+    wchar_t values[40] = {};
+    std::swprintf(values, std::size(values), L"%zu\t%.3f\t%02x%02x%02x", lines[i].points, lines[i].lastVolts,
+                  GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    text += L"chart\t" + textOf(chart) + L"\tAI" + std::to_wstring(i + 1) + L"\t" + values +
+            (i + 1 < lines.size() ? L"\n" : L"");
+  }
+  ::ReleaseDC(chart, dc);
+  return text;
 }
 
 // What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
@@ -260,7 +297,15 @@ Script::Outcome Script::step(const std::wstring& line) {
     write(L"box\t" + textOf(box) + L"\t" + text);
     const int id = argument == L"ok" ? IDOK : argument == L"cancel" ? IDCANCEL : argument == L"yes" ? IDYES : IDNO;
     if (::GetDlgItem(box, id) == nullptr) return Outcome::Failed;
-    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, id)));
+    pressIn(box, id);
+    return Outcome::Done;
+  }
+  if (command == L"file") {
+    const HWND dialog = shownFileDialog();
+    if (dialog == nullptr) return Outcome::NotYet;
+    write(L"dialog\t" + textOf(dialog));
+    ::SetWindowTextW(fileNameField(dialog), argument.c_str());
+    pressIn(dialog, IDOK);
     return Outcome::Done;
   }
   if (command == L"page") {
@@ -309,6 +354,16 @@ Script::Outcome Script::step(const std::wstring& line) {
     const bool ours = std::find(windows.begin(), windows.end(), front) != windows.end();
     if (!ours) return Outcome::NotYet;
     return saveShot(front, argument) ? Outcome::Done : Outcome::Failed;
+  }
+  if (command == L"chart") {
+    for (const HWND window : shownWindows())
+      for (const HWND child : childrenOf(window)) {
+        const std::vector<ChartLine> lines = chartLines(child);
+        if (lines.empty() || !::IsWindowVisible(child) || lines.front().points < std::stoul(argument)) continue;
+        write(chartOf(child, lines));
+        return Outcome::Done;
+      }
+    return Outcome::NotYet;
   }
   if (command == L"end") {
     timer_->setEnabled(false);

@@ -5,12 +5,15 @@
 // into FILE.out. One step a line, each waiting up to 30 s for what it needs:
 //   press TEXT        click the shown, enabled button or check box captioned TEXT
 //   answer ok|cancel|yes|no   the message box shown: its text goes out, then the button
+//   file PATH         the file dialog shown: its title goes out, then PATH is chosen
 //   page N            choose the main window's tab N (0..2) once it shows
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
 //   keys ctrl+X       Ctrl and the letter X typed on the keyboard, into the window in front
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
 //   dump              every named control of the shown windows and its value, and the
 //                     width of each picture's icon
+//   chart N           once the shown chart holds N readings of each input: a line an
+//                     input, its readings, the newest in volts and the colour drawn there
 //   shot FILE         the window in front, frame and all, as a 24-bit BMP file
 //   end               end the program (exit status 0)
 // A step that times out or cannot be read ends the program with exit status 3.

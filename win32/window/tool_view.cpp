@@ -33,7 +33,7 @@ ToolView::ToolView(Tool& tool, HFONT font, HFONT headingFont, ToolSettings& sett
   frames->add(makeRelayFrame(tool.maintenance.relays, s));
   frames->add(makeAnalogFrame(tool.maintenance.analogInputs, s), 1);
   debug.add(std::move(frames));
-  debug.add(makeLiveReadingsFrame(tool.maintenance.liveReadings, s));
+  debug.add(makeLiveReadingsFrame(tool.maintenance.liveReadings, tool.channels, s, settings), 1);
   main_.endPage();
 }
 
