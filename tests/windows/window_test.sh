@@ -4,11 +4,14 @@
 # through the port window, answers the box that asks for normal mode, chooses the
 # channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
 # it again on the same loop, connects and queries once more (which empties the table
-# first). Then it types into 报警时间间隔 a letter, which the field's key rule refuses with
-# a box, and a digit, which goes in after the module's value. Then it lists what every
-# control shows and ends the program. The listing must show the module's values, read
-# through the window's own controls. Runs on the display given, else on a virtual one of
-# its own.
+# first). Ctrl+L opens the traffic log window, whose rows are listed after the frames so
+# far, after a query while paused, after a clear, after a query, and filtered to the
+# received ones; it saves them through the file dialog, copies them all with Ctrl+C and
+# closes with Esc. Then it types into 报警时间间隔 a letter, which the field's key rule
+# refuses with a box, and a digit, which goes in after the module's value. Then it lists
+# what every control shows and ends the program. The listing must show the module's
+# values, read through the window's own controls, and the traffic log's rows the frames
+# on the line. Runs on the display given, else on a virtual one of its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
 : "${WINEPREFIX:?the wine prefix whose COM ports to use}"
@@ -25,7 +28,8 @@ trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 
 # The registry's serial-port map lists the port, as a driver would.
 "$wine" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /d COM20 /f >/dev/null 2>&1
-cat >"$work/script" <<'STEPS'
+saved=$work/traffic.txt
+cat >"$work/script" <<STEPS
 press 连 接
 answer ok
 page 1
@@ -38,6 +42,27 @@ answer ok
 page 1
 press 查  询
 wait-enabled 查  询
+key ctrl+L
+rows
+press 暂停
+press 查  询
+wait-enabled 查  询
+rows
+press 清除
+rows
+press 暂停
+press 查  询
+wait-enabled 查  询
+rows
+choose 方向 接收
+rows
+choose 方向 全部
+press 保存
+file $(winepath -w "$saved" 2>/dev/null)
+select-all
+key ctrl+C
+clipboard
+key esc
 type 报警时间间隔 x
 answer ok
 type 报警时间间隔 3
@@ -75,5 +100,30 @@ expect $'field\tAI1高 报警电平\t8.0'
 expect $'field\tAI4低 报警电平\t1.0'
 expect $'field\tAI2高 报警信息\tAI2超上限'
 expect $'field\t窗口系数\t0.5'
+
+# The traffic log window: the rows the Nth rows step listed, and how many it said.
+listed() { awk -v n="$1" '/^rows\t/ { k++; next } k == n && /^row\t/ { print substr($0, 5) }' "$work/script.out"; }
+count() { grep $'^rows\t' "$work/script.out" | sed -n "$1p" | cut -f2; }
+fail() {
+  echo "FAILED: $1"
+  failures=$((failures + 1))
+}
+# The first exchange of a handshake and of a query, after the time and the gap (a
+# handshake may send again before the answer).
+query=$'发送\t1F 2F 3F 4F 5F 6F 7F 8F 03 03\tAlarm 查询\t'
+answer=$'接收\t1F 2F 3F 4F 5F 6F 7F 8F 03 03 07 0C\tAlarm 次数 7, 间隔 12\t'
+(( ${count1:=$(count 1)} > 0 )) || fail "Ctrl+L did not open the window on the frames so far"
+[[ $(listed 1 | head -1 | cut -f3-) == "$query" ]] && listed 1 | cut -f3- | grep -xF -- "$answer" >/dev/null ||
+  fail "the first rows are not the handshake's"
+[[ $(count 2) == "$count1" ]] || fail "paused, the query added rows"
+[[ $(count 3) == 0 ]] || fail "cleared, rows are left"
+[[ $(listed 4 | head -2 | cut -f3-) == "$query"$'\n'"$answer" ]] || fail "the query after the pause is not shown"
+(( $(count 5) > 0 )) && [[ $(listed 5 | cut -f3 | sort -u) == 接收 ]] ||
+  fail "filtered, not only received rows show"
+# Saved and copied: every frame since the clear, as the list shows them, time and all.
+[[ $(head -n "$(count 4)" "$saved") == "$(listed 4)" ]] || fail "the saved file does not hold the rows listed"
+[[ $(grep $'^clip\t' "$work/script.out" | cut -f2-) == "$(cat "$saved")" ]] ||
+  fail "the copied rows are not the saved ones"
+grep -qxF $'window\t通信记录' "$work/script.out" && fail "Esc did not close the traffic window"
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

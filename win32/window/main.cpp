@@ -59,8 +59,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const win32::WindowOptions& options = *commandLine.run;
   // The process draws at the screen's resolution itself, not scaled up blurred.
   ::SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_SYSTEM_AWARE);
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
-                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+  const INITCOMMONCONTROLSEX classes{
+      sizeof(INITCOMMONCONTROLSEX),
+      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
   ::InitCommonControlsEx(&classes);
   // --lang, else RX58_LANG, else the About box's choice, else Chinese.
   win32::ToolSettings settings;
@@ -81,7 +82,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::optional<win32::Script> script;
   if (!options.script.empty()) script.emplace(options.script, services.timers, services.program);
   tool.start();
-  return services.messages.run([](MSG& message) {
+  return services.messages.run([&views](MSG& message) {
+    if (views.traffic().takeShortcut(message)) return true;
     // Tab, the arrow keys and Esc move and cancel as in a dialog.
     const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
     return root != nullptr && win32::WindowView::isView(root) && ::IsDialogMessageW(root, &message);

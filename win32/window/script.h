@@ -8,6 +8,12 @@
 //   page N            choose the main window's tab N (0..2) once it shows
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
+//   choose NAME ITEM  choose ITEM in the drop-down list named NAME
+//   key [ctrl+]KEY    press KEY (a capital letter, or esc) where the focus is
+//   file PATH         fill in the shown file dialog's file name as PATH and take it
+//   rows              every row of the shown windows' lists, after their number
+//   select-all        select every row of the shown list and give it the focus
+//   clipboard         the lines of text on the clipboard, once there are some
 //   dump              every named control of the shown windows and its value
 //   shot FILE         the window in front, frame and all, as a 24-bit BMP file
 //   end               end the program (exit status 0)
