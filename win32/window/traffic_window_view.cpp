@@ -49,16 +49,18 @@ HWND makeList(Surface& s) {
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
   const int digit = s.textWidth(L"0");
   const int widths[ColumnCount] = {14, 7, 5, 60, 60, 20};
-  // The direction's words are longer in some languages than the column's five digits.
-  int directionWidth = widths[DirectionColumn] * digit;
-  for (const char16_t* word : {traffic::DirectionHeading, traffic::SentText, traffic::ReceivedText})
-    directionWidth = std::max(directionWidth, s.textWidth(shown(word)) + 2 * digit);
   for (int column = 0; column < ColumnCount; ++column) {
+    // Room for the heading, and the direction's words, which are longer in some languages
+    // than the column's digits.
     std::wstring heading = trafficHeading(column);
+    int width = std::max(widths[column] * digit, s.textWidth(heading) + 2 * digit);
+    if (column == DirectionColumn)
+      for (const char16_t* word : {traffic::SentText, traffic::ReceivedText})
+        width = std::max(width, s.textWidth(shown(word)) + 2 * digit);
     LVCOLUMNW item{};
     item.mask = LVCF_TEXT | LVCF_WIDTH;
     item.pszText = heading.data();
-    item.cx = column == DirectionColumn ? directionWidth : widths[column] * digit;
+    item.cx = width;
     ListView_InsertColumn(list, column, &item);
   }
   return list;
@@ -226,8 +228,10 @@ LRESULT TrafficWindowView::listNotice(NMHDR& header) {
 LRESULT TrafficWindowView::paintRow(NMLVCUSTOMDRAW& draw) const {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const auto row = static_cast<int>(draw.nmcd.dwItemSpec);
   const traffic::FrameRecord* frame = rows_.frameAt(draw.nmcd.dwItemSpec);
-  if (frame == nullptr) return CDRF_DODEFAULT;
+  // A selected row keeps the system's colours, so the selection shows.
+  if (frame == nullptr || ListView_GetItemState(list_, row, LVIS_SELECTED) != 0) return CDRF_DODEFAULT;
   if (traffic::dropped(*frame)) {
     draw.clrTextBk = DroppedBackground;
     draw.clrText = DroppedText;
