@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/window.h"
 #include "traffic/describe.h"
@@ -66,20 +67,18 @@ HWND makeList(Surface& s) {
   return list;
 }
 
-bool putOnClipboard(HWND owner, const std::wstring& text) {
-  if (!::OpenClipboard(owner)) return false;
+void putOnClipboard(HWND owner, const std::wstring& text) {
+  if (!::OpenClipboard(owner)) return;
   ::EmptyClipboard();
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  bool put = false;
   if (memory != nullptr) {
     std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
     ::GlobalUnlock(memory);
-    put = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-    if (!put) ::GlobalFree(memory);
+    // The clipboard owns it once taken.
+    if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);
   }
   ::CloseClipboard();
-  return put;
 }
 
 }  // namespace
@@ -91,19 +90,15 @@ TrafficWindowView::TrafficWindowView(Window& window, traffic::TrafficLog& log, H
       rows_(log.frames()) {
   Surface& s = surface();
   auto bar = row(s.scaled(6));
-  const auto addButton = [&](const char16_t* caption, std::function<void()> pressed, DWORD style) {
+  const auto addButton = [&](const char16_t* caption, DWORD style, std::function<void()> pressed) {
     const std::wstring text = shown(caption);
     bar->add(control(makeCommand(text, s, std::move(pressed), style), s.buttonSize(text)));
   };
   // The button stays in while paused; it starts out, as the log does.
-  addButton(
-      traffic::PauseText, [this] { log_.setPaused(!log_.paused()); }, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-  addButton(
-      traffic::ClearText, [this] { clear(); }, BS_PUSHBUTTON);
-  addButton(
-      traffic::CopyText, [this] { copySelection(); }, BS_PUSHBUTTON);
-  addButton(
-      traffic::SaveText, [this] { saveAs(); }, BS_PUSHBUTTON);
+  addButton(traffic::PauseText, BS_AUTOCHECKBOX | BS_PUSHLIKE, [this] { log_.setPaused(!log_.paused()); });
+  addButton(traffic::ClearText, BS_PUSHBUTTON, [this] { clear(); });
+  addButton(traffic::CopyText, BS_PUSHBUTTON, [this] { copySelection(); });
+  addButton(traffic::SaveText, BS_PUSHBUTTON, [this] { saveAs(); });
   // The hidden caption names the filter.
   makeCaption(traffic::DirectionHeading, s, false);
   const HWND direction = s.create(WC_COMBOBOXW, {}, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
@@ -179,6 +174,14 @@ void TrafficWindowView::takeInNewFrames() {
   const std::size_t gone = rows_.takeInNewFrames();
   const int after = static_cast<int>(rows_.size());
   if (gone == 0 && after == before) return;
+  if (gone > 0) {
+    // The selection stays on its frames.
+    const std::vector<int> selected = selectedRows();
+    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+    for (const int row : selected)
+      if (row >= static_cast<int>(gone))
+        ListView_SetItemState(list_, row - static_cast<int>(gone), LVIS_SELECTED, LVIS_SELECTED);
+  }
   ListView_SetItemCountEx(list_, after, LVSICF_NOSCROLL);
   if (atBottom && after > 0) {
     ListView_EnsureVisible(list_, after - 1, FALSE);
@@ -241,10 +244,17 @@ LRESULT TrafficWindowView::paintRow(NMLVCUSTOMDRAW& draw) const {
   return CDRF_NEWFONT;
 }
 
-std::wstring TrafficWindowView::selectedLines() const {
-  std::wstring lines;
+std::vector<int> TrafficWindowView::selectedRows() const {
+  std::vector<int> rows;
   for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0;
        row = ListView_GetNextItem(list_, row, LVNI_SELECTED))
+    rows.push_back(row);
+  return rows;
+}
+
+std::wstring TrafficWindowView::selectedLines() const {
+  std::wstring lines;
+  for (const int row : selectedRows())
     if (const traffic::FrameRecord* frame = rows_.frameAt(static_cast<std::size_t>(row)))
       lines += trafficLine(*frame) + L"\r\n";
   return lines;

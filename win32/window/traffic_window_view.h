@@ -4,10 +4,12 @@
 // It is no page of the main window, so a running sequence leaves it usable; the operator
 // may size it, and closing it hides it.
 
-#include <commctrl.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <vector>
 
 #include "traffic/traffic_log.h"
 #include "win32/window/traffic_rows.h"
@@ -33,6 +35,8 @@ class TrafficWindowView : public WindowView {
   void showAllRows();
   LRESULT listNotice(NMHDR& header);
   LRESULT paintRow(NMLVCUSTOMDRAW& draw) const;
+  std::vector<int> selectedRows() const;
+  // The selected rows as trace lines, in their order.
   std::wstring selectedLines() const;
   void copySelection() const;
   void saveAs();
