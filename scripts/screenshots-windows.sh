@@ -51,6 +51,9 @@ page 1
 press $([[ $lang == zh ]] && echo '查  询' || echo 'Query')
 wait-enabled $([[ $lang == zh ]] && echo '查  询' || echo 'Query')
 shot $(w page-alarm-channels.bmp)
+key ctrl+L
+shot $(w traffic-log.bmp)
+key esc
 page 0
 shot $(w page-factory-and-password.bmp)
 page 2

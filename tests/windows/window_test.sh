@@ -4,14 +4,18 @@
 # through the port window, answers the box that asks for normal mode, chooses the
 # channel page and presses 查  询; then 设置串口 closes the port, and the port window opens
 # it again on the same loop, connects and queries once more (which empties the table
-# first); both queries go into the record file remembered from an earlier run. Then it
-# types into 报警时间间隔 a letter, which the field's key rule refuses with a box, and a
-# digit, which goes in after the module's value; Ctrl+S and Ctrl+O, typed there, open the
-# save and open dialogs, which it cancels. Then it lists what every control shows, reads
-# live on 调试功能 until the chart holds three readings, pauses, saves the readings through
-# the file dialog under a name without its extension, and ends the program. The listing
-# must show the module's values, read through the window's own controls, the chart each
-# analog input's value in its colour, and the file the readings.
+# first); every query goes into the record file remembered from an earlier run. Ctrl+L
+# opens the traffic log window, whose rows are listed after the frames so far, after a
+# query while paused, after a clear, after a query, and filtered to the received ones; it
+# saves them through the file dialog, copies them all with Ctrl+C and closes with Esc.
+# Then it types into 报警时间间隔 a letter, which the field's key rule refuses with a box,
+# and a digit, which goes in after the module's value; Ctrl+S and Ctrl+O, typed there,
+# open the save and open dialogs, which it cancels. Then it lists what every control
+# shows, reads live on 调试功能 until the chart holds three readings, pauses, saves the
+# readings through the file dialog under a name without its extension, and ends the
+# program. The listing must show the module's values, read through the window's own
+# controls, the traffic log's rows the frames on the line, the chart each analog input's
+# value in its colour, and the file the readings.
 # Runs on the display given, else on a virtual one of its own.
 # Usage: window_test.sh WINE PROGRAM
 set -uo pipefail
@@ -32,6 +36,7 @@ trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 # The record file the last run chose: each query adds a line to it.
 record="$work/record.csv"
 "$wine" reg add 'HKCU\Software\rx58l0103' /v recordFile /d "$(winepath -w "$record" 2>/dev/null)" /f >/dev/null 2>&1
+saved=$work/traffic.txt
 cat >"$work/script" <<STEPS
 press 连 接
 answer ok
@@ -45,12 +50,33 @@ answer ok
 page 1
 press 查  询
 wait-enabled 查  询
+key ctrl+L
+rows
+press 暂停
+press 查  询
+wait-enabled 查  询
+rows
+press 清除
+rows
+press 暂停
+press 查  询
+wait-enabled 查  询
+rows
+choose 方向 接收
+rows
+choose 方向 全部
+press 保存
+file $(winepath -w "$saved" 2>/dev/null)
+select-all
+key ctrl+C
+clipboard
+key esc
 type 报警时间间隔 x
 answer ok
 type 报警时间间隔 3
-keys ctrl+s
+key ctrl+S
 answer cancel
-keys ctrl+o
+key ctrl+O
 answer cancel
 dump
 page 2
@@ -61,7 +87,7 @@ press 保存CSV…
 file $(winepath -w "$work/readings" 2>/dev/null)
 end
 STEPS
-timeout 120 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
+timeout 200 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
 status=$?
 "$wine" reg delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /f >/dev/null 2>&1
 "$wine" reg delete 'HKCU\Software\rx58l0103' /v recordFile /f >/dev/null 2>&1
@@ -109,10 +135,10 @@ pictures=$(grep -c $'^picture\t48$' "$work/script.out")
 # Named for screen readers where the caption is not the name.
 expect $'button\t关于'
 expect $'button\t查  询'
-# Both queries went into the remembered record file, with the port and their result.
+# The four queries went into the remembered record file, with the port and their result.
 reads=$(grep -c '^[^,]*,COM20,[^,]*,[^,]*,read,ok,' "$record" 2>/dev/null)
-if [[ $reads != 2 ]]; then
-  echo "FAILED: the record file holds ${reads:-no} successful reads on COM20, not 2"
+if [[ $reads != 4 ]]; then
+  echo "FAILED: the record file holds ${reads:-no} successful reads on COM20, not 4"
   cat "$record" 2>/dev/null
   failures=$((failures + 1))
 fi
@@ -133,5 +159,30 @@ elif (($(tail -n +2 "$csv" | tr -d '\r' | grep -vc ',2\.5,3\.8,6\.3,8\.8$') > 0 
   cat "$csv"
   failures=$((failures + 1))
 fi
+
+# The traffic log window: the rows the Nth rows step listed, and how many it said.
+listed() { awk -v n="$1" '/^rows\t/ { k++; next } k == n && /^row\t/ { print substr($0, 5) }' "$work/script.out"; }
+count() { grep $'^rows\t' "$work/script.out" | sed -n "$1p" | cut -f2; }
+fail() {
+  echo "FAILED: $1"
+  failures=$((failures + 1))
+}
+# The first exchange of a handshake and of a query, after the time and the gap (a
+# handshake may send again before the answer).
+query=$'发送\t1F 2F 3F 4F 5F 6F 7F 8F 03 03\tAlarm 查询\t'
+answer=$'接收\t1F 2F 3F 4F 5F 6F 7F 8F 03 03 07 0C\tAlarm 次数 7, 间隔 12\t'
+(( ${count1:=$(count 1)} > 0 )) || fail "Ctrl+L did not open the window on the frames so far"
+[[ $(listed 1 | head -1 | cut -f3-) == "$query" ]] && listed 1 | cut -f3- | grep -xF -- "$answer" >/dev/null ||
+  fail "the first rows are not the handshake's"
+[[ $(count 2) == "$count1" ]] || fail "paused, the query added rows"
+[[ $(count 3) == 0 ]] || fail "cleared, rows are left"
+[[ $(listed 4 | head -2 | cut -f3-) == "$query"$'\n'"$answer" ]] || fail "the query after the pause is not shown"
+(( $(count 5) > 0 )) && [[ $(listed 5 | cut -f3 | sort -u) == 接收 ]] ||
+  fail "filtered, not only received rows show"
+# Saved and copied: every frame since the clear, as the list shows them, time and all.
+[[ $(head -n "$(count 4)" "$saved") == "$(listed 4)" ]] || fail "the saved file does not hold the rows listed"
+[[ $(grep $'^clip\t' "$work/script.out" | cut -f2-) == "$(cat "$saved")" ]] ||
+  fail "the copied rows are not the saved ones"
+grep -qxF $'window\t通信记录' "$work/script.out" && fail "Esc did not close the traffic window"
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

@@ -23,17 +23,6 @@ class ButtonView : public Follow {
   Button& button_;
 };
 
-class CommandView : public Binding {
- public:
-  explicit CommandView(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
-  void command(int code) override {
-    if (code == BN_CLICKED) pressed_();
-  }
-
- private:
-  std::function<void()> pressed_;
-};
-
 class LabelView : public Follow {
  public:
   LabelView(Label& label, HWND window, Surface& surface) : Follow(label, window, surface), label_(label) { refresh(); }
@@ -76,6 +65,10 @@ class ProgressView : public Follow {
 };
 
 }  // namespace
+
+void OnCommand::command(int code) {
+  if (code == code_) action_();
+}
 
 Follow::Follow(Control& control, HWND window, Surface& surface)
     : control_(control), window_(window), surface_(surface), containers_(surface.containers()) {
@@ -124,9 +117,9 @@ HWND makeButton(Button& button, Surface& surface) {
   return window;
 }
 
-HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed) {
-  const HWND window = surface.create(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON);
-  surface.bind(window, std::make_unique<CommandView>(std::move(pressed)));
+HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed, DWORD style) {
+  const HWND window = surface.create(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | style);
+  surface.bind(window, std::make_unique<OnCommand>(BN_CLICKED, std::move(pressed)));
   return window;
 }
 

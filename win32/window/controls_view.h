@@ -26,10 +26,23 @@ HWND makeLabel(Label& label, Surface& surface, DWORD style = SS_LEFT);
 HWND makePicture(Picture& picture, int icon, Surface& surface);
 HWND makeFrame(Container& frame, Surface& surface);
 HWND makeProgressBar(ProgressBar& bar, Surface& surface);
-// A button of the interface's own, with no core control behind it.
-HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed);
+// A button of the interface's own, with no core control behind it (style: a push button,
+// or one that stays in when pressed).
+HWND makeCommand(const std::wstring& caption, Surface& surface, std::function<void()> pressed,
+                 DWORD style = BS_PUSHBUTTON);
 // A plain label of the interface's own; hidden, it names the control after it.
 HWND makeCaption(const Text& caption, Surface& surface, bool visible = true);
+
+// A binding that runs an action on one notification of its control (WM_COMMAND's code).
+class OnCommand : public Binding {
+ public:
+  OnCommand(int code, std::function<void()> action) : code_(code), action_(std::move(action)) {}
+  void command(int code) override;
+
+ private:
+  int code_;
+  std::function<void()> action_;
+};
 
 // A binding that keeps a window in step with a core control and the containers around
 // it: enabled while they all are, with the control's tool tip and highlight.

@@ -1,7 +1,8 @@
 #pragma once
 // Where the controls of a fixed-size window go: rows, columns and grids of controls at
 // the sizes their contents need, measured in the window's font, as the Qt binding's
-// layouts do it. A window is laid out once, when built; it never resizes.
+// layouts do it. A window is laid out when built, and again as the operator sizes it
+// when it can be sized.
 
 #include <windows.h>
 

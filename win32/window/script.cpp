@@ -6,7 +6,6 @@
 #include <dlgs.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +186,40 @@ std::wstring chartOf(HWND chart, const std::vector<ChartLine>& lines) {
   return text;
 }
 
+// Each list of a window: a line with its number of rows, then a line a row, its columns
+// tab-separated as the list shows them.
+std::wstring rowsOf(HWND window) {
+  std::wstring lines;
+  for (const HWND child : childrenOf(window)) {
+    if (classOf(child) != WC_LISTVIEWW) continue;
+    const int rows = ListView_GetItemCount(child);
+    const int columns = Header_GetItemCount(ListView_GetHeader(child));
+    lines += L"rows\t" + std::to_wstring(rows) + L"\n";
+    for (int row = 0; row < rows; ++row) {
+      lines += L"row";
+      for (int column = 0; column < columns; ++column) {
+        wchar_t text[512] = {};
+        ListView_GetItemText(child, row, column, text, 512);
+        lines += std::wstring(L"\t") + text;
+      }
+      lines += L"\n";
+    }
+  }
+  return lines;
+}
+
+// What the clipboard holds as text; empty when nothing.
+std::wstring clipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (const HANDLE held = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(held))) text = units;
+    ::GlobalUnlock(held);
+  }
+  ::CloseClipboard();
+  return text;
+}
+
 // What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
 bool saveShot(HWND window, const std::wstring& file) {
   // Drawn now, not when the queue next runs dry.
@@ -328,20 +361,67 @@ Script::Outcome Script::step(const std::wstring& line) {
     for (const wchar_t unit : argument.substr(split + 1)) ::PostMessageW(field, WM_CHAR, unit, 1);
     return Outcome::Done;
   }
-  if (command == L"keys") {
-    // Ctrl and a letter, typed on the keyboard into the window in front.
-    const std::vector<HWND> windows = shownWindows();
-    if (std::find(windows.begin(), windows.end(), ::GetForegroundWindow()) == windows.end()) return Outcome::NotYet;
-    if (argument.size() != 6 || argument.substr(0, 5) != L"ctrl+") return Outcome::Failed;
-    const auto key = static_cast<WORD>(::towupper(argument[5]));
-    INPUT typed[4] = {};
-    const WORD keys[4] = {VK_CONTROL, key, key, VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-      typed[i].type = INPUT_KEYBOARD;
-      typed[i].ki.wVk = keys[i];
-      typed[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  if (command == L"choose") {
+    // As with type, the name is everything up to the last space.
+    const std::size_t split = argument.rfind(L' ');
+    const HWND list = namedField(argument.substr(0, split));
+    if (list == nullptr || split == std::wstring::npos || classOf(list) != WC_COMBOBOXW) return Outcome::NotYet;
+    const std::wstring item = argument.substr(split + 1);
+    const LRESULT index = ::SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(item.c_str()));
+    if (index == CB_ERR) return Outcome::Failed;
+    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(::GetParent(list), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+    return Outcome::Done;
+  }
+  if (command == L"key") {
+    // Through the system's input, so the key goes where the focus is, as the operator's does.
+    const bool control = argument.starts_with(L"ctrl+");
+    const std::wstring name = control ? argument.substr(5) : argument;
+    const WORD key = name == L"esc" ? VK_ESCAPE : name.size() == 1 ? static_cast<WORD>(name[0]) : 0;
+    if (key == 0) return Outcome::Failed;
+    std::vector<INPUT> keys;
+    const auto add = [&keys](WORD code, DWORD flags) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = code;
+      input.ki.dwFlags = flags;
+      keys.push_back(input);
+    };
+    if (control) add(VK_CONTROL, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (control) add(VK_CONTROL, KEYEVENTF_KEYUP);
+    const auto count = static_cast<UINT>(keys.size());
+    return ::SendInput(count, keys.data(), sizeof(INPUT)) == count ? Outcome::Done : Outcome::Failed;
+  }
+  if (command == L"select-all") {
+    for (const HWND window : shownWindows())
+      for (const HWND child : childrenOf(window))
+        if (WindowView::isView(window) && classOf(child) == WC_LISTVIEWW) {
+          ::SetFocus(child);
+          ListView_SetItemState(child, -1, LVIS_SELECTED, LVIS_SELECTED);
+          return Outcome::Done;
+        }
+    return Outcome::NotYet;
+  }
+  if (command == L"clipboard") {
+    const std::wstring text = clipboardText();
+    if (text.empty()) return Outcome::NotYet;
+    std::wstring lines;
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = std::min(text.find(L"\r\n", from), text.size());
+      lines += L"clip\t" + text.substr(from, end - from) + L"\n";
+      from = end + 2;
     }
-    return ::SendInput(4, typed, sizeof(INPUT)) == 4 ? Outcome::Done : Outcome::Failed;
+    write(lines);
+    return Outcome::Done;
+  }
+  if (command == L"rows") {
+    for (const HWND window : shownWindows())
+      if (WindowView::isView(window)) write(rowsOf(window));
+    return Outcome::Done;
   }
   if (command == L"dump") {
     for (const HWND window : shownWindows())

@@ -8,8 +8,12 @@
 //   file PATH         the file dialog shown: its title goes out, then PATH is chosen
 //   page N            choose the main window's tab N (0..2) once it shows
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
-//   keys ctrl+X       Ctrl and the letter X typed on the keyboard, into the window in front
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
+//   choose NAME ITEM  choose ITEM in the drop-down list named NAME
+//   key [ctrl+]KEY    press KEY (a capital letter, or esc) where the focus is
+//   rows              every row of the shown windows' lists, after their number
+//   select-all        select every row of the shown list and give it the focus
+//   clipboard         the lines of text on the clipboard, once there are some
 //   dump              every named control of the shown windows and its value, and the
 //                     width of each picture's icon
 //   chart N           once the shown chart holds N readings of each input: a line an

@@ -10,7 +10,8 @@ namespace rx::win32 {
 ToolView::ToolView(Tool& tool, HFONT font, HFONT headingFont, ToolSettings& settings)
     : main_(tool.windows.main, font, headingFont),
       wait_(tool.windows.wait, font),
-      portWindow_(tool.windows.portWindow, font) {
+      portWindow_(tool.windows.portWindow, font),
+      traffic_(tool.windows.link, main_, font, settings) {
   Surface& s = main_.surface();
 
   // Page 0, "出厂设置及密码": factory reset and password.

@@ -66,6 +66,7 @@ bool WindowView::isView(HWND window) {
 
 void WindowView::setContent(NodePtr content, int margin) {
   content_ = std::move(content);
+  margin_ = margin;
   const Size size = content_->preferred();
   RECT frame{0, 0, size.width + 2 * margin, size.height + 2 * margin};
   ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
@@ -157,6 +158,16 @@ LRESULT WindowView::common(UINT message, WPARAM wParam, LPARAM lParam) {
           ::SetCursor(pointer);
           return TRUE;
         }
+      break;
+    case WM_SIZE:
+      if (content_ != nullptr && wParam != SIZE_MINIMIZED &&
+          (::GetWindowLongPtrW(handle_, GWL_STYLE) & WS_THICKFRAME) != 0) {
+        RECT inside{};
+        ::GetClientRect(handle_, &inside);
+        ::InflateRect(&inside, -margin_, -margin_);
+        content_->place(inside);
+        ::InvalidateRect(handle_, nullptr, TRUE);
+      }
       break;
     case WM_CLOSE:
       if (closable_ && window_.requestClose()) ::ShowWindow(handle_, SW_HIDE);

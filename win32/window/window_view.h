@@ -2,7 +2,8 @@
 // A top-level window that shows a core window, as qt/window_view.h does: its caption,
 // shown or hidden (above its owner's window when it has one), and its close button, which
 // asks the window first. It routes its controls' notifications and colour requests to
-// their bindings, and takes the size its content needs.
+// their bindings, and takes the size its content needs; one the operator may size lays
+// its content out again in the room it gets.
 
 #include <windows.h>
 
@@ -56,6 +57,7 @@ class WindowView {
   bool closable_;
   bool placedOnce_ = false;
   NodePtr content_;
+  int margin_ = 0;
   ScopedConnection following_;
 };
 
