@@ -87,7 +87,7 @@ press 保存CSV…
 file $(winepath -w "$work/readings" 2>/dev/null)
 end
 STEPS
-timeout 200 "$wine" "$program" --port COM20 --script "$(winepath -w "$work/script" 2>/dev/null)"
+timeout 200 "$wine" "$program" --port COM20 --trace "$(winepath -w "$work/trace.txt" 2>/dev/null)" --script "$(winepath -w "$work/script" 2>/dev/null)"
 status=$?
 "$wine" reg delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v '\Device\RxWindowTest' /f >/dev/null 2>&1
 "$wine" reg delete 'HKCU\Software\rx58l0103' /v recordFile /f >/dev/null 2>&1
@@ -184,5 +184,8 @@ answer=$'接收\t1F 2F 3F 4F 5F 6F 7F 8F 03 03 07 0C\tAlarm 次数 7, 间隔 12\
 [[ $(grep $'^clip\t' "$work/script.out" | cut -f2-) == "$(cat "$saved")" ]] ||
   fail "the copied rows are not the saved ones"
 grep -qxF $'window\t通信记录' "$work/script.out" && fail "Esc did not close the traffic window"
+# --trace wrote the same frames from the start, the handshake's answer among them.
+grep -qF $'1F 2F 3F 4F 5F 6F 7F 8F 03 03 07 0C\tAlarm 次数 7, 间隔 12' "$work/trace.txt" 2>/dev/null ||
+  fail "the trace file lacks the handshake's answer"
 ((failures == 0)) || cat "$work/script.out"
 exit $((failures > 0))

@@ -7,6 +7,7 @@ const char* const Usage =
     "Usage: rx58l0103 [options]\n"
     "  --port NAME    choose port NAME (e.g. COM3) in the port window\n"
     "  --lang CODE    the interface in English (en) or Chinese (zh)\n"
+    "  --trace FILE   write every frame sent and received to FILE, a line each\n"
     "  --script FILE  run the presses in FILE and write what the window shows (for tests)\n"
     "  --help         show this help\n"
     "  --version      show the version\n";
@@ -28,7 +29,7 @@ WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& words) 
       value = word.substr(equals + 1);
       word.resize(equals);
     }
-    if (word != "--port" && word != "--lang" && word != "--script")
+    if (word != "--port" && word != "--lang" && word != "--trace" && word != "--script")
       return refuse(word.rfind("-", 0) == 0 ? "Unknown option '" + word + "'." : "Unexpected argument '" + word + "'.");
     if (!inline_) {
       if (i + 1 >= words.size()) return refuse("Missing value after '" + word + "'.");
@@ -36,6 +37,8 @@ WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& words) 
     }
     if (word == "--port") {
       options.port = value;
+    } else if (word == "--trace") {
+      options.trace = value;
     } else if (word == "--script") {
       options.script = value;
     } else if (value == "en" || value == "zh") {

@@ -1,6 +1,6 @@
 #pragma once
 // The window program's command line, as UTF-8 words: the options of the Linux program
-// (--port, --lang, --help, --version) and --script, the test hook (script.h).
+// (--port, --lang, --trace, --help, --version) and --script, the test hook (script.h).
 
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@ namespace rx::win32 {
 struct WindowOptions {
   std::string port;             // --port NAME: chosen in the port window when listed
   std::optional<bool> english;  // --lang en (true) or zh (false)
+  std::string trace;            // --trace FILE: the traffic log's lines, from the start
   std::string script;           // --script FILE
 };
 

@@ -8,11 +8,13 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tool/tool.h"
+#include "traffic/trace_file.h"
 #include "win32/command_line_words.h"
 #include "win32/window/about_box.h"
 #include "win32/window/command_line.h"
@@ -83,6 +85,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   win32::addRecordButton(tool.record, views.main(), settings);
   views.main().finish();
   settings.followPort(tool, options.port);
+  std::optional<traffic::TraceFile> trace;
+  if (!options.trace.empty()) {
+    trace.emplace(views.traffic().recorder(), std::filesystem::path(win32::wide(fromUtf8(options.trace))));
+    if (!trace->isOpen()) {
+      const std::wstring problem = L"Cannot write the trace file '" + win32::wide(fromUtf8(options.trace)) + L"'.";
+      ::MessageBoxW(nullptr, problem.c_str(), L"rx58l0103", MB_ICONEXCLAMATION);
+      return 1;
+    }
+  }
   std::optional<win32::Script> script;
   if (!options.script.empty()) script.emplace(options.script, services.timers, services.program);
   tool.start();

@@ -22,6 +22,7 @@ class ToolSettings;
 class TrafficLogView {
  public:
   TrafficLogView(link::Link& link, MainWindowView& main, HFONT font, ToolSettings& settings);
+  traffic::Recorder& recorder() { return recorder_; }
 
  private:
   traffic::Recorder recorder_;
