@@ -62,21 +62,27 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
   return *result.document;
 }
 
-std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text) {
+std::optional<Text> replaceFileWhole(const std::filesystem::path& file, const std::string& text) {
   std::error_code error;
-  if (std::filesystem::is_directory(file, error))
-    return wholeFileProblem(file, cannotSaveRule(FolderReason));
+  if (std::filesystem::is_directory(file, error)) return FolderReason;
   std::filesystem::path beside = file;
   beside += ".saving";
   if (const std::optional<Text> reason = writeWhole(beside, text)) {
     std::filesystem::remove(beside, error);
-    return wholeFileProblem(file, cannotSaveRule(*reason));
+    return reason;
   }
   std::filesystem::rename(beside, file, error);
   if (error) {
+    const int renaming = error.value();
     std::filesystem::remove(beside, error);
-    return wholeFileProblem(file, cannotSaveRule(systemErrorReason(error.value())));
+    return systemErrorReason(renaming);
   }
+  return std::nullopt;
+}
+
+std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text) {
+  if (const std::optional<Text> reason = replaceFileWhole(file, text))
+    return wholeFileProblem(file, cannotSaveRule(*reason));
   return std::nullopt;
 }
 

@@ -28,7 +28,9 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file);
 
 // Writes beside the file and renames onto it, so an existing file stays as it was when
-// anything fails.
+// anything fails; then the reason, and nothing is left beside it.
+std::optional<Text> replaceFileWhole(const std::filesystem::path& file, const std::string& text);
+// Through replaceFileWhole, the reason given as the rule "无法保存：…".
 std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text);
 // Through saveTextFile. The password is no part of a configuration.
 std::optional<FileProblem> saveConfigurationFile(const std::filesystem::path& file,

@@ -75,6 +75,35 @@ TEST(SystemErrorReasons, AreTheToolsOwnWords) {
   }
 }
 
+// Any text file, as the traffic log's rows are saved: the new bytes replace the file that
+// was there, and a write that fails leaves it and nothing beside it.
+TEST_F(ConfigurationFileTest, TheBytesReplaceTheFileThatWasThere) {
+  const fs::path file = folder / "log.txt";
+  write(file, "what was there, and longer than what comes");
+  ASSERT_FALSE(config::replaceFileWhole(file, "a\tb\n\xE5\x8F\x91\n"));
+  EXPECT_EQ(contents(file), "a\tb\n\xE5\x8F\x91\n");
+  EXPECT_EQ(filesInFolder(), 1u) << "nothing left beside";
+}
+
+TEST_F(ConfigurationFileTest, AWriteThatFailsSaysWhyAndLeavesWhatWasThere) {
+  const struct {
+    const char* what;
+    fs::path path;
+  } cases[] = {
+      {"a folder stands where the file goes", folder / "taken"},
+      {"the folder does not exist", folder / "missing" / "log.txt"},
+  };
+  fs::create_directory(folder / "taken");
+  write(folder / "taken" / "inside.txt", "kept");
+  for (const auto& c : cases) {
+    const std::optional<Text> problem = config::replaceFileWhole(c.path, "new");
+    ASSERT_TRUE(problem) << c.what;
+    EXPECT_FALSE(problem->empty()) << c.what;
+    EXPECT_EQ(contents(folder / "taken" / "inside.txt"), "kept") << c.what;
+    EXPECT_EQ(filesInFolder(), 1u) << c.what << ": nothing left beside";
+  }
+}
+
 TEST_F(ConfigurationFileTest, AFolderChosenIsRefused) {
   const std::optional<FileProblem> problem = config::saveConfigurationFile(folder, document);
   ASSERT_TRUE(problem);

@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "config/configuration_file.h"
 #include "platform/window.h"
 #include "traffic/describe.h"
 #include "traffic/traffic_texts.h"
 #include "win32/window/controls_view.h"
 #include "win32/window/file_dialog.h"
 #include "win32/window/language.h"
-#include "win32/window/text_file.h"
 #include "win32/window/traffic_columns.h"
 
 namespace rx::win32 {
@@ -271,9 +271,8 @@ void TrafficWindowView::saveAs() {
   std::string bytes;
   const traffic::FrameRing& frames = log_.frames();
   for (std::size_t i = 0; i < frames.size(); ++i) bytes += utf8(fromWide(trafficLine(frames.at(i)))) + '\n';
-  Text problem;
-  if (!replaceFile(*path, bytes, problem))
-    ::MessageBoxW(WindowView::handle(), shown(fillIn(traffic::SaveFailedText, {problem})).c_str(),
+  if (const std::optional<Text> problem = config::replaceFileWhole(*path, bytes))
+    ::MessageBoxW(WindowView::handle(), shown(fillIn(traffic::SaveFailedText, {*problem})).c_str(),
                   shown(traffic::TrafficLogTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
