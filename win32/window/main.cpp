@@ -87,9 +87,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   settings.followPort(tool, options.port);
   std::optional<traffic::TraceFile> trace;
   if (!options.trace.empty()) {
-    trace.emplace(views.traffic().recorder(), std::filesystem::path(win32::wide(fromUtf8(options.trace))));
+    const std::wstring file = win32::wide(fromUtf8(options.trace));
+    trace.emplace(views.traffic().recorder(), std::filesystem::path(file));
     if (!trace->isOpen()) {
-      const std::wstring problem = L"Cannot write the trace file '" + win32::wide(fromUtf8(options.trace)) + L"'.";
+      const std::wstring problem = L"Cannot write the trace file '" + file + L"'.";
       ::MessageBoxW(nullptr, problem.c_str(), L"rx58l0103", MB_ICONEXCLAMATION);
       return 1;
     }
