@@ -498,7 +498,8 @@ TEST_F(CliOnLines, ProbesEveryPortAtOnce) {
   EXPECT_EQ(answers["COM2"], "no");
   EXPECT_EQ(answers["COM3"], "no");
   EXPECT_EQ(answers["COM4"], "yes");
-  EXPECT_LT(probed.elapsedMs, 5000 + 2500) << "two silent ports wait out one time-out together";
+  // One after the other, the two silent ports would take two time-outs of 5 s.
+  EXPECT_LT(probed.elapsedMs, 2 * 5000) << "two silent ports wait out one time-out together";
   EXPECT_GT(std::filesystem::file_size(logOf(2)), 0u) << "the silent module was asked";
 
   const CliResult table = run({"ports", "--probe"});

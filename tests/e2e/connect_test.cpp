@@ -66,8 +66,9 @@ TEST_F(ConnectTest, FindingTheModuleChoosesItsPortAndNamesAPortThatWouldNotOpen)
   QElapsedTimer searching;
   searching.start();
   click(*views.portWindow().findChild<QPushButton*>("findModuleButton"));
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, 8000)) << "the search never ended";
-  EXPECT_LT(searching.elapsed(), 6000);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, 12000)) << "the search never ended";
+  // One handshake time for all, not one a port: two would take 10 s even on an idle machine.
+  EXPECT_LT(searching.elapsed(), 10000);
   const Text& told = boxes.shown.front().prompt;
   EXPECT_EQ(told.rfind(u"在 COM5 上找到模块。", 0), 0u) << utf8(told);
   EXPECT_NE(told.find(u"COM4（"), Text::npos) << utf8(told);

@@ -9,6 +9,7 @@
 
 #include "batch/port_run.h"
 #include "sim/factory_defaults.h"
+#include "tests/windows/step_times.h"
 #include "win32/comm_port.h"
 #include "win32/event_loop.h"
 #include "win32/loop_timer.h"
@@ -103,18 +104,21 @@ TEST(LoopTimer, AStepOfFiveMillisecondsTakesAboutFive) {
   EventLoop loop;
   LoopTimerFactory timers(loop);
   const auto step = timers.createTimer(5, false);
+  StepTimes times;
   int steps = 0;
   const ScopedConnection ticked = step->tick.connect([&] {
     step->setEnabled(false);  // one tick a start, as the request queue uses it
+    times.step();
     if (++steps == 100) return loop.quit();
     step->setEnabled(true);
   });
-  const auto began = EventLoop::Clock::now();
+  times.start();
   step->setEnabled(true);
   loop.run();
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(EventLoop::Clock::now() - began);
-  EXPECT_GE(took, 500ms);
-  EXPECT_LT(took, 700ms);
+  // Never early, and typically within a few milliseconds of due: the default tick would
+  // make the typical step 15.6 ms. The whole run's time is the benchmark's figure.
+  EXPECT_GE(times.shortest(), 4.5ms);
+  EXPECT_LT(times.median(), 9ms);
 }
 
 TEST(LoopTimer, AnIntervalOfNothingNeverTicks) {

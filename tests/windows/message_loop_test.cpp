@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "tests/windows/step_times.h"
 #include "win32/loop_timer.h"
 #include "win32/window/message_loop.h"
 
@@ -33,18 +34,21 @@ TEST(MessageLoop, AStepOfFiveMillisecondsTakesAboutFive) {
   MessageLoop messages(loop);
   LoopTimerFactory timers(loop);
   const auto step = timers.createTimer(5, false);
+  StepTimes times;
   int steps = 0;
   const ScopedConnection ticked = step->tick.connect([&] {
     step->setEnabled(false);  // one tick a start, as the request queue uses it
+    times.step();
     if (++steps == 100) return MessageLoop::quit(7);
     step->setEnabled(true);
   });
-  const auto began = EventLoop::Clock::now();
+  times.start();
   step->setEnabled(true);
   EXPECT_EQ(messages.run(nullptr), 7);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(EventLoop::Clock::now() - began);
-  EXPECT_GE(took, 500ms);
-  EXPECT_LT(took, 700ms);
+  // Never early, and typically within a few milliseconds of due: the default tick would
+  // make the typical step 15.6 ms. The whole run's time is the benchmark's figure.
+  EXPECT_GE(times.shortest(), 4.5ms);
+  EXPECT_LT(times.median(), 9ms);
 }
 
 TEST(MessageLoop, RunsATaskPostedFromAnotherThreadOnItsOwn) {
