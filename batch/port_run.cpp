@@ -9,6 +9,7 @@
 #include "batch/file_fields.h"
 #include "config/difference.h"
 #include "config/file_format.h"
+#include "config/message_text.h"
 #include "config/read_requests.h"
 #include "link/frame.h"
 #include "config/write_groups.h"
@@ -267,6 +268,7 @@ PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& 
                                         const auto numbers = into.alarmNumbers;
                                         into = read.configuration;
                                         into.alarmNumbers = numbers;
+                                        noteUnshowableMessages(into);
                                         next();
                                       });
           }};
@@ -422,6 +424,16 @@ void PortRun::failOn(module::Failure failure, const Text& what) {
 std::string PortRun::lineLost() const {
   const Text reason = lineLossReason_.empty() ? Text(u"-") : lineLossReason_;
   return services_.shown(fillIn(RX_TR("rx", "与串口的连接已断开（%1）：请检查连接后再次运行该命令。"), {reason}));
+}
+
+// The file keeps such a message unit for unit; the window shows U+FFFD in its place.
+void PortRun::noteUnshowableMessages(const config::Configuration& read) {
+  for (int i = 0; i < config::ChannelCount; ++i) {
+    const std::optional<std::u16string>& message = read.channels[i].message;
+    if (message && !config::isShowableMessage(*message))
+      note(services_.shown(fillIn(RX_TR("rx", "%1含有窗口无法显示的字符：%2"),
+                                  {config::rowFieldName(i, config::MessageHeading), config::spelledMessage(*message)})));
+  }
 }
 
 void PortRun::note(const std::string& text) {

@@ -112,6 +112,7 @@ class PortRun {
   void failRefused();
   std::string lineLost() const;
   void note(const std::string& text);
+  void noteUnshowableMessages(const config::Configuration& read);
   // A lost line with reconnecting asked for: the device is looked for until it is back
   // or the time is up.
   void awaitDevice();

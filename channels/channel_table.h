@@ -119,7 +119,8 @@ class ChannelTable {
   // refuse, or that holds no value, is left out).
   config::Configuration shown();
   // Fills every channel and common field the configuration holds as the operator would,
-  // through the field's rules, and marks it; the other fields stay as they are.
+  // through the field's rules, and marks it; the other fields stay as they are, and so
+  // does a field known to hold the module's value when that is the configuration's.
   void enter(const config::Configuration& configuration);
   // Sets the field's control to the configuration's value through its rules; false,
   // changing nothing, when the configuration does not hold it.
@@ -127,8 +128,12 @@ class ChannelTable {
 
  private:
   void addMark(const config::FieldId& id);
+  void showMessage(int channel, const std::u16string& units);
 
   std::vector<config::FieldId> fields_;
+  // A module's message with code units no field can show, by channel: the field shows
+  // U+FFFD for each, and shown() gives these units back while the field still shows that.
+  std::array<std::optional<std::u16string>, config::ChannelCount> unshownMessages_;
 };
 
 }  // namespace rx::channels

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "channels/channel_table.h"
+#include "config/difference.h"
 #include "config/field_values.h"
 #include "config/message_text.h"
 #include "config/write_groups.h"
+#include "platform/texts.h"
 
 namespace rx::channels {
 namespace {
@@ -43,7 +45,10 @@ config::Configuration ChannelTable::shown() {
       numbers[k] = row.numberBoxes[k]->value() != 0;
     }
     if (numbersKnown) settings.numbers = numbers;
-    if (known({Field::Message, i}) && config::isHoldableMessage(row.messageField.text()))
+    if (known({Field::Message, i}) && unshownMessages_[i] &&
+        row.messageField.text() == config::showableMessage(*unshownMessages_[i]))
+      settings.message = unshownMessages_[i];
+    else if (known({Field::Message, i}) && config::isHoldableMessage(row.messageField.text()))
       settings.message = row.messageField.text();
   }
   if (known({Field::AlarmCount})) shown.alarmCount = config::countFromText(alarmCount.text());
@@ -69,7 +74,7 @@ bool ChannelTable::showField(const FieldId& id, const config::Configuration& con
       break;
     case Field::Relay: row.relayBox.setSelectedIndex(*settings.relay); break;
     case Field::Number: row.numberBoxes.at(id.number)->setValue((*settings.numbers)[id.number] ? 1 : 0); break;
-    case Field::Message: row.messageField.setText(*settings.message); break;
+    case Field::Message: showMessage(id.channel, *settings.message); break;
     case Field::AlarmCount: alarmCount.setText(wholeText(*configuration.alarmCount)); break;
     case Field::AlarmInterval: alarmInterval.setText(wholeText(*configuration.alarmIntervalMinutes)); break;
     case Field::WindowCoefficient:
@@ -80,10 +85,27 @@ bool ChannelTable::showField(const FieldId& id, const config::Configuration& con
   return true;
 }
 
+void ChannelTable::showMessage(int channel, const std::u16string& units) {
+  const bool showable = config::isShowableMessage(units);
+  unshownMessages_[channel] = showable ? std::nullopt : std::optional(units);
+  TextBox& field = messageFields.at(channel);
+  field.setToolTip(showable ? Text()
+                            : fillIn(RX_TR("rx", "模块中的这条信息含有无法显示的字符：%1"),
+                                     {config::spelledMessage(units)}));
+  field.setText(config::showableMessage(units));
+}
+
 void ChannelTable::enter(const config::Configuration& configuration) {
+  // A field known to hold the module's value, and that value already, stays unmarked: a
+  // set-all would send it for nothing, and could round the module's finer raw value.
+  const std::vector<config::FieldDifference> differing = config::difference(configuration, shown());
+  const auto held = [&](const FieldId& id) {
+    return marks.known(id) && !marks.marked(id) &&
+           std::none_of(differing.begin(), differing.end(), [&](const auto& d) { return d.id == id; });
+  };
   // The operator's edit: the new value through the control's own rules, then the mark.
   for (const FieldId& id : fields_)
-    if (showField(id, configuration)) marks.setMarked(id, true);
+    if (!held(id) && showField(id, configuration)) marks.setMarked(id, true);
 }
 
 }  // namespace rx::channels

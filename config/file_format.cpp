@@ -132,13 +132,30 @@ class DocumentReader {
       } else if (name == "numbers") {
         settings.numbers = numberSet(value, key);
       } else if (name == "message") {
-        const std::u16string message = fromUtf8(text(value, key));
-        if (!isHoldableMessage(message)) throw Refusal{key, MessageRule};
-        settings.message = message;
+        settings.message = message(value, key);
       } else {
         throw Refusal{key, UnknownKeyRule};
       }
     }
+  }
+
+  // A text as typed, or the module's code units as numbers where it holds some that no
+  // text field can show (a control character, a lone surrogate).
+  static std::u16string message(const json& value, const std::string& key) {
+    if (!value.is_array()) {
+      std::u16string typed = fromUtf8(text(value, key));
+      if (!isHoldableMessage(typed)) throw Refusal{key, MessageRule};
+      return typed;
+    }
+    if (value.size() > MessageMaxLength) throw Refusal{key, MessageRule};
+    std::u16string units;
+    for (const json& unit : value) units.push_back(static_cast<char16_t>(whole16(unit, key)));
+    return units;
+  }
+
+  static std::uint16_t whole16(const json& value, const std::string& key) {
+    if (!value.is_number_integer() || value < 0 || value > 0xFFFF) throw Refusal{key, MessageRule};
+    return value.get<std::uint16_t>();
   }
 
   static NumberSet numberSet(const json& list, const std::string& key) {
@@ -175,6 +192,14 @@ class DocumentReader {
 
 ordered_json volts(std::uint8_t tenths) { return tenths / 10.0; }
 
+// JSON text cannot carry a lone surrogate: such a message goes as its code units.
+ordered_json messageValue(const std::u16string& units) {
+  if (isShowableMessage(units)) return utf8(units);
+  ordered_json list = ordered_json::array();
+  for (const char16_t unit : units) list.push_back(static_cast<int>(unit));
+  return list;
+}
+
 ordered_json channelObject(int channel, const ChannelSettings& settings) {
   ordered_json fields = ordered_json::object();
   if (settings.enabled) fields["enabled"] = *settings.enabled;
@@ -188,7 +213,7 @@ ordered_json channelObject(int channel, const ChannelSettings& settings) {
       if (settings.numbers->test(k)) list.push_back(k + 1);
     fields["numbers"] = list;
   }
-  if (settings.message) fields["message"] = utf8(*settings.message);
+  if (settings.message) fields["message"] = messageValue(*settings.message);
   return fields;
 }
 

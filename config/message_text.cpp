@@ -10,32 +10,53 @@ bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 bool isPairAt(const std::u16string& units, std::size_t k) {
   return isHighSurrogate(units[k]) && k + 1 < units.size() && isLowSurrogate(units[k + 1]);
 }
+bool isUnshowable(char16_t unit) { return isControlOrSeparator(unit) || isHighSurrogate(unit) || isLowSurrogate(unit); }
+
+// Calls each(k, showable) for every code unit, a whole surrogate pair once, at its first.
+template <typename Each>
+void forEachUnit(const std::u16string& units, Each each) {
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    if (isPairAt(units, k)) {
+      each(k, true);
+      ++k;
+      each(k, true);
+      continue;
+    }
+    each(k, !isUnshowable(units[k]));
+  }
+}
 
 }  // namespace
 
 std::u16string showableMessage(std::u16string units) {
-  for (std::size_t k = 0; k < units.size(); ++k) {
-    if (isPairAt(units, k)) {
-      ++k;
-      continue;
-    }
-    if (isControlOrSeparator(units[k]) || isHighSurrogate(units[k]) || isLowSurrogate(units[k]))
-      units[k] = ReplacementCharacter;
-  }
+  forEachUnit(units, [&units](std::size_t k, bool showable) {
+    if (!showable) units[k] = ReplacementCharacter;
+  });
   return units;
 }
 
-bool isHoldableMessage(const std::u16string& text) {
-  if (text.size() > MessageMaxLength) return false;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (isPairAt(text, k)) {
-      ++k;
-      continue;
+bool isShowableMessage(const std::u16string& units) {
+  bool showable = true;
+  forEachUnit(units, [&showable](std::size_t, bool shows) { showable = showable && shows; });
+  return showable;
+}
+
+std::u16string spelledMessage(const std::u16string& units) {
+  std::u16string spelled;
+  forEachUnit(units, [&](std::size_t k, bool showable) {
+    if (showable && units[k] != u'\\') {
+      spelled.push_back(units[k]);
+      return;
     }
-    if (isControlOrSeparator(text[k]) || isHighSurrogate(text[k]) || isLowSurrogate(text[k]))
-      return false;
-  }
-  return true;
+    static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+    spelled += u"\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) spelled.push_back(Hex[(units[k] >> shift) & 0xF]);
+  });
+  return spelled;
+}
+
+bool isHoldableMessage(const std::u16string& text) {
+  return text.size() <= MessageMaxLength && isShowableMessage(text);
 }
 
 }  // namespace rx::config

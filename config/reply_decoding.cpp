@@ -4,7 +4,6 @@
 
 #include "link/volts.h"
 #include "config/field_values.h"
-#include "config/message_text.h"
 #include "link/frame.h"
 
 namespace rx::config {
@@ -43,7 +42,7 @@ std::optional<std::uint8_t> thresholdFromByte(std::uint8_t b) {
 
 }  // namespace
 
-std::u16string replyMessage(const link::Frame& frame) { return showableMessage(messageUnits(frame)); }
+std::u16string replyMessage(const link::Frame& frame) { return messageUnits(frame); }
 
 std::optional<NumberReply> replyNumber(const link::Frame& frame) {
   const std::size_t index = static_cast<std::size_t>(frame[10]) - '1';

@@ -17,8 +17,8 @@
 namespace rx::config {
 
 // The message of an AlarmMsg reply: UTF-16 code units from byte 11 to the last byte
-// received and never past byte 26; a lone last byte is dropped. A control character and
-// a lone surrogate become U+FFFD, as the screen shows them.
+// received and never past byte 26; a lone last byte is dropped. The code units stay as the
+// module holds them, also those a field cannot show.
 std::u16string replyMessage(const link::Frame& frame);
 
 // The number of a TelNum reply: its first digit as a value, the other ten in packed

@@ -2,6 +2,7 @@
 
 #include "config/config_texts.h"
 #include "config/field_values.h"
+#include "config/message_text.h"
 
 namespace rx::config {
 
@@ -32,7 +33,7 @@ Text shownMinutes(const std::optional<std::uint8_t>& minutes) {
 }
 
 Text shownMessage(const std::optional<std::u16string>& message) {
-  return message ? u"“" + *message + u"”" : Text(UnknownValue);
+  return message ? u"“" + spelledMessage(*message) + u"”" : Text(UnknownValue);
 }
 
 Text shownNumber(const std::optional<std::string>& digits) {

@@ -9,6 +9,8 @@
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
 #include "config/difference.h"
+#include "config/file_format.h"
+#include "config/message_text.h"
 #include "files/file_texts.h"
 #include "link/link.h"
 #include "numbers/numbers.h"
@@ -45,7 +47,17 @@ std::optional<config::Configuration> ConfigurationFiles::loaded(const std::files
     msgBox(boxes_, problem->message(), MbExclamation);
     return std::nullopt;
   }
-  return std::get<config::ConfigurationDocument>(std::move(result)).configuration;
+  config::Configuration configuration = std::get<config::ConfigurationDocument>(std::move(result)).configuration;
+  // A message in code units no field can show would reach the module as U+FFFD.
+  for (int i = 0; i < config::ChannelCount; ++i) {
+    const std::optional<std::u16string>& message = configuration.channels[i].message;
+    if (message && !config::isShowableMessage(*message)) {
+      const std::string key = config::fieldKey({config::Field::Message, i});
+      msgBox(boxes_, config::fileProblemText(file.string(), 0, key, UnshowableMessageRule), MbExclamation);
+      return std::nullopt;
+    }
+  }
+  return configuration;
 }
 
 void ConfigurationFiles::open(const std::filesystem::path& file) {

@@ -47,6 +47,10 @@ config::Configuration Numbers::shown() {
 void Numbers::enter(const config::Configuration& configuration) {
   for (std::size_t n = 0; n < NumberCount; ++n) {
     if (!configuration.alarmNumbers[n]) continue;
+    // A number the module is known to hold already stays unmarked: nothing to send.
+    const config::FieldId id = config::alarmNumberField(static_cast<int>(n));
+    if (marks.known(id) && !marks.marked(id) && numberFields[n].text() == asciiText(*configuration.alarmNumbers[n]))
+      continue;
     numberFields[n].setText(asciiText(*configuration.alarmNumbers[n]));
     marks.setMarked(config::alarmNumberField(static_cast<int>(n)), true);
   }

@@ -37,7 +37,8 @@ class Numbers {
 
   // The known numbers that are whole numbers; the channel fields stay unknown.
   config::Configuration shown();
-  // Fills every number the configuration holds as the operator would, and marks it.
+  // Fills every number the configuration holds as the operator would, and marks it,
+  // except a number known to be the module's already.
   void enter(const config::Configuration& configuration);
 
   // A number query has given the window back.

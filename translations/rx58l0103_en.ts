@@ -940,6 +940,18 @@ Not written to the module: %2</translation>
         <translation>handshake</translation>
     </message>
     <message>
+        <source>模块中的这条信息含有无法显示的字符：%1</source>
+        <translation>The module&apos;s message holds characters that cannot be shown: %1</translation>
+    </message>
+    <message>
+        <source>报警信息含有窗口无法显示的字符，请用命令行工具写入或比较</source>
+        <translation>the alarm message holds characters the window cannot show: write or compare it with the command-line tool</translation>
+    </message>
+    <message>
+        <source>%1含有窗口无法显示的字符：%2</source>
+        <translation>%1 holds characters the window cannot show: %2</translation>
+    </message>
+    <message>
         <source>模块已与文件一致，没有写入任何内容</source>
         <translation>the module already holds the file: nothing was written</translation>
     </message>

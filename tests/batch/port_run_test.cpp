@@ -140,6 +140,35 @@ TEST(PortRun, ADiffListsWhatDiffersAndACheckedWriteTakes) {
   EXPECT_EQ(written.line.module.state().alarmCount, 3);
 }
 
+// A message no text field can show is still the module's own: read unit for unit, named
+// in the report, and never equal to the text that the window shows in its place.
+TEST(PortRun, AMessageOfUnshowableUnitsIsReadExactlyAndNeverComparesEqualToItsLook) {
+  sim::ModuleState state = moduleState();
+  const std::u16string held{u'A', 0x0001, u'B', 0xD800};
+  state.channels[2].message = held;
+
+  PortBench read(command(Command::Read), {}, state);
+  const batch::PortReport& got = read.go();
+  ASSERT_EQ(got.outcome, Outcome::Succeeded) << got.error;
+  EXPECT_EQ(got.configuration->channels[2].message, held);
+  ASSERT_EQ(got.notes.size(), 1u);
+  EXPECT_EQ(got.notes[0], "DI3 报警信息含有窗口无法显示的字符：A\\u0001B\\uD800");
+
+  batch::Request diff = command(Command::Diff);
+  diff.file.channels[2].message = u"A\uFFFDB\uFFFD";
+  PortBench compared(diff, {}, state);
+  const batch::PortReport& differs = compared.go();
+  EXPECT_EQ(differs.outcome, Outcome::Failed);
+  ASSERT_EQ(differs.differences.size(), 1u);
+  EXPECT_EQ(differs.differences[0].inB, u"“A\\u0001B\\uD800”");
+
+  batch::Request same = command(Command::Write);
+  same.file.channels[2].message = held;
+  PortBench written(same, {}, state);
+  EXPECT_EQ(written.go().outcome, Outcome::Succeeded) << written.run.report().error;
+  EXPECT_TRUE(written.writes().empty());
+}
+
 TEST(PortRun, MaintenanceCommandsReportTheirReadings) {
   PortBench version(command(Command::Version));
   EXPECT_EQ(version.go().reading, version.line.module.state().firmwareVersion);

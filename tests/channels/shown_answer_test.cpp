@@ -96,6 +96,23 @@ TEST_F(RepliesTest, UnshowableUnitsBecomeTheReplacementCharacter) {
             std::optional(writeRequest(link::AlarmMsg, {'4', 2, 0xFF, 0xFD, 0xFF, 0xFD})));
 }
 
+// The field cannot show what the module holds, but the window must not take it for what
+// it shows: its tip spells the module's units, and the table's value (which the compare
+// and the saved file use) stays the module's until the operator changes the field.
+TEST_F(RepliesTest, AMessageTheFieldCannotShowKeepsTheModulesUnitsBehindIt) {
+  shownAnswer(link::AlarmMsg, {'2', 0x00, 'A', 0x00, 0x01, 0x00, 'B'});
+  EXPECT_EQ(table.messageFields[1].text(), u"A\uFFFDB");
+  EXPECT_EQ(table.messageFields[1].toolTip(), u"模块中的这条信息含有无法显示的字符：A\\u0001B");
+  EXPECT_EQ(table.shown().channels[1].message, std::optional(std::u16string{u'A', 0x0001, u'B'}));
+
+  table.messageFields[1].typeKey(u'C');
+  EXPECT_EQ(table.shown().channels[1].message, std::optional<std::u16string>(u"A\uFFFDBC"));
+
+  shownAnswer(link::AlarmMsg, {'2', 0x00, 'A'});
+  EXPECT_EQ(table.messageFields[1].toolTip(), u"");
+  EXPECT_EQ(table.shown().channels[1].message, std::optional<std::u16string>(u"A"));
+}
+
 TEST_F(RepliesTest, MsgSendSetsEnableRelayAndNumbers) {
   struct Case {
     char code;

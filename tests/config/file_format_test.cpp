@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "config/config_texts.h"
 #include "tests/config/sample_configurations.h"
 
@@ -33,6 +35,30 @@ TEST(FileFormat, RoundTrips) {
   EXPECT_EQ(readBack(partly), partly);
 
   EXPECT_EQ(readBack(ConfigurationDocument{}), ConfigurationDocument{});
+}
+
+// What a module holds goes into the file exactly, also code units no text field shows:
+// JSON text cannot carry a lone surrogate, so such a message goes as its units.
+TEST(FileFormat, AModulesMessageRoundTripsUnitForUnit) {
+  const struct {
+    const char* what;
+    std::u16string units;
+    const char* written;
+  } cases[] = {
+      {"a control character", {u'A', 0x0001, u'B'}, "[65, 1, 66]"},
+      {"U+0000", {0x0000}, "[0]"},
+      {"a line separator", {u'a', 0x2028}, "[97, 8232]"},
+      {"a lone surrogate", {u'x', 0xD800}, "[120, 55296]"},
+      {"a pair and a U+FFFD stay text", {0xD83D, 0xDE00, 0xFFFD}, "\"\xF0\x9F\x98\x80\xEF\xBF\xBD\""},
+  };
+  for (const auto& c : cases) {
+    ConfigurationDocument document;
+    document.configuration.channels[3].message = c.units;
+    const std::string text = config::writeDocument(document);
+    EXPECT_EQ(nlohmann::json::parse(text)["channels"]["DI4"]["message"], nlohmann::json::parse(c.written))
+        << c.what << "\n" << text;
+    EXPECT_EQ(readBack(document), document) << c.what;
+  }
 }
 
 TEST(FileFormat, WrittenInOrderWithUnknownFieldsLeftOut) {
@@ -198,6 +224,16 @@ TEST(FileFormat, BadFilesNameTheirPlaceAndRule) {
        "channels.DI4.message", config::MessageRule},
       {(head + "\"channels\": {\"DI4\": {\"message\": \"\u2029\"}}}"), 2,
        "channels.DI4.message", config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": [1, 2, 3, 4, 5, 6, 7, 8, 9]}}}"), 2,
+       "channels.DI4.message", config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": [65536]}}}"), 2, "channels.DI4.message",
+       config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": [-1]}}}"), 2, "channels.DI4.message",
+       config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": [\"A\"]}}}"), 2, "channels.DI4.message",
+       config::MessageRule},
+      {(head + "\"channels\": {\"DI4\": {\"message\": [65.5]}}}"), 2, "channels.DI4.message",
+       config::MessageRule},
       {(head + "\"channels\": {\"DI4\": {\"mesage\": \"a\"}}}"), 2, "channels.DI4.mesage",
        config::UnknownKeyRule},
       {(head + "\"numbers\": {\"6\": \"13500000000\"}}"), 2, "numbers.6", config::UnknownKeyRule},

@@ -131,6 +131,33 @@ TEST_F(FilesTest, ModuleReadToFileToSecondModuleHoldsTheSameConfiguration) {
   EXPECT_TRUE(second.fake.boxes.shown.empty());
 }
 
+// After a query the window knows what the module holds: a file marks only what differs
+// from it, so 设  置 sends nothing else (a threshold sent again at the file's 0.1 V would
+// round the module's finer raw value).
+TEST_F(FilesTest, OpeningAFileAfterAQueryMarksOnlyWhatDiffersFromTheModule) {
+  FilesBench bench;
+  bench.run(bench.table.queryAllButton);
+  bench.run(bench.numbers.queryNumbersButton);
+  config::Configuration inFile = shownConfiguration(bench.screen);
+  ASSERT_TRUE(inFile.alarmCount && inFile.channels[4].thresholdTenths && inFile.alarmNumbers[2]);
+  inFile.alarmCount = *inFile.alarmCount % 15 + 1;
+  inFile.alarmNumbers[2] = "13911112222";
+  ASSERT_FALSE(config::saveConfigurationFile(file, {inFile, std::nullopt}));
+
+  bench.files.open(file);
+  EXPECT_EQ(bench.table.markedFieldNames(), std::vector<Text>{u"报警次数"});
+  for (std::size_t n = 0; n < bench.numbers.numberFields.size(); ++n)
+    EXPECT_EQ(bench.numbers.numberFields[n].colour() == ChangedColour, n == 2) << "号码" << n + 1;
+  EXPECT_EQ(shownConfiguration(bench.screen), inFile);
+
+  bench.fake.port.sent.clear();
+  bench.writeMarked();
+  std::vector<int> written;
+  for (const Bytes& frame : bench.sentFrames())
+    if (frame.at(link::OpIndex) == link::OpSet) written.push_back(frame.at(link::CommandIndex));
+  EXPECT_EQ(written, (std::vector<int>{link::Alarm, link::TelNum}));
+}
+
 TEST_F(FilesTest, AMessageTheModuleHoldsAsEmptyIsSavedAndOneNeverReadIsLeftOut) {
   FilesBench read;
   sim::ModuleState state = read.line.module.state();
@@ -180,6 +207,9 @@ TEST_F(FilesTest, ABadFileIsRefusedWithItsPlaceAndRuleAndTheScreenStaysAsItWas) 
       {head + "\n\"channels\": {\"DI1\": {\"message\": \"123456789\"}}}", 2, "channels.DI1.message",
        config::MessageRule},
       {head + "\n\"numbers\": {\"1\": \"23500000000\"}}", 2, "numbers.1", config::AlarmNumberRule},
+      // The command-line tool's form of a module's message: no field here can hold it.
+      {head + "\n\"channels\": {\"DI1\": {\"message\": [65, 1]}}}", 0, "channels.DI1.message",
+       files::UnshowableMessageRule},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
