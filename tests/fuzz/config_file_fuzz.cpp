@@ -63,6 +63,11 @@ struct Bench {
   rx::files::Screen screen{tool.channels, tool.numbers};
 
   Bench() { fake.boxes.answerAnyWith(rx::IdOk); }
+  // Every field entered; what the screen then shows.
+  rx::config::Configuration entered() {
+    enterConfiguration(screen, rx::test::everyFieldKnown());
+    return shownConfiguration(screen);
+  }
 };
 
 }  // namespace
@@ -72,12 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::ofstream(scratch.file, std::ios::binary | std::ios::trunc) << text;
 
-  // The tool is made once (making it costs more than the rest); every field is entered
-  // afresh, so each run starts from the same screen.
+  // The tool is made once (making it costs more than the rest); a file that was taken
+  // is undone, so each run starts from the same screen.
   static Bench bench;
+  static const rx::config::Configuration before = bench.entered();
+  if (!(shownConfiguration(bench.screen) == before)) bench.entered();
   bench.fake.boxes.shown.clear();
-  enterConfiguration(bench.screen, rx::test::everyFieldKnown());
-  const rx::config::Configuration before = shownConfiguration(bench.screen);
   bench.tool.files.open(scratch.file);
   const rx::config::Configuration after = shownConfiguration(bench.screen);
 
