@@ -94,7 +94,8 @@ std::variant<CliOptions, std::string> cliOptionsFrom(const GivenWords& given,
   if (!only("yes", shape->command == Command::Reset)) return "--yes is for 'reset' only.";
 
   if (shape->takesFile) {
-    if (words.empty()) return "'" + name + "' needs a FILE.";
+    // An empty word, as an unset variable in a script gives, names no file either.
+    if (words.empty() || words.front().empty()) return "'" + name + "' needs a FILE.";
     run.file = words.front();
     words.erase(words.begin());
   }

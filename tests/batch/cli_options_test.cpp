@@ -79,6 +79,7 @@ TEST(CliOptions, RefusesWhatACommandDoesNotTake) {
       {{"read", "COM3", "--no-verify"}, "--no-verify is for 'write' only."},
       {{"version", "COM3", "--yes"}, "--yes is for 'reset' only."},
       {{"diff"}, "'diff' needs a FILE."},
+      {{"write", "", "COM3"}, "'write' needs a FILE."},
       {{"version"}, "'version' needs at least one PORT."},
       {{"relay", "COM3", "2"}, "'relay' takes PORT N on|off."},
       {{"relay", "COM3", "4", "on"}, "The relay is 1, 2 or 3, not '4'."},
