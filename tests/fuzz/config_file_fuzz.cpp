@@ -14,6 +14,7 @@
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
 #include "config/difference.h"
+#include "config/message_text.h"
 #include "files/screen_configuration.h"
 #include "tests/config/sample_configurations.h"
 #include "tests/support/fake_platform.h"
@@ -95,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ConfigurationDocument& document = std::get<ConfigurationDocument>(loaded);
   checkRoundTrip(document, scratch);
+  // A message in code units no field can show is for the command line: the window
+  // refuses the file with one message and keeps its screen.
+  const auto& channels = document.configuration.channels;
+  if (std::any_of(channels.begin(), channels.end(), [](const rx::config::ChannelSettings& c) {
+        return c.message && !rx::config::isShowableMessage(*c.message);
+      })) {
+    if (bench.fake.boxes.shown.size() != 1 || !(after == before)) std::abort();
+    return 0;
+  }
   // Every field the file holds is on the screen as the file has it.
   if (!bench.fake.boxes.shown.empty()) std::abort();
   for (const rx::config::FieldDifference& d : rx::config::difference(document.configuration, after))
