@@ -181,6 +181,9 @@ void MainWindowView::finish() {
 void MainWindowView::showPage(std::size_t page) {
   for (std::size_t n = 0; n < pageWindows_.size(); ++n)
     for (const HWND window : pageWindows_[n]) setOffPage(window, n != page);
+  // The tab control draws itself whole: drawn in the parts the pages uncover, its themed
+  // border came out a shade different from one page turn to the next.
+  ::InvalidateRect(tabs_, nullptr, TRUE);
 }
 
 }  // namespace rx::win32

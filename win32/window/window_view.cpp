@@ -1,6 +1,10 @@
 #include "win32/window/window_view.h"
 
+#include <commctrl.h>
+
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/window.h"
 #include "win32/window/language.h"
@@ -31,6 +35,20 @@ HWND createWindow(DWORD style) {
   (void)registered;
   return ::CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, L"", style | WS_CLIPCHILDREN, CW_USEDEFAULT,
                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+}
+
+// Group boxes go under every other control: the controls inside a box then stay above the
+// fill of its inside (see makeFrame).
+void putGroupBoxesUnder(HWND window) {
+  std::vector<HWND> boxes;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    ::GetClassNameW(child, name, 16);
+    if (std::wstring(name) == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+      boxes.push_back(child);
+  }
+  for (const HWND box : boxes)
+    ::SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 }  // namespace
@@ -74,6 +92,7 @@ void WindowView::setContent(NodePtr content, int margin) {
   ::SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   content_->place(RECT{margin, margin, margin + size.width, margin + size.height});
+  putGroupBoxesUnder(handle_);
 }
 
 void WindowView::followWindow() {
