@@ -58,7 +58,7 @@ void Surface::setShortcut(HWND button, wchar_t key) {
 
 bool Surface::pressShortcut(wchar_t key) const {
   for (const auto& [shortcut, button] : shortcuts_)
-    if (shortcut == key && ::IsWindowVisible(button) && ::IsWindowEnabled(button)) {
+    if (shortcut == key && ::GetPropW(button, HiddenProperty) == nullptr && ::IsWindowEnabled(button)) {
       ::SendMessageW(button, BM_CLICK, 0, 0);
       return true;
     }

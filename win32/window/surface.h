@@ -49,8 +49,9 @@ class Surface {
   void bind(HWND control, std::unique_ptr<Binding> binding);
   // Shown as the control's tool tip; empty removes it.
   void setTip(HWND control, const std::wstring& tip);
-  // Ctrl+key (an upper-case letter) presses the button while it shows and is enabled,
-  // whichever control of the window has the focus; the button's tip says so.
+  // Ctrl+key (an upper-case letter) presses the button while it is enabled and not hidden,
+  // on whichever page it is and whichever control of the window has the focus; the
+  // button's tip says so.
   void setShortcut(HWND button, wchar_t key);
   // Presses the button of Ctrl+key; false when none is there to press.
   bool pressShortcut(wchar_t key) const;

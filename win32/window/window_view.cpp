@@ -134,12 +134,24 @@ void WindowView::place(const WindowView* owner) {
 
 bool WindowView::handle(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+bool WindowView::turnPage(int) { return false; }
+
 bool WindowView::takeShortcut(HWND root, const MSG& message) {
   if (message.message != WM_KEYDOWN || !isView(root)) return false;
   const bool control = ::GetKeyState(VK_CONTROL) < 0, alt = ::GetKeyState(VK_MENU) < 0;
-  if (!control || alt || message.wParam < 'A' || message.wParam > 'Z') return false;
-  const auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
-  return view != nullptr && view->surface_.pressShortcut(static_cast<wchar_t>(message.wParam));
+  auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+  if (!control || alt || view == nullptr) return false;
+  switch (message.wParam) {
+    case VK_TAB:
+      return view->turnPage(::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    case VK_NEXT:
+      return view->turnPage(1);
+    case VK_PRIOR:
+      return view->turnPage(-1);
+    default:
+      return message.wParam >= 'A' && message.wParam <= 'Z' &&
+             view->surface_.pressShortcut(static_cast<wchar_t>(message.wParam));
+  }
 }
 
 LRESULT CALLBACK WindowView::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
