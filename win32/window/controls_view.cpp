@@ -102,7 +102,7 @@ Follow::Follow(Control& control, HWND window, Surface& surface)
 void Follow::refresh() {
   bool enabled = control_.enabled();
   for (const Container* container : containers_) enabled = enabled && container->enabled();
-  if ((::IsWindowEnabled(window_) != FALSE) != enabled) ::EnableWindow(window_, enabled);
+  if ((::IsWindowEnabled(window_) != FALSE) != enabled) setEnabled(window_, enabled);
   const std::wstring tip = shown(control_.toolTip());
   if (tip != tip_) surface_.setTip(window_, tip_ = tip);
   show();

@@ -34,6 +34,10 @@ class Binding {
 // A control shows while its binding does not hide it and the page it is on shows.
 void setHidden(HWND control, bool hidden);
 void setOffPage(HWND control, bool offPage);
+// Enables or disables a control. Windows leaves no window with the focus when the
+// focused control is disabled or hidden, and the keys then reach neither a control nor a
+// shortcut: the focus moves on to the next control, as in a dialog.
+void setEnabled(HWND control, bool enabled);
 
 class Surface {
  public:
