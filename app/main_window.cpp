@@ -17,7 +17,6 @@ MainWindow::MainWindow(Platform& platform, module::Session& session, Wait& wait,
       clockTimer(platform.timers.createTimer(1000, true)),
       lineLoss(platform, link, *this, wait, portWindow),
       reconnect(platform, link, portWindow) {
-  choosePortButton.setCancel(true);
   statusBar.setPanel(2, makerPanelText(builtMaker()));
   const std::pair<Picture*, const char*> links[] = {{&smsModuleLink, "/duanxinmokuai.html"},
                                                     {&gprsModuleLink, "/gprsmokuai.html"},

@@ -8,7 +8,7 @@ namespace rx::maintenance {
 Version::Version(app::Windows& windows) : main(windows.main), session_(windows.session) {
   versionField.setReadOnly(true);
   versionField.setCentred(true);
-  readButton.setToolTip(RX_TR("rx", "仅设置选中的号码！"));
+  readButton.setToolTip(RX_TR("rx", "查询模块的版本号"));
   readButton.click.connect([this] { queryClicked(); });
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -65,6 +66,17 @@ MainWindowView::MainWindowView(app::MainWindow& main)
   connect(tabs, &QTabWidget::currentChanged, this, [&main](int index) {
     if (index >= 0) main.choosePage(static_cast<std::size_t>(index));
   });
+  // Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one
+  // before, round, from anywhere in the window: QTabWidget turns only from inside itself,
+  // and not with the page keys.
+  const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto& [keys, step] : turns)
+    connect(new QShortcut(keys, this), &QShortcut::activated, tabs, [tabs, step = step] {
+      if (tabs->isEnabled()) tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    });
 
   auto* side = commands_ = new QVBoxLayout;
   side->setSpacing(14);

@@ -460,6 +460,10 @@
         <translation>Query version</translation>
     </message>
     <message>
+        <source>查询模块的版本号</source>
+        <translation>Reads the module&apos;s firmware version</translation>
+    </message>
+    <message>
         <source>文件的版本为 %1，比本工具新；本工具只认识版本 %2</source>
         <translation>The file&apos;s version %1 is newer than this tool, which knows version %2 only</translation>
     </message>

@@ -34,7 +34,7 @@ TEST_F(LinkedShellTest, ReselectWithNoChangesNothing) {
   EXPECT_TRUE(fake.port.portOpen());
   EXPECT_TRUE(main.session.linked);
   EXPECT_TRUE(main.visible());
-  EXPECT_TRUE(main.choosePortButton.isCancel()) << "Esc re-selects";
+  EXPECT_FALSE(main.choosePortButton.isCancel()) << "Esc in the main window asks nothing";
 }
 
 TEST_F(LinkedShellTest, ExitAndCloseAskFirst) {

@@ -21,13 +21,13 @@ struct VersionTest : MaintenanceBench, ::testing::Test {
   }
 };
 
-TEST_F(VersionTest, TheFieldIsReadOnlyCentredAndTheButtonKeepsItsTip) {
+TEST_F(VersionTest, TheFieldIsReadOnlyCentredAndTheButtonHasATipOfItsOwn) {
   EXPECT_TRUE(version.versionField.readOnly());
   EXPECT_TRUE(version.versionField.centred());
   version.versionField.typeText(u"12");
   version.versionField.paste(u"12");
   EXPECT_EQ(version.versionField.text(), u"");
-  EXPECT_EQ(version.readButton.toolTip(), u"仅设置选中的号码！");
+  EXPECT_EQ(version.readButton.toolTip(), u"查询模块的版本号");
 }
 
 TEST_F(VersionTest, AnAnswerShowsExactlySixCharactersWhateverFollows) {

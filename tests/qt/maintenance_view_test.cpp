@@ -122,7 +122,7 @@ TEST_F(MaintenanceViewTest, TheVersionFieldIsNamedReadOnlyAndCentred) {
   EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   QPushButton* query = button(*frame, QStringLiteral("查询版本"));
   ASSERT_NE(query, nullptr);
-  EXPECT_EQ(query->toolTip(), QStringLiteral("仅设置选中的号码！"));
+  EXPECT_EQ(query->toolTip(), QStringLiteral("查询模块的版本号"));
   QTest::mouseClick(query, Qt::LeftButton);
   answer(link::SoftVer, {'V', '2', '.', '1', 0x80, '7'});
   EXPECT_EQ(edit->text(), QStringLiteral("V2.1") + QChar(config::ReplacementCharacter) + "7");

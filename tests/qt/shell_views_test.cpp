@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -136,7 +137,7 @@ TEST_F(ShellViewsTest, AWindowsCloseButtonAsksFirst) {
   EXPECT_EQ(fake.program.ends, 1);
 }
 
-TEST_F(ShellViewsTest, EscOnEachWindowPressesItsCancelButton) {
+TEST_F(ShellViewsTest, EscExitsFromThePortWindowAndDoesNothingInTheMainWindow) {
   windows.start();
   portWindowView.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&portWindowView));
@@ -146,10 +147,39 @@ TEST_F(ShellViewsTest, EscOnEachWindowPressesItsCancelButton) {
   fake.connect(windows);
   mainView.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
-  fake.boxes.expect(u"是否需要重新设置通信串口？", IdNo);
   QTest::keyClick(&mainView, Qt::Key_Escape);
-  EXPECT_EQ(fake.boxes.prompts(),
-            (std::vector<Text>{u"确认退出", u"短信报警模块进入正常模式后，点“确定”按钮", u"是否需要重新设置通信串口？"}));
+  EXPECT_EQ(fake.boxes.prompts(), (std::vector<Text>{u"确认退出", u"短信报警模块进入正常模式后，点“确定”按钮"}));
+  EXPECT_TRUE(mainView.isVisible());
+}
+
+// From the commands beside the tabs and from the tab bar inside them, each key one page
+// on or back, round at the ends; the core learns each page.
+TEST_F(ShellViewsTest, CtrlTabAndThePageKeysTurnThePagesFromAnywhereInTheMainWindow) {
+  fake.connect(windows);
+  mainView.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
+  auto* tabs = in<QTabWidget>(mainView, "tabs");
+  auto* reselect = in<QPushButton>(mainView, "choosePortButton");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_NE(reselect, nullptr);
+  struct Case {
+    QWidget* from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  };
+  const Case cases[] = {{reselect, Qt::Key_Tab, Qt::ControlModifier, 1},
+                        {tabs->tabBar(), Qt::Key_Tab, Qt::ControlModifier, 2},
+                        {reselect, Qt::Key_PageDown, Qt::ControlModifier, 0},
+                        {reselect, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                        {tabs->tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+                        {reselect, Qt::Key_PageUp, Qt::ControlModifier, 0}};
+  for (const Case& c : cases) {
+    c.from->setFocus();
+    QTest::keyClick(c.from, c.key, c.modifiers);
+    EXPECT_EQ(tabs->currentIndex(), c.page) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    EXPECT_EQ(windows.main.page(), static_cast<std::size_t>(c.page));
+  }
 }
 
 TEST_F(ShellViewsTest, EachPortInTheListShowsItsDeviceAsItsTip) {

@@ -10,8 +10,11 @@
 # saves them through the file dialog, copies them all with Ctrl+C and closes with Esc.
 # Then it types into 报警时间间隔 a letter, which the field's key rule refuses with a box,
 # and a digit, which goes in after the module's value; Ctrl+S and Ctrl+O, typed there,
-# open the save and open dialogs, which it cancels. Then it lists what every control
-# shows, reads live on 调试功能 until the chart holds three readings, pauses, saves the
+# open the save and open dialogs, which it cancels; Ctrl+O again from 出厂设置及密码. Esc
+# there does nothing; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgUp and Ctrl+PgDn turn the pages.
+# Then it lists what every control shows, reads live on 调试功能 until the chart holds
+# three readings (实时读取 disables itself: the focus moves on, and Ctrl+L opens the
+# traffic log again, which Esc closes), pauses, saves the
 # readings through the file dialog under a name without its extension, and ends the
 # program. The listing must show the module's values, read through the window's own
 # controls, the traffic log's rows the frames on the line, the chart each analog input's
@@ -76,12 +79,26 @@ answer ok
 type 报警时间间隔 3
 key ctrl+S
 answer cancel
+page 0
 key ctrl+O
 answer cancel
+key esc
+key ctrl+tab
+shown-page
+key ctrl+shift+tab
+shown-page
+key ctrl+pgup
+shown-page
+key ctrl+pgdn
+shown-page
 dump
 page 2
 press 实时读取
 chart 3
+focus
+key ctrl+L
+rows
+key esc
 press 暂停
 press 保存CSV…
 file $(winepath -w "$work/readings" 2>/dev/null)
@@ -129,6 +146,13 @@ expect_start() {
 }
 expect_start $'box\t保存配置\t'
 expect_start $'box\t打开配置\t'
+# Esc opened no box; each page key turned the page, round at the ends.
+[[ $(grep $'^page\t' "$work/script.out" | cut -f2 | paste -sd,) == 报警通道设置,出厂设置及密码,调试功能,出厂设置及密码 ]] ||
+  { echo "FAILED: Ctrl+Tab and the page keys did not turn the pages"; failures=$((failures + 1)); }
+# 实时读取 had the focus and disabled itself: a control after it took it.
+focus=$(grep $'^focus\t' "$work/script.out" | cut -f2)
+[[ -n $focus && $focus != none && $focus != window ]] ||
+  { echo "FAILED: no control took the focus from 实时读取 (${focus:-no line})"; failures=$((failures + 1)); }
 # The maker's four pictures, each an icon of 48 pixels at 96 dots an inch.
 pictures=$(grep -c $'^picture\t48$' "$work/script.out")
 [[ $pictures == 4 ]] || { echo "FAILED: $pictures pictures of 48 pixels, not 4"; failures=$((failures + 1)); }
@@ -179,6 +203,7 @@ answer=$'接收\t1F 2F 3F 4F 5F 6F 7F 8F 03 03 07 0C\tAlarm 次数 7, 间隔 12\
 [[ $(listed 4 | head -2 | cut -f3-) == "$query"$'\n'"$answer" ]] || fail "the query after the pause is not shown"
 (( $(count 5) > 0 )) && [[ $(listed 5 | cut -f3 | sort -u) == 接收 ]] ||
   fail "filtered, not only received rows show"
+(( $(count 6) > 0 )) || fail "Ctrl+L after 实时读取 disabled itself did not open the window"
 # Saved and copied: every frame since the clear, as the list shows them, time and all.
 [[ $(head -n "$(count 4)" "$saved") == "$(listed 4)" ]] || fail "the saved file does not hold the rows listed"
 [[ $(grep $'^clip\t' "$work/script.out" | cut -f2-) == "$(cat "$saved")" ]] ||

@@ -52,6 +52,28 @@ class PictureView : public Follow {
   HICON icon_;
 };
 
+// A group box fills its inside with the window's background before its frame is drawn:
+// the box lies under its controls (WindowView::setContent puts it there) and clips them,
+// so the fill reaches only what no control covers. Left to the control, the inside keeps
+// whatever the screen showed there before: another page's controls, or black.
+class FrameView : public Subclassed {
+ public:
+  FrameView(Container& frame, HWND window, Surface& surface) : Subclassed(frame, window, surface) { refresh(); }
+
+ private:
+  LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_ERASEBKGND) return passOn(message, wParam, lParam);
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    auto brush = reinterpret_cast<HBRUSH>(
+        ::SendMessageW(::GetParent(window()), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(window())));
+    if (brush == nullptr) brush = ::GetSysColorBrush(COLOR_BTNFACE);
+    RECT inside{};
+    ::GetClientRect(window(), &inside);
+    ::FillRect(dc, &inside, brush);
+    return TRUE;
+  }
+};
+
 class ProgressView : public Follow {
  public:
   ProgressView(ProgressBar& bar, HWND window, Surface& surface) : Follow(bar, window, surface), bar_(bar) {
@@ -80,7 +102,7 @@ Follow::Follow(Control& control, HWND window, Surface& surface)
 void Follow::refresh() {
   bool enabled = control_.enabled();
   for (const Container* container : containers_) enabled = enabled && container->enabled();
-  if ((::IsWindowEnabled(window_) != FALSE) != enabled) ::EnableWindow(window_, enabled);
+  if ((::IsWindowEnabled(window_) != FALSE) != enabled) setEnabled(window_, enabled);
   const std::wstring tip = shown(control_.toolTip());
   if (tip != tip_) surface_.setTip(window_, tip_ = tip);
   show();
@@ -146,8 +168,8 @@ HWND makePicture(Picture& picture, int icon, Surface& surface) {
 }
 
 HWND makeFrame(Container& frame, Surface& surface) {
-  const HWND window = surface.create(WC_BUTTONW, shown(frame.caption()), WS_VISIBLE | BS_GROUPBOX);
-  surface.bind(window, std::make_unique<Follow>(frame, window, surface));
+  const HWND window = surface.create(WC_BUTTONW, shown(frame.caption()), WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX);
+  surface.bind(window, std::make_unique<FrameView>(frame, window, surface));
   return window;
 }
 

@@ -178,9 +178,33 @@ void MainWindowView::finish() {
   followWindow();
 }
 
+bool MainWindowView::turnPage(int step) {
+  // As a click on the tab would: not while the tabs are disabled.
+  if (!::IsWindowEnabled(tabs_)) return true;
+  const auto count = static_cast<int>(pageWindows_.size());
+  main_.choosePage(static_cast<std::size_t>((static_cast<int>(main_.page()) + step + count) % count));
+  return true;
+}
+
 void MainWindowView::showPage(std::size_t page) {
+  const HWND focus = ::GetFocus();
+  bool focusLeaves = false;
   for (std::size_t n = 0; n < pageWindows_.size(); ++n)
-    for (const HWND window : pageWindows_[n]) setOffPage(window, n != page);
+    for (const HWND window : pageWindows_[n]) {
+      setOffPage(window, n != page);
+      focusLeaves = focusLeaves || (n != page && window == focus);
+    }
+  // The tab control draws itself whole: drawn in the parts the pages uncover, its themed
+  // border came out a shade different from one page turn to the next.
+  ::InvalidateRect(tabs_, nullptr, TRUE);
+  // The focus leaves with its page for the first control of the page shown.
+  if (!focusLeaves) return;
+  for (const HWND window : pageWindows_[page])
+    if ((::GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) != 0 && ::IsWindowVisible(window) &&
+        ::IsWindowEnabled(window)) {
+      ::SetFocus(window);
+      return;
+    }
 }
 
 }  // namespace rx::win32

@@ -33,6 +33,9 @@ class MainWindowView : public WindowView {
   // Lays the window out and starts showing its state.
   void finish();
 
+ protected:
+  bool turnPage(int step) override;
+
  private:
   void showPage(std::size_t page);
 

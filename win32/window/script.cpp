@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,7 @@ namespace {
 constexpr int TickMs = 50;
 constexpr int StepTimeoutMs = 30000;
 constexpr int FailedStatus = 3;
+constexpr int CaptureSettleMs = 500;
 
 std::wstring fromUtf8Bytes(const std::string& bytes) {
   std::wstring text(bytes.size(), L'\0');
@@ -220,19 +222,18 @@ std::wstring clipboardText() {
   return text;
 }
 
-// What the screen shows of a window, frame and all, as a bottom-up 24-bit BMP.
-bool saveShot(HWND window, const std::wstring& file) {
-  // Drawn now, not when the queue next runs dry.
-  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+// What the screen shows in area (screen coordinates), black in blank (relative to area),
+// as a bottom-up 24-bit BMP; blackShare, when given, gets the black pixels outside blank
+// per thousand.
+bool saveScreen(const RECT& area, const RECT& blank, const std::wstring& file, long* blackShare = nullptr) {
   ::GdiFlush();
-  RECT area{};
-  ::GetWindowRect(window, &area);
   const int width = area.right - area.left, height = area.bottom - area.top;
   const HDC screen = ::GetDC(nullptr);
   const HDC memory = ::CreateCompatibleDC(screen);
   const HBITMAP picture = ::CreateCompatibleBitmap(screen, width, height);
   const HGDIOBJ old = ::SelectObject(memory, picture);
   ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
+  ::FillRect(memory, &blank, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
   ::SelectObject(memory, old);
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
@@ -248,6 +249,14 @@ bool saveShot(HWND window, const std::wstring& file) {
   ::DeleteDC(memory);
   ::ReleaseDC(nullptr, screen);
   if (rows != height) return false;
+  if (blackShare != nullptr) {
+    long black = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        black += pixels.compare(y * rowBytes + static_cast<DWORD>(x) * 3, 3, "\0\0\0", 3) == 0;
+    const long blanked = long{blank.right - blank.left} * (blank.bottom - blank.top);
+    *blackShare = (black - blanked) * 1000 / std::max(long{width} * height - blanked, 1L);
+  }
   BITMAPFILEHEADER fileHeader{};
   fileHeader.bfType = 0x4D42;  // "BM"
   fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
@@ -257,6 +266,29 @@ bool saveShot(HWND window, const std::wstring& file) {
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
   return static_cast<bool>(out);
+}
+
+// What the screen shows of a window, frame and all, drawn anew.
+bool saveShot(HWND window, const std::wstring& file) {
+  // Drawn now, not when the queue next runs dry.
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  return saveScreen(area, RECT{}, file);
+}
+
+// What the screen shows inside a window as it stands, without drawing it anew (what is
+// waiting to be drawn is drawn first), the status bar's clock blacked out.
+bool saveInside(HWND window, const std::wstring& file, long& blackShare) {
+  ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT area{};
+  ::GetClientRect(window, &area);
+  ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  RECT clock{};
+  for (const HWND child : childrenOf(window))
+    if (classOf(child) == STATUSCLASSNAMEW && ::SendMessageW(child, SB_GETRECT, 2, reinterpret_cast<LPARAM>(&clock)))
+      ::MapWindowPoints(child, window, reinterpret_cast<POINT*>(&clock), 2);
+  return saveScreen(area, clock, file, &blackShare);
 }
 
 }  // namespace
@@ -377,9 +409,18 @@ Script::Outcome Script::step(const std::wstring& line) {
   }
   if (command == L"key") {
     // Through the system's input, so the key goes where the focus is, as the operator's does.
-    const bool control = argument.starts_with(L"ctrl+");
-    const std::wstring name = control ? argument.substr(5) : argument;
-    const WORD key = name == L"esc" ? VK_ESCAPE : name.size() == 1 ? static_cast<WORD>(name[0]) : 0;
+    std::wstring name = argument;
+    std::vector<WORD> held;
+    for (const auto& [prefix, code] : {std::pair<const wchar_t*, WORD>{L"ctrl+", VK_CONTROL}, {L"shift+", VK_SHIFT}})
+      if (name.starts_with(prefix)) {
+        held.push_back(code);
+        name = name.substr(std::wcslen(prefix));
+      }
+    const std::pair<const wchar_t*, WORD> named[] = {
+        {L"esc", VK_ESCAPE}, {L"tab", VK_TAB}, {L"pgup", VK_PRIOR}, {L"pgdn", VK_NEXT}};
+    WORD key = name.size() == 1 ? static_cast<WORD>(name[0]) : 0;
+    for (const auto& [word, code] : named)
+      if (name == word) key = code;
     if (key == 0) return Outcome::Failed;
     std::vector<INPUT> keys;
     const auto add = [&keys](WORD code, DWORD flags) {
@@ -389,10 +430,10 @@ Script::Outcome Script::step(const std::wstring& line) {
       input.ki.dwFlags = flags;
       keys.push_back(input);
     };
-    if (control) add(VK_CONTROL, 0);
+    for (const WORD code : held) add(code, 0);
     add(key, 0);
     add(key, KEYEVENTF_KEYUP);
-    if (control) add(VK_CONTROL, KEYEVENTF_KEYUP);
+    for (auto code = held.rbegin(); code != held.rend(); ++code) add(*code, KEYEVENTF_KEYUP);
     const auto count = static_cast<UINT>(keys.size());
     return ::SendInput(count, keys.data(), sizeof(INPUT)) == count ? Outcome::Done : Outcome::Failed;
   }
@@ -434,6 +475,45 @@ Script::Outcome Script::step(const std::wstring& line) {
     const bool ours = std::find(windows.begin(), windows.end(), front) != windows.end();
     if (!ours) return Outcome::NotYet;
     return saveShot(front, argument) ? Outcome::Done : Outcome::Failed;
+  }
+  if (command == L"capture") {
+    const HWND front = ::GetForegroundWindow();
+    if (!WindowView::isView(front) || !::IsWindowVisible(front)) return Outcome::NotYet;
+    // No focus, caret or tool tip of a control shows: the window takes the focus and the
+    // pointer goes to the screen's corner; what that changes is drawn in the time given.
+    if (settlingSinceMs_ < 0) {
+      ::SetCursorPos(0, 0);
+      ::SetFocus(front);
+      settlingSinceMs_ = waitedMs_;
+    }
+    if (waitedMs_ - settlingSinceMs_ < CaptureSettleMs) return Outcome::NotYet;
+    settlingSinceMs_ = -1;
+    long black = 0;
+    if (!saveInside(front, argument, black)) return Outcome::Failed;
+    write(L"captured\t" + argument + L"\t" + std::to_wstring(black));
+    return Outcome::Done;
+  }
+  if (command == L"shown-page") {
+    for (const HWND window : shownWindows())
+      for (const HWND child : childrenOf(window))
+        if (WindowView::isView(window) && classOf(child) == WC_TABCONTROLW) {
+          wchar_t caption[64] = {};
+          TCITEMW item{};
+          item.mask = TCIF_TEXT;
+          item.pszText = caption;
+          item.cchTextMax = 64;
+          ::SendMessageW(child, TCM_GETITEMW, ::SendMessageW(child, TCM_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(&item));
+          write(std::wstring(L"page\t") + caption);
+          return Outcome::Done;
+        }
+    return Outcome::NotYet;
+  }
+  if (command == L"focus") {
+    const HWND focus = ::GetFocus();
+    const std::wstring name = focus == nullptr ? L"none" : WindowView::isView(focus) ? L"window"
+                              : accessibleNameOf(focus).empty() ? classOf(focus) : accessibleNameOf(focus);
+    write(L"focus\t" + name);
+    return Outcome::Done;
   }
   if (command == L"chart") {
     for (const HWND window : shownWindows())

@@ -10,7 +10,11 @@
 //   type NAME TEXT    type TEXT into the field named NAME, a key a character
 //   wait-enabled TEXT until the button captioned TEXT is shown and enabled
 //   choose NAME ITEM  choose ITEM in the drop-down list named NAME
-//   key [ctrl+]KEY    press KEY (a capital letter, or esc) where the focus is
+//   key [ctrl+][shift+]KEY  press KEY (a capital letter, esc, tab, pgup or pgdn) where
+//                     the focus is
+//   shown-page        the caption of the main window's tab shown
+//   focus             the name of the control with the focus ("window" for a window
+//                     itself, "none" for no window)
 //   rows              every row of the shown windows' lists, after their number
 //   select-all        select every row of the shown list and give it the focus
 //   clipboard         the lines of text on the clipboard, once there are some
@@ -19,6 +23,11 @@
 //   chart N           once the shown chart holds N readings of each input: a line an
 //                     input, its readings, the newest in volts and the colour drawn there
 //   shot FILE         the window in front, frame and all, as a 24-bit BMP file
+//   capture FILE      the inside of the window in front as the screen shows it, without
+//                     drawing it anew, the status bar's clock black: after half a second
+//                     with the focus on the window itself and the pointer in the corner;
+//                     then "captured", FILE and the black pixels outside the clock per
+//                     thousand go out
 //   end               end the program (exit status 0)
 // A step that times out or cannot be read ends the program with exit status 3.
 
@@ -47,6 +56,7 @@ class Script {
   std::function<void()> click_;  // the press to make once its step is done
   std::size_t next_ = 0;
   int waitedMs_ = 0;
+  int settlingSinceMs_ = -1;  // when a capture's window took the focus, or -1
   std::string output_;
   Program& program_;
   std::unique_ptr<Timer> timer_;

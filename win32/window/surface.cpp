@@ -11,19 +11,33 @@ const wchar_t* const BindingProperty = L"rx.binding";
 const wchar_t* const HiddenProperty = L"rx.hidden";
 const wchar_t* const OffPageProperty = L"rx.offPage";
 
+// After change, which may take the focus from control: the next control of its window
+// that takes it gets it, else the window itself.
+void keepFocus(HWND control, const std::function<void()>& change) {
+  const bool focused = ::GetFocus() == control;
+  change();
+  if (!focused || (::IsWindowVisible(control) && ::IsWindowEnabled(control))) return;
+  const HWND window = ::GetParent(control);
+  const HWND next = ::GetNextDlgTabItem(window, control, FALSE);
+  ::SetFocus(next != nullptr && next != control ? next : window);
+}
+
 void setFlag(HWND control, const wchar_t* flag, bool set) {
   if (set)
     ::SetPropW(control, flag, reinterpret_cast<HANDLE>(1));
   else
     ::RemovePropW(control, flag);
   const bool shows = ::GetPropW(control, HiddenProperty) == nullptr && ::GetPropW(control, OffPageProperty) == nullptr;
-  ::ShowWindow(control, shows ? SW_SHOWNA : SW_HIDE);
+  keepFocus(control, [control, shows] { ::ShowWindow(control, shows ? SW_SHOWNA : SW_HIDE); });
 }
 
 }  // namespace
 
 void setHidden(HWND control, bool hidden) { setFlag(control, HiddenProperty, hidden); }
 void setOffPage(HWND control, bool offPage) { setFlag(control, OffPageProperty, offPage); }
+void setEnabled(HWND control, bool enabled) {
+  keepFocus(control, [control, enabled] { ::EnableWindow(control, enabled); });
+}
 
 Binding* Binding::of(HWND control) { return static_cast<Binding*>(::GetPropW(control, BindingProperty)); }
 
@@ -58,7 +72,7 @@ void Surface::setShortcut(HWND button, wchar_t key) {
 
 bool Surface::pressShortcut(wchar_t key) const {
   for (const auto& [shortcut, button] : shortcuts_)
-    if (shortcut == key && ::IsWindowVisible(button) && ::IsWindowEnabled(button)) {
+    if (shortcut == key && ::GetPropW(button, HiddenProperty) == nullptr && ::IsWindowEnabled(button)) {
       ::SendMessageW(button, BM_CLICK, 0, 0);
       return true;
     }

@@ -34,6 +34,10 @@ class Binding {
 // A control shows while its binding does not hide it and the page it is on shows.
 void setHidden(HWND control, bool hidden);
 void setOffPage(HWND control, bool offPage);
+// Enables or disables a control. Windows leaves no window with the focus when the
+// focused control is disabled or hidden, and the keys then reach neither a control nor a
+// shortcut: the focus moves on to the next control, as in a dialog.
+void setEnabled(HWND control, bool enabled);
 
 class Surface {
  public:
@@ -49,8 +53,9 @@ class Surface {
   void bind(HWND control, std::unique_ptr<Binding> binding);
   // Shown as the control's tool tip; empty removes it.
   void setTip(HWND control, const std::wstring& tip);
-  // Ctrl+key (an upper-case letter) presses the button while it shows and is enabled,
-  // whichever control of the window has the focus; the button's tip says so.
+  // Ctrl+key (an upper-case letter) presses the button while it is enabled and not hidden,
+  // on whichever page it is and whichever control of the window has the focus; the
+  // button's tip says so.
   void setShortcut(HWND button, wchar_t key);
   // Presses the button of Ctrl+key; false when none is there to press.
   bool pressShortcut(wchar_t key) const;

@@ -1,6 +1,10 @@
 #include "win32/window/window_view.h"
 
+#include <commctrl.h>
+
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/window.h"
 #include "win32/window/language.h"
@@ -31,6 +35,20 @@ HWND createWindow(DWORD style) {
   (void)registered;
   return ::CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, L"", style | WS_CLIPCHILDREN, CW_USEDEFAULT,
                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+}
+
+// Group boxes go under every other control: the controls inside a box then stay above the
+// fill of its inside (see makeFrame).
+void putGroupBoxesUnder(HWND window) {
+  std::vector<HWND> boxes;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    ::GetClassNameW(child, name, 16);
+    if (std::wstring(name) == WC_BUTTONW && (::GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+      boxes.push_back(child);
+  }
+  for (const HWND box : boxes)
+    ::SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 }  // namespace
@@ -74,6 +92,7 @@ void WindowView::setContent(NodePtr content, int margin) {
   ::SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   content_->place(RECT{margin, margin, margin + size.width, margin + size.height});
+  putGroupBoxesUnder(handle_);
 }
 
 void WindowView::followWindow() {
@@ -115,12 +134,24 @@ void WindowView::place(const WindowView* owner) {
 
 bool WindowView::handle(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+bool WindowView::turnPage(int) { return false; }
+
 bool WindowView::takeShortcut(HWND root, const MSG& message) {
   if (message.message != WM_KEYDOWN || !isView(root)) return false;
   const bool control = ::GetKeyState(VK_CONTROL) < 0, alt = ::GetKeyState(VK_MENU) < 0;
-  if (!control || alt || message.wParam < 'A' || message.wParam > 'Z') return false;
-  const auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
-  return view != nullptr && view->surface_.pressShortcut(static_cast<wchar_t>(message.wParam));
+  auto* view = reinterpret_cast<WindowView*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+  if (!control || alt || view == nullptr) return false;
+  switch (message.wParam) {
+    case VK_TAB:
+      return view->turnPage(::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    case VK_NEXT:
+      return view->turnPage(1);
+    case VK_PRIOR:
+      return view->turnPage(-1);
+    default:
+      return message.wParam >= 'A' && message.wParam <= 'Z' &&
+             view->surface_.pressShortcut(static_cast<wchar_t>(message.wParam));
+  }
 }
 
 LRESULT CALLBACK WindowView::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

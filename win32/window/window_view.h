@@ -33,7 +33,8 @@ class WindowView {
   // Whether a top-level window is one of the views, for the keyboard's dialog navigation.
   static bool isView(HWND window);
   // Takes a key press meant for a control of the view whose window is root when it is
-  // one of the view's shortcuts.
+  // one of the view's shortcuts: Ctrl and a letter, or Ctrl+Tab, Ctrl+Shift+Tab,
+  // Ctrl+PgDn and Ctrl+PgUp, which turn the pages of a view that has some.
   static bool takeShortcut(HWND root, const MSG& message);
 
  protected:
@@ -43,6 +44,9 @@ class WindowView {
   void followWindow();
   // Messages the view handles beyond the common ones; false leaves them to the default.
   virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Shows the page step pages on (-1 the one before), round; false when the view has no
+  // pages to turn.
+  virtual bool turnPage(int step);
 
  private:
   static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
