@@ -393,8 +393,10 @@ void PortRun::conclude() {
   if (request_.command == Command::Read) {
     report_.configuration = before_;
     // A reading that cannot be kept fails its port: the verdict told is the last word.
+    const bool complete = refused_.empty();
     if (services_.keepReading)
-      if (const std::optional<std::string> problem = services_.keepReading(report_)) return fail(*problem);
+      if (const std::optional<std::string> problem = services_.keepReading(report_, complete)) return fail(*problem);
+    if (!complete && !report_.reading.empty()) note("incomplete reading saved as " + report_.reading);
   }
   if (!refused_.empty() && request_.command != Command::Write) return failRefused();
   end(Outcome::Succeeded);

@@ -56,8 +56,9 @@ struct PortServices {
   PortCatalogue& ports;
   TextShown shown = [](const Text& text) { return utf8(text); };
   // Keeps what a read found where it was asked for, before the port's verdict is told;
-  // the problem, in the operator's words, when it could not.
-  std::function<std::optional<std::string>(PortReport&)> keepReading = {};
+  // a reading that is not complete goes where it cannot take a good one's place. The
+  // problem, in the operator's words, when it could not be kept.
+  std::function<std::optional<std::string>(PortReport&, bool complete)> keepReading = {};
   // The ports the system lists now, for a lost device coming back; the catalogue's own
   // list when not given.
   std::function<std::vector<PortEntry>()> portsNow = {};

@@ -5,7 +5,6 @@
 
 #include "batch/analog_watch.h"
 #include "batch/run_record.h"
-#include "config/file_access.h"
 #include "module/analog_csv.h"
 
 namespace rx::batch {
@@ -13,38 +12,38 @@ namespace {
 
 std::filesystem::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
 
-void writeLine(std::FILE* file, const std::string& line) {
-  std::fprintf(file, "%s\n", line.c_str());
-  std::fflush(file);
-}
-
-// An empty file is a new one: its first line is a header.
-bool emptyAtEnd(std::FILE* file) {
-  std::fseek(file, 0, SEEK_END);
-  return std::ftell(file) == 0;
+// Opens a file of the run when it is named.
+std::optional<std::string> openNamed(std::optional<LineFile>& file, const std::string& what, const std::string& name,
+                                     LineFile::Mode mode, const TextShown& shown) {
+  if (name.empty()) return std::nullopt;
+  return file.emplace(what, name, shown).open(mode);
 }
 
 }  // namespace
 
-std::optional<std::string> RunFiles::open(const RunFileNames& names) {
-  if (!names.trace.empty()) {
-    traceFile_.reset(config::openForWriting(pathOf(names.trace)));
-    if (!traceFile_) return "cannot write the trace into " + names.trace;
-    trace_.emplace([file = traceFile_.get()](const std::string& line) { std::fprintf(file, "%s\n", line.c_str()); },
+std::optional<std::string> RunFiles::open(const RunFileNames& names, const TextShown& shown) {
+  if (auto problem = openNamed(traceFile_, "the trace", names.trace, LineFile::Mode::Replace, shown)) return problem;
+  if (auto problem = openNamed(recordFile_, "the record", names.record, LineFile::Mode::Append, shown)) return problem;
+  if (auto problem = openNamed(watchFile_, "the readings", names.watchCsv, LineFile::Mode::Append, shown))
+    return problem;
+  if (traceFile_)
+    trace_.emplace([file = &*traceFile_](const std::string& line) { file->write(line, LineFile::Flush::AtClose); },
                    [] { return std::chrono::system_clock::now(); });
-  }
-  if (!names.record.empty()) {
-    recordFile_.reset(config::openForAppending(pathOf(names.record)));
-    if (!recordFile_) return "cannot append the record to " + names.record;
-    recorder_.emplace([file = recordFile_.get()](const std::string& line) { writeLine(file, line); },
-                      records::recordFormatFor(pathOf(names.record)), emptyAtEnd(recordFile_.get()));
-  }
-  if (!names.watchCsv.empty()) {
-    watchFile_.reset(config::openForAppending(pathOf(names.watchCsv)));
-    if (!watchFile_) return "cannot append the readings to " + names.watchCsv;
-    if (emptyAtEnd(watchFile_.get())) writeLine(watchFile_.get(), module::analogCsvHeader());
-  }
+  if (recordFile_)
+    recorder_.emplace([file = &*recordFile_](const std::string& line) { file->write(line, LineFile::Flush::EachLine); },
+                      records::recordFormatFor(pathOf(names.record)), recordFile_->empty());
+  if (watchFile_ && watchFile_->empty()) watchFile_->write(module::analogCsvHeader(), LineFile::Flush::EachLine);
   return std::nullopt;
+}
+
+int RunFiles::finish(int status, std::FILE* err) {
+  for (std::optional<LineFile>* file : {&traceFile_, &recordFile_, &watchFile_})
+    if (*file)
+      if (const std::optional<std::string> lost = (*file)->close()) {
+        std::fprintf(err, "rx58l0103-cli: %s\n", lost->c_str());
+        if (status == 0) status = 1;
+      }
+  return status;
 }
 
 void RunFiles::follow(const std::vector<std::unique_ptr<PortRun>>& runs, const Request& request,
@@ -60,8 +59,9 @@ void RunFiles::follow(const std::vector<std::unique_ptr<PortRun>>& runs, const R
     if (request.watch)
       connections_.emplace_back(run->readingTaken.connect([this, out](const std::array<Text, 4>& volts) {
         const std::string time = records::isoLocalTime(std::chrono::system_clock::now());
-        writeLine(out, watchLine(time, volts));
-        if (watchFile_) writeLine(watchFile_.get(), module::analogCsvLine(time, volts));
+        std::fprintf(out, "%s\n", watchLine(time, volts).c_str());
+        std::fflush(out);
+        if (watchFile_) watchFile_->write(module::analogCsvLine(time, volts), LineFile::Flush::EachLine);
       }));
   }
 }

@@ -21,20 +21,31 @@ FileProblem wholeFileProblem(const std::filesystem::path& file, Text rule) {
 
 // The reason of a failed write, or nothing.
 std::optional<Text> writeWhole(const std::filesystem::path& file, const std::string& contents) {
-  errno = 0;
-  std::FILE* opened = openForWriting(file);
-  if (!opened) {
+  const FileOpened opened = openForWriting(file);
+  if (opened.notRegular) return NotRegularFileReason;
+  if (!opened.file) {
     // Windows' C library says only "no access" of a folder.
-    const int reason = errno;
     std::error_code error;
-    return std::filesystem::is_directory(file, error) ? Text(FolderReason) : systemErrorReason(reason);
+    return std::filesystem::is_directory(file, error) ? Text(FolderReason) : systemErrorReason(opened.error);
   }
-  std::unique_ptr<std::FILE, CloseFile> out(opened);
+  std::unique_ptr<std::FILE, CloseFile> out(opened.file);
   if (std::fwrite(contents.data(), 1, contents.size(), out.get()) != contents.size() ||
       std::fflush(out.get()) != 0)
     return systemErrorReason(errno);
   if (std::fclose(out.release()) != 0) return systemErrorReason(errno);
   return std::nullopt;
+}
+
+// Where a chain of symbolic links ends: a save through a link replaces the file it names,
+// in that file's own folder, and leaves the link. A loop is left for the write to refuse.
+std::filesystem::path linkedFile(std::filesystem::path file) {
+  std::error_code error;
+  for (int hop = 0; hop < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)); ++hop) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) break;
+    file = file.parent_path() / target;  // an absolute target replaces the folder
+  }
+  return file;
 }
 
 }  // namespace
@@ -62,13 +73,18 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
   return *result.document;
 }
 
-std::optional<Text> replaceFileWhole(const std::filesystem::path& file, const std::string& text) {
+std::optional<Text> replaceFileWhole(const std::filesystem::path& chosen, const std::string& text) {
+  const std::filesystem::path file = linkedFile(chosen);
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return FolderReason;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::is_directory(status)) return FolderReason;
+  // A device, a pipe or a socket is never replaced by a file.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return NotRegularFileReason;
   std::filesystem::path beside = file;
   beside += ".saving";
   if (const std::optional<Text> reason = writeWhole(beside, text)) {
-    std::filesystem::remove(beside, error);
+    // What took the place beside and is no file of ours stays.
+    if (*reason != NotRegularFileReason) std::filesystem::remove(beside, error);
     return reason;
   }
   std::filesystem::rename(beside, file, error);

@@ -28,7 +28,9 @@ std::variant<ConfigurationDocument, FileProblem> loadConfigurationFile(
     const std::filesystem::path& file);
 
 // Writes beside the file and renames onto it, so an existing file stays as it was when
-// anything fails; then the reason, and nothing is left beside it.
+// anything fails; then the reason, and nothing is left beside it. A symbolic link is
+// followed: the file it names is replaced, in its own folder. What is neither a file nor
+// missing (a device, a pipe, a socket) is refused as not a regular file.
 std::optional<Text> replaceFileWhole(const std::filesystem::path& file, const std::string& text);
 // Through replaceFileWhole, the reason given as the rule "无法保存：…".
 std::optional<FileProblem> saveTextFile(const std::filesystem::path& file, const std::string& text);

@@ -36,10 +36,21 @@ struct FileRead {
 // Reads a file already found regular, without waiting should it be a pipe by now.
 FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit);
 
-// Opens a file to write it whole ("wb"); null with errno set when it cannot be.
-std::FILE* openForWriting(const std::filesystem::path& file);
-// Opens a file, made when missing, to add to its end ("ab"); null with errno set when it
-// cannot be.
-std::FILE* openForAppending(const std::filesystem::path& file);
+// A file opened to be written, or why not. Only a regular file is written: a device, a
+// pipe or a socket in its place is refused before a byte goes, and a pipe without a
+// reader is not waited for.
+struct FileOpened {
+  std::FILE* file = nullptr;  // the caller's to close
+  int error = 0;              // the C library's error number when it could not be opened
+  bool notRegular = false;    // something other than a regular file is there
+
+  static FileOpened failed(int error) { return {nullptr, error, false}; }
+  static FileOpened other() { return {nullptr, 0, true}; }
+};
+
+// Opens a file, made when missing, to write it whole: what it held is gone.
+FileOpened openForWriting(const std::filesystem::path& file);
+// Opens a file, made when missing, to add to its end.
+FileOpened openForAppending(const std::filesystem::path& file);
 
 }  // namespace rx::config

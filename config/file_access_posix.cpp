@@ -19,6 +19,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return descriptor_; }
+  void release() { descriptor_ = -1; }
 
  private:
   int descriptor_;
@@ -45,8 +46,30 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit
   }
 }
 
-std::FILE* openForWriting(const std::filesystem::path& file) { return std::fopen(file.c_str(), "wb"); }
+namespace {
 
-std::FILE* openForAppending(const std::filesystem::path& file) { return std::fopen(file.c_str(), "ab"); }
+// Opened without waiting (a pipe without a reader, or a socket, refuses at once) and
+// without making a terminal the program's own; looked at before anything is emptied or
+// written.
+FileOpened openRegular(const std::filesystem::path& file, int flags, const char* mode) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+  if (descriptor < 0) return errno == ENXIO ? FileOpened::other() : FileOpened::failed(errno);
+  Descriptor opened(descriptor);
+  struct stat status {};
+  if (::fstat(opened.get(), &status) != 0) return FileOpened::failed(errno);
+  if (!S_ISREG(status.st_mode)) return FileOpened::other();
+  if (::fcntl(opened.get(), F_SETFL, flags & O_APPEND) != 0) return FileOpened::failed(errno);
+  if ((flags & O_APPEND) == 0 && ::ftruncate(opened.get(), 0) != 0) return FileOpened::failed(errno);
+  std::FILE* stream = ::fdopen(opened.get(), mode);
+  if (stream == nullptr) return FileOpened::failed(errno);
+  opened.release();
+  return {stream, 0, false};
+}
+
+}  // namespace
+
+FileOpened openForWriting(const std::filesystem::path& file) { return openRegular(file, 0, "wb"); }
+
+FileOpened openForAppending(const std::filesystem::path& file) { return openRegular(file, O_APPEND, "ab"); }
 
 }  // namespace rx::config

@@ -1,11 +1,16 @@
+#include <windows.h>
+
+#include <io.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "config/file_access.h"
 
-// Windows' C library opens UTF-16 paths with _wfopen; its file system has no pipes in
-// the way of a read.
+// Windows' C library opens UTF-16 paths with _wfopen. A name such as COM1.json or NUL
+// opens a device, whatever its folder: what was opened is looked at before a byte goes
+// either way.
 namespace rx::config {
 namespace {
 
@@ -13,12 +18,25 @@ struct CloseFile {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+bool onDisk(std::FILE* file) {
+  return ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)))) == FILE_TYPE_DISK;
+}
+
+FileOpened openOnDisk(const std::filesystem::path& file, const wchar_t* mode) {
+  errno = 0;
+  std::unique_ptr<std::FILE, CloseFile> opened(::_wfopen(file.c_str(), mode));
+  if (!opened) return FileOpened::failed(errno);
+  if (!onDisk(opened.get())) return FileOpened::other();
+  return {opened.release(), 0, false};
+}
+
 }  // namespace
 
 FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit) {
   errno = 0;
   const std::unique_ptr<std::FILE, CloseFile> in(::_wfopen(file.c_str(), L"rb"));
   if (!in) return FileRead::failed(errno);
+  if (!onDisk(in.get())) return FileRead::replacedByOther();
   FileRead read;
   char block[65536];
   for (;;) {
@@ -29,8 +47,9 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uintmax_t limit
   }
 }
 
-std::FILE* openForWriting(const std::filesystem::path& file) { return ::_wfopen(file.c_str(), L"wb"); }
+// "wb" empties a disk file as it opens it; a device it leaves as it is.
+FileOpened openForWriting(const std::filesystem::path& file) { return openOnDisk(file, L"wb"); }
 
-std::FILE* openForAppending(const std::filesystem::path& file) { return ::_wfopen(file.c_str(), L"ab"); }
+FileOpened openForAppending(const std::filesystem::path& file) { return openOnDisk(file, L"ab"); }
 
 }  // namespace rx::config

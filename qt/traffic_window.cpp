@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "config/configuration_file.h"
 #include "qt/qt_text.h"
 #include "qt/traffic_model.h"
 #include "qt/translation.h"
@@ -117,25 +117,15 @@ QString TrafficWindow::selectedLines() const {
 
 void TrafficWindow::copySelection() const { QApplication::clipboard()->setText(selectedLines()); }
 
-// Written beside the file and renamed onto it, so a failed save leaves an existing file as
-// it was.
+// Saved as the configuration files are: whole or not at all, through a link into the
+// file it names, never onto a device or a pipe.
 bool TrafficWindow::saveTo(const QString& path, QString& problem) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    problem = file.errorString();
-    return false;
-  }
+  std::string bytes;
   const traffic::FrameRing& frames = log_.frames();
   for (std::size_t i = 0; i < frames.size(); ++i)
-    file.write((TrafficModel::line(frames.at(i)) + QLatin1Char('\n')).toUtf8());
-  // A write held in the buffer fails only when flushed, and commit() would not notice.
-  if (!file.flush()) {
-    problem = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    problem = file.errorString();
+    bytes += (TrafficModel::line(frames.at(i)) + QLatin1Char('\n')).toUtf8().toStdString();
+  if (const std::optional<Text> reason = config::replaceFileWhole(path.toStdU16String(), bytes)) {
+    problem = toQString(*reason);
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "app/port_list.h"
@@ -70,6 +71,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The signals are caught from here on, so that a stop always ends with the report; the
+  // runs are there to stop once they are made.
+  qt::QtTimerFactory timers;
+  qt::QtClock clock;
+  std::vector<std::unique_ptr<qt::HeadlessPort>> lines;
+  std::vector<std::unique_ptr<batch::PortRun>> runs;
+  const qt::Interrupt interrupt([&runs](const std::string& signal) {
+    for (const auto& run : runs) run->stop("stopped by " + signal);
+  });
+
   // Everything the command line names is checked before any port opens.
   batch::Request request = options.request;
   request.readFirmware = !options.record.empty();
@@ -89,15 +100,14 @@ int main(int argc, char** argv) {
       if (before.name == entry->name) return refuse("A port is named twice: " + port + ".");
     chosen.push_back(*entry);
   }
-  const std::optional<batch::ReadTargets> targets =
-      request.command == batch::Command::Read ? batch::readTargets(options.output, options.ports.size()) : batch::ReadTargets{};
-  if (!targets) return refuse("cannot write into " + options.output);
-
+  const std::variant<batch::ReadTargets, std::string> placed =
+      request.command == batch::Command::Read ? batch::readTargets(options.output, options.ports) : batch::ReadTargets{};
+  if (const auto* problem = std::get_if<std::string>(&placed)) return refuse(*problem);
+  const batch::ReadTargets* const targets = &std::get<batch::ReadTargets>(placed);
   const batch::TextShown shown = [](const Text& text) { return qt::shown(text).toStdString(); };
-  qt::QtTimerFactory timers;
-  qt::QtClock clock;
-  std::vector<std::unique_ptr<qt::HeadlessPort>> lines;
-  std::vector<std::unique_ptr<batch::PortRun>> runs;
+  batch::RunFiles files;
+  if (const auto problem = files.open({options.trace, options.record, options.watchCsv}, shown)) return refuse(*problem);
+
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     lines.push_back(std::make_unique<qt::HeadlessPort>(entries));
     qt::HeadlessPort& line = *lines.back();
@@ -108,15 +118,9 @@ int main(int argc, char** argv) {
                                                                         batch::readingKeeper(*targets, shown),
                                                                         [&line, &system] { return line.ports.replace(listedPorts(system)); }}));
   }
-  batch::RunFiles files;
-  if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
-    return refuse(*problem);
   files.follow(runs, request, chosen, stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [] {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-  });
-  const qt::Interrupt interrupt([&runs](const std::string& signal) {
-    for (const auto& run : runs) run->stop("stopped by " + signal);
   });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
@@ -125,6 +129,7 @@ int main(int argc, char** argv) {
 
   for (const auto& run : runs) run->start();
   if (!runs.empty()) QCoreApplication::exec();
-  return batch::printEnd(runs, chosen, request,
-                         {out, options.json, options.probe, targets->toStdout(), !terminal && !options.json});
+  const int status = batch::printEnd(runs, chosen, request,
+                                     {out, options.json, options.probe, targets->toStdout(), !terminal && !options.json});
+  return files.finish(status, stderr);
 }

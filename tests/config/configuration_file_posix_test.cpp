@@ -6,6 +6,7 @@
 #include "config/config_texts.h"
 #include "config/configuration_file.h"
 #include "tests/config/configuration_file_fixture.h"
+#include "tests/support/not_files.h"
 
 namespace rx::test {
 namespace {
@@ -63,6 +64,62 @@ TEST_F(ConfigurationFileTest, NoRightsInTheFolderIsRefusedAndTheFileKept) {
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->rule, config::cannotSaveRule(config::NoRightsReason));
   EXPECT_EQ(contents(file), "what was there");
+}
+
+// A save never replaces what is not a file: the device, the pipe or the socket stays
+// what it was, and nothing is left beside it.
+TEST_F(ConfigurationFileTest, ASaveOntoWhatIsNoFileIsRefusedAndLeavesItThere) {
+  const auto notFiles = notFilesIn(folder);
+  ASSERT_GE(notFiles.size(), 2u);
+  for (const auto& [what, place] : notFiles) {
+    const fs::file_type before = fs::symlink_status(place).type();
+    const std::optional<FileProblem> problem = config::saveConfigurationFile(place, document);
+    ASSERT_TRUE(problem) << what;
+    EXPECT_EQ(problem->rule, config::cannotSaveRule(config::NotRegularFileReason)) << what << ": " << utf8(problem->rule);
+    EXPECT_EQ(fs::symlink_status(place).type(), before) << what;
+    // Through a link to it, too.
+    const fs::path link = folder / ("link to " + place.filename().string());
+    fs::create_symlink(place, link);
+    EXPECT_TRUE(config::saveConfigurationFile(link, document)) << what;
+    EXPECT_EQ(fs::symlink_status(place).type(), before) << what;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << what;
+  }
+  EXPECT_EQ(filesInFolder(), 2 * notFiles.size()) << "nothing left beside";
+}
+
+// A save through a link writes the file the link names, whole, in that file's folder; the
+// link stays a link. A link to nothing yet makes the file it names.
+TEST_F(ConfigurationFileTest, ASaveThroughALinkWritesTheFileItNames) {
+  fs::create_directories(folder / "target");
+  fs::create_directories(folder / "links");
+  const struct {
+    const char* what;
+    fs::path link;
+    fs::path to;
+    fs::path named;
+    bool there;
+  } cases[] = {
+      {"a relative link", folder / "links" / "relative.json", "../target/saved.json", folder / "target" / "saved.json",
+       true},
+      {"an absolute link", folder / "links" / "absolute.json", folder / "target" / "saved.json",
+       folder / "target" / "saved.json", true},
+      {"a link to a link", folder / "links" / "chained.json", "relative.json", folder / "target" / "saved.json", true},
+      {"a link to nothing yet", folder / "links" / "dangling.json", "../target/new.json", folder / "target" / "new.json",
+       false},
+  };
+  for (const auto& c : cases) {
+    fs::create_symlink(c.to, c.link);
+    if (c.there) write(c.named, "what was there");
+    ASSERT_FALSE(config::saveConfigurationFile(c.link, document)) << c.what;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.link))) << c.what;
+    EXPECT_EQ(fs::read_symlink(c.link), c.to) << c.what;
+    auto loaded = config::loadConfigurationFile(c.named);
+    ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << c.what;
+    EXPECT_EQ(std::get<config::ConfigurationDocument>(loaded).configuration, document.configuration) << c.what;
+  }
+  // Nothing was written beside the links, and nothing is left beside the files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "links"), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "target"), fs::directory_iterator()), 2);
 }
 
 }  // namespace

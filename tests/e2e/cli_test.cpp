@@ -1,6 +1,7 @@
 // The batch program as a production line runs it: the built binary against several
 // simulated modules at once, each on a pseudo-terminal of its own.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ class CliOnLines : public ::testing::Test {
   // Runs the program to its end; whileRunning may act on it meanwhile.
   CliResult run(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral(RX_CLI_PATH), arguments);
@@ -103,6 +105,8 @@ class CliOnLines : public ::testing::Test {
 
   PortMap portMap;
   std::map<int, std::unique_ptr<sim::Simulator>> modules;
+  // Run in the program's process before it starts (only what is safe after a fork).
+  std::function<void()> inChild;
 };
 
 std::string errorOf(const nlohmann::json& port) { return port.at("error").is_null() ? "" : port.at("error").get<std::string>(); }
@@ -206,8 +210,9 @@ TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
     EXPECT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << name;
     return std::get<config::ConfigurationDocument>(loaded).configuration;
   };
-  const config::Configuration first = load("COM1.json");
-  const config::Configuration second = load("COM2.json");
+  // Named so that no system takes the name for a device (COM1.json is one on Windows).
+  const config::Configuration first = load("module-COM1.json");
+  const config::Configuration second = load("module-COM2.json");
   EXPECT_EQ(first.alarmCount, 3);
   EXPECT_EQ(second.alarmCount, 7);
   EXPECT_EQ(first.alarmNumbers[1], "13500000000");
@@ -218,24 +223,33 @@ TEST_F(CliOnLines, ReadsEachModuleIntoAFileOfItsOwn) {
 }
 
 // A module holding a value its field cannot show fails the read, naming the field and
-// the value, and the fields that came are saved.
-TEST_F(CliOnLines, AValueOutOfRangeIsNamedAndTheRestSaved) {
+// the value. The file of an earlier good read stays as it was: the fields that came are
+// saved beside it, under a name that says they are partial, and the report says where.
+TEST_F(CliOnLines, AValueOutOfRangeIsNamedAndTheRestSavedBesideTheGoodFile) {
   sim::ModuleState odd = sim::factoryDefaults();
   odd.thresholds[3] = 255;  // AI4 high
   plugIn(1, {}, odd);
-  const QString file = pathInTemp(QStringLiteral("odd.json"));
+  const QString file = fileWith(QStringLiteral("odd.json"), "what a good read saved");
+  const QString partial = pathInTemp(QStringLiteral("odd.partial.json"));
   const CliResult read = run({"read", "COM1", "-o", file, "--json"});
   EXPECT_EQ(read.exitCode, 1) << read.out.toStdString() << read.err.toStdString();
   ASSERT_EQ(read.ports.count("COM1"), 1u) << read.out.toStdString();
   const std::string error = errorOf(read.ports.at("COM1"));
   EXPECT_NE(error.find("channels.AI4_high.threshold_volts " + utf8(link::voltsFromByte(255))), std::string::npos) << error;
-  auto loaded = config::loadConfigurationFile(file.toStdString());
+  EXPECT_EQ(read.ports.at("COM1").at("reading"), partial.toStdString());
+  QFile good(file);
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  EXPECT_EQ(good.readAll(), QByteArray("what a good read saved"));
+  auto loaded = config::loadConfigurationFile(partial.toStdString());
   ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded)) << read.out.toStdString();
   const config::Configuration& saved = std::get<config::ConfigurationDocument>(loaded).configuration;
   EXPECT_EQ(saved.alarmCount, 3);
   EXPECT_EQ(saved.channels[0].message, u"DI1报警");
   EXPECT_EQ(saved.channels[4].thresholdTenths, 80);
   EXPECT_FALSE(saved.channels[7].thresholdTenths);
+
+  const CliResult told = run({"read", "COM1", "-o", file});
+  EXPECT_NE(told.out.indexOf(QStringLiteral("incomplete reading saved as ") + partial), -1) << told.out.toStdString();
 }
 
 // A reading that cannot be saved fails its port with one verdict, told once, in the
@@ -314,10 +328,10 @@ TEST_F(CliOnLines, ATerminatedReadSavesWhatFinished) {
       << stopped.out.toStdString();
   EXPECT_NE(stopped.out.indexOf(QRegularExpression(QStringLiteral("\nCOM2 +stopped +[0-9.]+ s +stopped by SIGTERM"))), -1)
       << stopped.out.toStdString();
-  auto loaded = config::loadConfigurationFile((folder + "/COM1.json").toStdString());
+  auto loaded = config::loadConfigurationFile((folder + "/module-COM1.json").toStdString());
   ASSERT_TRUE(std::holds_alternative<config::ConfigurationDocument>(loaded));
   EXPECT_EQ(std::get<config::ConfigurationDocument>(loaded).configuration.alarmCount, 3);
-  EXPECT_FALSE(QFile::exists(folder + "/COM2.json"));
+  EXPECT_FALSE(QFile::exists(folder + "/module-COM2.json"));
 }
 
 // A device path reaches the port whether or not the list names it; a path and the name
@@ -385,6 +399,72 @@ TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
         << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
   }
   EXPECT_EQ(std::filesystem::file_size(logOf(1)), 0u);
+}
+
+// Refused before any port opens, and at once: a pipe nobody reads would hold the program
+// before it could be stopped, a device would take the lines and lose them, and two ports
+// saved into one file would lose a reading.
+TEST_F(CliOnLines, OutputThatIsNoFileOrSharedIsRefusedBeforeAnyPortOpens) {
+  plugIn(1);
+  plugIn(2);
+  const std::filesystem::path temp = portMap.dir.path().toStdString();
+  const QString pipe = pathInTemp(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  // Two paths whose last part is the same, to two modules.
+  for (const char* side : {"a", "b"}) std::filesystem::create_directory(temp / side);
+  std::filesystem::create_symlink(std::filesystem::read_symlink(temp / "COM1"), temp / "a" / "mod");
+  std::filesystem::create_symlink(std::filesystem::read_symlink(temp / "COM2"), temp / "b" / "mod");
+  const QString folder = pathInTemp(QStringLiteral("readings"));
+  const struct {
+    QStringList arguments;
+    QString told;
+  } cases[] = {
+      {{"version", "COM1", "--record", pipe}, "cannot write the record into " + pipe + ": 不是普通文件"},
+      {{"analog", "COM1", "--watch", "--csv", pipe}, "cannot write the readings into " + pipe + ": 不是普通文件"},
+      {{"version", "COM1", "--trace", "/dev/full", "--lang", "en"}, "cannot write the trace into /dev/full: Not a regular file"},
+      {{"version", "COM1", "--record", "/dev/null"}, "cannot write the record into /dev/null"},
+      {{"read", "COM1", "-o", pipe}, "cannot write into " + pipe + ": not a regular file"},
+      {{"read", "COM1", "-o", "/dev/full"}, "cannot write into /dev/full: not a regular file"},
+      {{"read", pathInTemp("a/mod"), pathInTemp("b/mod"), "-o", folder},
+       pathInTemp("a/mod") + " and " + pathInTemp("b/mod") + " would both be saved into " + folder + "/module-mod.json"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+    EXPECT_NE(result.err.indexOf(c.told), -1) << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
+    EXPECT_LT(result.elapsedMs, 10000) << c.arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(std::filesystem::file_size(logOf(1)), 0u);
+  EXPECT_EQ(std::filesystem::file_size(logOf(2)), 0u);
+  EXPECT_EQ(std::filesystem::symlink_status("/dev/full").type(), std::filesystem::file_type::character);
+}
+
+// The disk fills up under the trace and the record: the run fails once it is over, naming
+// the file and why, once; the report of what the module did is still all there.
+TEST_F(CliOnLines, ALineThatCannotBeWrittenFailsTheRunAndTheReportStays) {
+  plugIn(1);
+  // Room for the port's lock file, not for the lines: the record's file is fuller already,
+  // the trace's outgrows it.
+  constexpr rlim_t Room = 200;
+  inChild = [] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{Room, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &room);
+  };
+  const struct {
+    const char* option;
+    const char* what;
+  } cases[] = {{"--record", "the record"}, {"--trace", "the trace"}};
+  for (const auto& c : cases) {
+    const QString file = fileWith(QStringLiteral("lines.txt"), QByteArray(Room + 1, 'x') + '\n');
+    const CliResult result = run({"version", "COM1", QString::fromLatin1(c.option), file});
+    EXPECT_EQ(result.exitCode, 1) << c.option << result.err.toStdString();
+    EXPECT_NE(result.out.indexOf(QRegularExpression(QStringLiteral("\nCOM1 +ok +[0-9.]+ s +V1.0.3"))), -1)
+        << c.option << result.out.toStdString();
+    const QString told = QStringLiteral("rx58l0103-cli: lines lost: cannot write %1 into %2: 系统错误 %3（EFBIG）\n")
+                             .arg(QLatin1String(c.what), file, QString::number(EFBIG));
+    EXPECT_EQ(result.err.count(told), 1) << c.option << result.err.toStdString();
+  }
 }
 
 // The command line's language comes before the environment's, which comes before the

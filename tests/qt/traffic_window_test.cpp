@@ -3,19 +3,21 @@
 #include "qt/traffic_window.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "config/config_texts.h"
 #include "link/frame_report.h"
 #include "qt/traffic_model.h"
 #include "qt/translation.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/not_files.h"
 #include "traffic/recorder.h"
 
 namespace rx::qt {
@@ -93,21 +95,38 @@ TEST_F(TrafficWindowTest, ASaveThatFailsLeavesTheFileThatWasThere) {
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("what was there");
   }
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 64;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   QString problem;
-  const bool saved = window.saveTo(path, problem);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool saved = [&] {
+    const test::FileSizeLimit full(64);
+    return window.saveTo(path, problem);
+  }();
 
   EXPECT_FALSE(saved);
   EXPECT_FALSE(problem.isEmpty());
   EXPECT_EQ(contents(path), QByteArray("what was there"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.txt"}) << "nothing left beside";
+}
+
+// The window saves as the configuration files are saved: never onto what is no file, and
+// through a link into the file it names.
+TEST_F(TrafficWindowTest, ASaveNeverReplacesWhatIsNoFileAndFollowsALink) {
+  exchange(1);
+  const std::filesystem::path place = folder.path().toStdString();
+  const auto notFiles = test::notFilesIn(place);
+  ASSERT_GE(notFiles.size(), 2u);
+  for (const auto& [what, node] : notFiles) {
+    const std::filesystem::file_type before = std::filesystem::symlink_status(node).type();
+    QString problem;
+    EXPECT_FALSE(window.saveTo(QString::fromStdString(node.string()), problem)) << what;
+    EXPECT_EQ(problem, shown(config::NotRegularFileReason)) << what << ": " << problem.toStdString();
+    EXPECT_EQ(std::filesystem::symlink_status(node).type(), before) << what;
+  }
+  std::filesystem::create_directory(place / "logs");
+  std::filesystem::create_symlink("logs/today.txt", place / "log.txt");
+  QString problem;
+  ASSERT_TRUE(window.saveTo(folder.filePath(QStringLiteral("log.txt")), problem)) << problem.toStdString();
+  EXPECT_TRUE(std::filesystem::is_symlink(place / "log.txt"));
+  EXPECT_EQ(columnsAfterTheTime(QString::fromUtf8(contents(folder.filePath(QStringLiteral("logs/today.txt"))))).size(), 2u);
 }
 
 }  // namespace

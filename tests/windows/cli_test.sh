@@ -124,6 +124,12 @@ holds "$record" '^[^,]+,COM10,,[^,]+,version,ok,,,$' '^[^,]+,COM11,,,version,fai
   '^[^,]+,COM10,,[^,]+,diff,ok,,,[0-9a-f]{16}$'
 expect 0 -- analog COM10 --record "$(onWindows "$out/record.jsonl")"
 holds "$out/record.jsonl" '"command":"analog"' '"port":"COM10"' '"result":"ok"'
+# A read into a folder names its file so that the name is no device's (COM1.json is one);
+# what is no file on disk, a device's name such as NUL, is refused before a port opens.
+expect 0 -- read COM10 -o "$(onWindows "$out/readings")\\"
+holds "$out/readings/module-COM10.json" '"format": "rx58l0103-configuration"'
+expect 2 'cannot write the trace into NUL' -- version COM10 --trace NUL
+expect 2 'cannot write the record into NUL.csv' -- version COM10 --record NUL.csv
 # A reset restores the factory settings: the module no longer holds the file.
 expect 0 '"result":"ok"' -- reset COM10 --yes --json
 expect 1 '"error":"the module differs from the file"' -- diff "$exampleOnWindows" COM10 --json

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/port_list.h"
@@ -89,6 +91,18 @@ int main() {
     return 0;
   }
 
+  // Console events are caught from here on, so that a stop always ends with the report;
+  // the runs are there to stop once they are made.
+  win32::EventLoop loop;
+  win32::LoopTimerFactory timers(loop);
+  win32::SystemClock clock;
+  std::optional<ListedPorts> catalogue;  // once every port named is listed
+  std::vector<std::unique_ptr<win32::CommPort>> lines;
+  std::vector<std::unique_ptr<batch::PortRun>> runs;
+  const win32::ConsoleInterrupt interrupt(loop, [&runs](const std::string& how) {
+    for (const auto& run : runs) run->stop("stopped by " + how);
+  });
+
   // Everything the command line names is checked before any port opens.
   batch::Request request = options.request;
   request.readFirmware = !options.record.empty();
@@ -104,32 +118,23 @@ int main() {
     if (app::PortNumber(fromUtf8(port)) <= 0) return refuse("unknown port " + port + " (a port is named COMn)");
     chosen.push_back(entryNamed(entries, port));
   }
-  const std::optional<batch::ReadTargets> targets = request.command == batch::Command::Read
-                                                        ? batch::readTargets(options.output, options.ports.size())
-                                                        : batch::ReadTargets{};
-  if (!targets) return refuse("cannot write into " + options.output);
+  const std::variant<batch::ReadTargets, std::string> placed =
+      request.command == batch::Command::Read ? batch::readTargets(options.output, options.ports) : batch::ReadTargets{};
+  if (const auto* problem = std::get_if<std::string>(&placed)) return refuse(*problem);
+  const batch::ReadTargets* const targets = &std::get<batch::ReadTargets>(placed);
+  batch::RunFiles files;
+  if (const auto problem = files.open({options.trace, options.record, options.watchCsv}, shown)) return refuse(*problem);
 
-  win32::EventLoop loop;
-  win32::LoopTimerFactory timers(loop);
-  win32::SystemClock clock;
-  ListedPorts catalogue(entries);
-  std::vector<std::unique_ptr<win32::CommPort>> lines;
-  std::vector<std::unique_ptr<batch::PortRun>> runs;
+  catalogue.emplace(entries);
   for (const PortEntry& port : chosen) {
     lines.push_back(std::make_unique<win32::CommPort>(loop));
     runs.push_back(std::make_unique<batch::PortRun>(
         utf8(port.name), utf8(port.name), request,
-        batch::PortServices{timers, *lines.back(), clock, catalogue, shown, batch::readingKeeper(*targets, shown),
+        batch::PortServices{timers, *lines.back(), clock, *catalogue, shown, batch::readingKeeper(*targets, shown),
                             [] { return win32::registeredPorts(); }}));
   }
-  batch::RunFiles files;
-  if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
-    return refuse(*problem);
   files.follow(runs, request, chosen, stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [&loop] { loop.post([&loop] { loop.quit(); }); });
-  const win32::ConsoleInterrupt interrupt(loop, [&runs](const std::string& how) {
-    for (const auto& run : runs) run->stop("stopped by " + how);
-  });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
   const win32::ConsoleEscapes console(out);
@@ -138,6 +143,7 @@ int main() {
 
   for (const auto& run : runs) run->start();
   if (!runs.empty()) loop.run();
-  return batch::printEnd(runs, chosen, request,
-                         {out, options.json, options.probe, targets->toStdout(), !terminal && !options.json});
+  const int status = batch::printEnd(runs, chosen, request,
+                                     {out, options.json, options.probe, targets->toStdout(), !terminal && !options.json});
+  return files.finish(status, stderr);
 }
