@@ -129,6 +129,24 @@ TEST(PortReconnect, AnotherModuleOnTheLostPathFailsThePortWithNothingWrittenToIt
   }
 }
 
+// A write that changes every group and number leaves nothing read to compare: a module
+// on the path alone cannot be shown to be the one lost, and gets nothing.
+TEST(PortReconnect, WithNothingLeftToCompareAModuleOnThePathAloneIsNotTaken) {
+  batch::Request request = writeEveryMessage();
+  request.file.alarmCount = 3;
+  for (int i = 0; i < 12; ++i) request.file.channels[i].relay = 1;
+  request.file.channels[4].thresholdTenths = 50;
+  request.file.channels[0].enabled = false;
+  request.file.windowCoefficientTenths = 10;
+  for (int k = 0; k < config::NumberCount; ++k) request.file.alarmNumbers[k] = "1390000000" + std::to_string(k);
+  PortBench r(request);
+  replug(r, 4, {u"COM1", "/dev/pts/1"}, 2000);
+  const batch::PortReport& report = r.go();
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_NE(report.error.find("无法确认 COM1（/dev/pts/1）上的是断开前的模块"), std::string::npos) << report.error;
+  EXPECT_EQ(r.writes().size(), 4u) << "nothing after the cut";
+}
+
 TEST(PortReconnect, ADeviceListedButNotYetOpenIsTriedAgainUntilItOpens) {
   PortBench r(writeEveryMessage());
   r.afterWrite(2, [&r] {
