@@ -110,8 +110,10 @@ TEST(PortReconnect, AnotherModuleOnTheLostPathFailsThePortWithNothingWrittenToIt
     const auto swap = [&r, &another] {
       r.fake.ports.entries.clear();
       r.fake.port.fail(u"unplugged");
-      r.line.module.setState(another);
-      r.fake.clock.at(r.fake.clock.now() + 2000, [&r] { r.fake.ports.entries = {{u"COM3", "/dev/pts/1"}}; });
+      r.fake.clock.at(r.fake.clock.now() + 2000, [&r, &another] {
+        r.line.module.setState(another);
+        r.fake.ports.entries = {{u"COM3", "/dev/pts/1"}};
+      });
     };
     if (c.cutAtWrite > 0) r.afterWrite(c.cutAtWrite, swap);
     int numberReads = 0;

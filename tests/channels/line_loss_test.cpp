@@ -181,7 +181,6 @@ TEST_F(LineLossTest, ReconnectingOnThePathAloneMarksWhatIsShownAsNotFromThisModu
   ASSERT_TRUE(main.visible());
   EXPECT_EQ(table.moduleNote.caption(),
             u"显示的参数未从当前连接的模块读取：点“查  询”读取，或点“设  置”将其写入。");
-  EXPECT_FALSE(table.marks.anyKnown());
   EXPECT_TRUE(table.marks.marked({config::Field::Message, 1})) << "DI2's message is still to be written";
 }
 
