@@ -12,9 +12,15 @@ namespace {
 
 constexpr const char16_t* LineLostText = RX_TR("rx", "与串口的连接已断开，请点“设置串口”重新连接！");
 
-Text lossMessage(const Text& reason, const std::vector<Text>& unsent) {
-  const Text message = reason.empty() ? Text(LineLostText)
-                                      : fillIn(RX_TR("rx", "与串口的连接已断开（%1），请点“设置串口”重新连接！"), {reason});
+// The port window has no 设置串口: there the operator connects again with 连 接.
+Text lossMessage(const Text& reason, const std::vector<Text>& unsent, bool inPortWindow) {
+  Text message;
+  if (inPortWindow)
+    message = reason.empty() ? Text(RX_TR("rx", "与串口的连接已断开，请检查连接后点“连 接”重新连接！"))
+                             : fillIn(RX_TR("rx", "与串口的连接已断开（%1），请检查连接后点“连 接”重新连接！"), {reason});
+  else
+    message = reason.empty() ? Text(LineLostText)
+                             : fillIn(RX_TR("rx", "与串口的连接已断开（%1），请点“设置串口”重新连接！"), {reason});
   if (unsent.empty()) return message;
   return fillIn(RX_TR("rx", "%1\n以下更改未写入模块：%2"), {message, listed(unsent)});
 }
@@ -42,7 +48,7 @@ void LineLoss::portFailed(const Text& reason) {
   main_.unlock();
   wait_.hideAndReset();
   portWindow_.showPortLostInStatusBar();
-  msgBox(platform_.boxes, lossMessage(reason, unsent), MbExclamation, RX_TR("rx", "警告！"));
+  msgBox(platform_.boxes, lossMessage(reason, unsent, portWindow_.visible()), MbExclamation, RX_TR("rx", "警告！"));
 }
 
 }  // namespace rx::app

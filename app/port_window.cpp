@@ -75,7 +75,7 @@ void PortWindow::connectClicked() {
   showPortInStatusBar();
 }
 
-void PortWindow::reconnect(const PortEntry& device, std::function<void(bool)> done) {
+void PortWindow::reconnect(const PortEntry& device, bool sameAdapter, std::function<void(bool)> done) {
   refreshPortList();
   const auto listed = std::find(PortList.begin(), PortList.end(), device.name);
   if (listed == PortList.end()) {
@@ -88,6 +88,7 @@ void PortWindow::reconnect(const PortEntry& device, std::function<void(bool)> do
     return;
   }
   reconnected_ = std::move(done);
+  reconnectedToSameAdapter_ = sameAdapter;
   startHandshake(main_);
 }
 
@@ -190,12 +191,15 @@ void PortWindow::handshakeEnded(module::Failure failure) {
   const std::function<void(bool)> reconnected = std::exchange(reconnected_, nullptr);
   switch (failure) {
     case module::Failure::None:
+      // Chosen again after a lost line while it is listed, or named as missing.
+      preferredPort = utf8(portList.text());
       if (!reconnected) {
         completeHandshake();
         return;
       }
       hideProgressDialog();
       showPortInStatusBar();
+      if (!reconnectedToSameAdapter_) linked();
       reconnected(true);
       return;
     case module::Failure::NoAnswer:

@@ -34,7 +34,8 @@ class PortWindow : public Window {
   std::vector<Text> PortList;
   // The entries behind PortList, with the device each reaches.
   std::vector<PortEntry> portEntries;
-  // Chosen on opening when listed (the command line's --port): a name or a device.
+  // Chosen on opening when listed (the command line's --port), then the port a module
+  // last answered on: a name or a device.
   std::string preferredPort;
   // The operator named preferredPort for this start: when it is not listed, nothing is
   // chosen and missingPortNote says so. A remembered port that is gone gives the first.
@@ -52,8 +53,10 @@ class PortWindow : public Window {
   // After the line was lost: opens the port that reaches device again and handshakes
   // without asking for normal mode, since the module ran a moment ago. The window keeps
   // what it shows and marks. done is told whether the module answered; if not, the
-  // port is closed again and the line stays lost.
-  void reconnect(const PortEntry& device, std::function<void(bool)> done);
+  // port is closed again and the line stays lost. Unless sameAdapter (its serial number
+  // shows it is the adapter lost), the module that answers may be another: linked is
+  // raised, as after a connect.
+  void reconnect(const PortEntry& device, bool sameAdapter, std::function<void(bool)> done);
   // The entry of the port chosen in the list.
   std::optional<PortEntry> selectedEntry() const;
   // Whether a handshake is under way.
@@ -84,6 +87,7 @@ class PortWindow : public Window {
   bool handshaking_ = false;
   // Told how the handshake of a reconnect ended.
   std::function<void(bool)> reconnected_;
+  bool reconnectedToSameAdapter_ = false;
 };
 
 }  // namespace rx::app

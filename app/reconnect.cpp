@@ -5,10 +5,13 @@
 
 namespace rx::app {
 
-bool sameDevice(const PortEntry& lost, const PortEntry& listed) {
-  if (!lost.device.empty() && lost.device == listed.device) return true;
-  // An adapter plugged into another socket may come back under another path.
-  return !lost.serialNumber.empty() && lost.serialNumber == listed.serialNumber;
+DeviceMatch deviceMatch(const PortEntry& lost, const PortEntry& listed) {
+  // An adapter plugged into another socket may come back under another path; another
+  // adapter may come up on the path it had.
+  if (!lost.serialNumber.empty())
+    return lost.serialNumber == listed.serialNumber ? DeviceMatch::Same : DeviceMatch::Other;
+  if (lost.device.empty() || lost.device != listed.device || !listed.serialNumber.empty()) return DeviceMatch::Other;
+  return DeviceMatch::SamePath;
 }
 
 Reconnect::Reconnect(Platform& platform, link::Link& link, PortWindow& portWindow)
@@ -35,11 +38,13 @@ void Reconnect::look() {
     return;
   }
   back_.reset();
-  for (const PortEntry& entry : EnumSerialPorts(platform_.ports))
-    if (sameDevice(*lost_, entry)) {
+  for (const PortEntry& entry : EnumSerialPorts(platform_.ports)) {
+    backMatch_ = deviceMatch(*lost_, entry);
+    if (backMatch_ != DeviceMatch::Other) {
       back_ = entry;
       break;
     }
+  }
   reconnectButton.setVisible(back_.has_value());
 }
 
@@ -48,7 +53,7 @@ void Reconnect::reconnectClicked() {
   const PortEntry device = *back_;
   deviceWatch->setEnabled(false);
   reconnectButton.setVisible(false);
-  portWindow_.reconnect(device, [this](bool answered) {
+  portWindow_.reconnect(device, backMatch_ == DeviceMatch::Same, [this](bool answered) {
     if (answered)
       stopWatching();
     else

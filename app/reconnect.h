@@ -1,8 +1,10 @@
 #pragma once
 // After the line is lost, the status bar offers 重新连接 while the device the line was on
-// is listed again: the same path, or the same adapter serial number where the system
-// gives one. One press opens it and handshakes; the window keeps what it shows and
-// marks, so 设  置 still sends the changes not yet written.
+// may be listed again: the same adapter serial number where the system gives one, else
+// the same path. One press opens it and handshakes; the window keeps what it shows and
+// marks, so 设  置 still sends the changes not yet written. A path alone does not show
+// the module is the one lost (another may have taken it), so then what the window shows
+// is marked as not from this module, as after a connect.
 
 #include <memory>
 #include <optional>
@@ -18,8 +20,16 @@ class PortWindow;
 
 inline constexpr int DeviceWatchMs = 1000;
 
-// Whether a listed port is the device that was lost.
-bool sameDevice(const PortEntry& lost, const PortEntry& listed);
+// How a listed port stands to the device that was lost.
+enum class DeviceMatch {
+  Other,
+  // The adapter's serial number is the lost one's.
+  Same,
+  // The same path, and no serial number on either side to tell: another device may
+  // have come up on it.
+  SamePath,
+};
+DeviceMatch deviceMatch(const PortEntry& lost, const PortEntry& listed);
 
 class Reconnect {
  public:
@@ -42,6 +52,7 @@ class Reconnect {
   PortWindow& portWindow_;
   std::optional<PortEntry> lost_;
   std::optional<PortEntry> back_;
+  DeviceMatch backMatch_ = DeviceMatch::Other;
 };
 
 }  // namespace rx::app

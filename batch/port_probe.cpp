@@ -8,6 +8,7 @@ std::string probeAnswer(const PortReport& report) {
   if (report.outcome == Outcome::Succeeded) return "yes";
   if (!report.openRefusal.empty()) return report.openRefusal;
   if (report.outcome == Outcome::Stopped) return "stopped";
+  if (report.answeredMalformed) return "malformed";
   return "no";
 }
 

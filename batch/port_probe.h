@@ -10,8 +10,9 @@
 
 namespace rx::batch {
 
-// "yes" when the handshake was answered, "no" when the port opened and nothing answered,
-// else why the port would not open ("in use", "permission", ...).
+// "yes" when the handshake was answered, "malformed" when something answered but not as
+// the module does, "no" when the port opened and nothing answered, else why the port
+// would not open ("in use", "permission", ...).
 std::string probeAnswer(const PortReport& report);
 
 // A header, then name, device, adapter, serial number and answer, tab-separated, a row

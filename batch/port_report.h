@@ -22,6 +22,8 @@ struct PortReport {
   // Why the port would not open, in short: "in use", "permission", "no such port",
   // "cannot open"; empty when it opened.
   std::string openRefusal;
+  // Something answered, but not as the module does.
+  bool answeredMalformed = false;
   // Fields that differ: the file's value first, the module's second.
   std::vector<config::FieldDifference> differences;
   // What a read found.

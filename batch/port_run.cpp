@@ -4,9 +4,9 @@
 
 #include "app/open_failure.h"
 #include "app/port_list.h"
-#include "app/reconnect.h"
 #include "batch/analog_watch.h"
 #include "batch/file_fields.h"
+#include "batch/same_module.h"
 #include "config/difference.h"
 #include "config/file_format.h"
 #include "config/message_text.h"
@@ -231,27 +231,83 @@ void PortRun::awaitDevice() {
 
 void PortRun::lookForDevice() {
   const std::vector<PortEntry> listed = services_.portsNow ? services_.portsNow() : services_.ports.enumerate();
-  for (const PortEntry& entry : listed)
+  for (const PortEntry& entry : listed) {
+    const app::DeviceMatch match = app::deviceMatch(device_, entry);
     // A device listed but not yet ready to open is looked at again on the next tick.
-    if (app::sameDevice(device_, entry) && app::openForModule(services_.port, entry.name) == 0) return resume(entry);
+    if (match != app::DeviceMatch::Other && app::openForModule(services_.port, entry.name) == 0)
+      return resume(entry, match);
+  }
   if (services_.clock.elapsed() - lostAt_ < std::chrono::milliseconds(request_.reconnectWithinMs)) return;
   deviceWatch_->setEnabled(false);
   const Text seconds = asciiText(std::to_string((request_.reconnectWithinMs + 999) / 1000));
   fail(lineLost() + " " + services_.shown(fillIn(RX_TR("rx", "该设备在 %1 秒内没有再出现。"), {seconds})));
 }
 
-void PortRun::resume(const PortEntry& device) {
+void PortRun::resume(const PortEntry& device, app::DeviceMatch match) {
   deviceWatch_->setEnabled(false);
   device_ = device;
-  handshake([this] {
-    note(services_.shown(fillIn(RX_TR("rx", "线路断开后已在 %1 上重新连接，并从中断的步骤继续"), {device_.name})));
-    // The handshake was the step cut: it is done now.
-    if (current_ == 0) return next();
+  handshake([this, match] {
+    // The handshake was the step cut: it is done now, and nothing was read before it.
+    if (current_ == 0) {
+      noteReconnected();
+      return next();
+    }
+    if (match == app::DeviceMatch::SamePath) {
+      if (!checkModuleFirst()) return;
+    } else {
+      noteReconnected();
+    }
     within_ = 0;
     report_.writesSent = writesSentAtStep_;
     stepped();
     steps_[current_].run();
   });
+}
+
+void PortRun::noteReconnected() {
+  note(services_.shown(fillIn(RX_TR("rx", "线路断开后已在 %1 上重新连接，并从中断的步骤继续"), {device_.name})));
+}
+
+bool PortRun::checkModuleFirst() {
+  if (checkFrom_) {
+    current_ = *checkFrom_;
+    return true;
+  }
+  // Nothing read of the module yet: the run begins on the module there now.
+  if (untouchedFields(before_, nullptr).empty()) {
+    noteReconnected();
+    return true;
+  }
+  std::vector<config::FieldId> fields =
+      untouchedFields(before_, request_.command == Command::Write ? &request_.file : nullptr);
+  if (fields.empty()) {
+    fail(services_.shown(fillIn(RX_TR("rx", "无法确认 %1（%2）上的是断开前的模块：本次读到的参数都要写入，没有可比较的内容。"),
+                                {device_.name, fromUtf8(device_.device)})));
+    return false;
+  }
+  const bool channels = std::any_of(fields.begin(), fields.end(),
+                                    [](const config::FieldId& id) { return id.field != config::Field::AlarmNumber; });
+  const bool numbers = std::any_of(fields.begin(), fields.end(),
+                                   [](const config::FieldId& id) { return id.field == config::Field::AlarmNumber; });
+  std::vector<Step> check;
+  if (channels) check.push_back(readChannels("checking the module", readBack_));
+  if (numbers) check.push_back(readNumbers("checking the module's numbers", readBack_));
+  check.push_back(sameModule(std::move(fields)));
+  steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(current_), check.begin(), check.end());
+  checkFrom_ = current_;
+  return true;
+}
+
+PortRun::Step PortRun::sameModule(std::vector<config::FieldId> fields) {
+  return {"checking the module", [this, fields = std::move(fields)] {
+            checkFrom_.reset();
+            if (const std::optional<config::FieldDifference> change = firstChange(before_, readBack_, fields))
+              return fail(services_.shown(
+                  fillIn(RX_TR("rx", "%1（%2）上现在是另一个模块：%3 断开前为 %4，现在为 %5。没有向它写入任何内容。"),
+                         {device_.name, fromUtf8(device_.device), change->name, change->inA, change->inB})));
+            noteReconnected();
+            next();
+          }};
 }
 
 PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& into) {
@@ -301,17 +357,16 @@ PortRun::Step PortRun::writeChannels() {
             report_.writesPlanned = static_cast<int>(chosen.size()) + numbers;
             if (report_.writesPlanned == 0)
               note(services_.shown(RX_TR("rx", "模块已与文件一致，没有写入任何内容")));
+            // The thresholds the file leaves as they are go again with the ones it changes,
+            // rounded to 0.1 V: said once the group has gone.
+            std::vector<Text> resent;
             for (const config::WriteGroup& group : chosen)
-              if (group.request == config::WriteRequest::MsgV) {
-                std::vector<Text> resent;
+              if (group.request == config::WriteRequest::MsgV)
                 for (const config::FieldId& id : group.fields)
                   if (id.field == config::Field::Threshold &&
                       !(file.channels[id.channel].thresholdTenths &&
                         file.channels[id.channel].thresholdTenths != before_.channels[id.channel].thresholdTenths))
                     resent.push_back(config::ChannelRows[id.channel].caption);
-                if (!resent.empty())
-                  note(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
-              }
             // A group goes whole: a field of it that neither the file nor the module gives
             // would be invented.
             for (const config::WriteGroup& group : chosen)
@@ -325,8 +380,13 @@ PortRun::Step PortRun::writeChannels() {
               });
             };
             module::writeConfiguration(session_, wanted_, isChosen, {.progress = [this](int within) { progress(within); }, .stepEnded = {}},
-                                       [this](const module::ConfigurationWrite& written) {
+                                       [this, resent](const module::ConfigurationWrite& written) {
                                          report_.writesSent += static_cast<int>(written.written.size());
+                                         if (!resent.empty() && std::any_of(written.written.begin(), written.written.end(),
+                                                                            [](const config::WriteGroup& group) {
+                                                                              return group.request == config::WriteRequest::MsgV;
+                                                                            }))
+                                           note(services_.shown(fillIn(RX_TR("rx", "以 0.1 V 的精度重新写入：%1"), {joined(resent)})));
                                          if (written.failure != module::Failure::None) return failOn(written.failure, {});
                                          next();
                                        });
@@ -416,6 +476,7 @@ void PortRun::failOn(module::Failure failure, const Text& what) {
     case module::Failure::NoAnswer:
       return fail(services_.shown(fillIn(RX_TR("rx", "模块没有回答：%1"), {what})));
     case module::Failure::Malformed:
+      report_.answeredMalformed = true;
       return fail(services_.shown(fillIn(RX_TR("rx", "模块的回答格式不正确：%1"), {what})));
     case module::Failure::LineLost:
       if (request_.reconnectWithinMs > 0) return awaitDevice();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reconnect.h"
 #include "batch/port_report.h"
 #include "config/configuration.h"
 #include "module/repeated_analog_read.h"
@@ -40,8 +41,10 @@ struct Request {
   int watchIntervalMs = 1000;
   int watchCount = 0;
   // After a lost line, how long to wait for the same device to be listed again: the
-  // same path, or the same adapter serial number. It is then opened and handshaken, and
-  // the step that was cut runs again. 0: a lost line fails the port.
+  // same adapter serial number, or the same path when the adapter has none. It is then
+  // opened and handshaken; on a path alone, the module is read back where the run knows
+  // it and compared first. Then the step that was cut runs again. 0: a lost line fails
+  // the port.
   int reconnectWithinMs = 0;
 };
 
@@ -119,7 +122,13 @@ class PortRun {
   void awaitDevice();
   bool awaitingDevice() const;
   void lookForDevice();
-  void resume(const PortEntry& device);
+  void resume(const PortEntry& device, app::DeviceMatch match);
+  // Before the cut step runs again on a device known by its path alone: the module is
+  // read back and compared with what the run read of it and does not write. False when
+  // that cannot show it is the same; the port has failed then.
+  bool checkModuleFirst();
+  Step sameModule(std::vector<config::FieldId> fields);
+  void noteReconnected();
   void end(Outcome outcome);
 
   std::string portName_;
@@ -151,6 +160,10 @@ class PortRun {
   std::chrono::milliseconds lostAt_{};
   // The writes counted when the step began: a step run again counts its own once.
   int writesSentAtStep_ = 0;
+  // The module read back after a reconnection, and the first step of that check while it
+  // runs: a check cut by another lost line starts again.
+  config::Configuration readBack_;
+  std::optional<std::size_t> checkFrom_;
 };
 
 }  // namespace rx::batch

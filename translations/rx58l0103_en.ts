@@ -1175,5 +1175,21 @@ Stop recording?</translation>
         <source>线路断开后已在 %1 上重新连接，并从中断的步骤继续</source>
         <translation>reconnected on %1 after the line was lost, and went on from the step that was cut</translation>
     </message>
+    <message>
+        <source>与串口的连接已断开，请检查连接后点“连 接”重新连接！</source>
+        <translation>Serial port connection lost: check the cable and click &quot;Connect&quot; to connect again.</translation>
+    </message>
+    <message>
+        <source>与串口的连接已断开（%1），请检查连接后点“连 接”重新连接！</source>
+        <translation>Serial port connection lost (%1): check the cable and click &quot;Connect&quot; to connect again.</translation>
+    </message>
+    <message>
+        <source>无法确认 %1（%2）上的是断开前的模块：本次读到的参数都要写入，没有可比较的内容。</source>
+        <translation>Cannot tell whether the module on %1 (%2) is the one lost: the run writes every value it read, so none is left to compare.</translation>
+    </message>
+    <message>
+        <source>%1（%2）上现在是另一个模块：%3 断开前为 %4，现在为 %5。没有向它写入任何内容。</source>
+        <translation>Another module is on %1 (%2) now: %3 was %4 before the line was lost and is %5 now. Nothing was written to it.</translation>
+    </message>
 </context>
 </TS>

@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
   for (const std::string& port : options.ports) {
     const std::optional<PortEntry> entry = qt::findPort(entries, port);
     if (!entry) return refuse("unknown port " + port + " (see: rx58l0103-cli ports)");
-    // A device path and its name in the list are one port.
+    // A device path and its name in the list are one port, and so are two names of one device.
     for (const PortEntry& before : chosen)
-      if (before.name == entry->name) return refuse("A port is named twice: " + port + ".");
+      if (qt::samePort(before, *entry)) return refuse("A port is named twice: " + port + ".");
     chosen.push_back(*entry);
   }
   const std::variant<batch::ReadTargets, std::string> placed =

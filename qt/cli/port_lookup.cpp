@@ -47,4 +47,10 @@ std::optional<PortEntry> findPort(std::vector<PortEntry>& entries, const std::st
   return entries.back();
 }
 
+bool samePort(const PortEntry& a, const PortEntry& b) {
+  if (a.name == b.name) return true;
+  const std::optional<struct stat> device = statusOf(a.device);
+  return device && sameDevice(*device, b.device);
+}
+
 }  // namespace rx::qt

@@ -15,4 +15,8 @@ namespace rx::qt {
 // to it under the first free name. Nothing for anything else.
 std::optional<PortEntry> findPort(std::vector<PortEntry>& entries, const std::string& port);
 
+// Whether two entries are one port: the same name, or one device under two names (two
+// links of the port map to one terminal).
+bool samePort(const PortEntry& a, const PortEntry& b);
+
 }  // namespace rx::qt

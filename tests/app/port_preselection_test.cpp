@@ -34,5 +34,35 @@ TEST(PortPreselection, ThePreferredPortIsChosenWhenListed) {
   }
 }
 
+// Expected: after a lost line, 设置串口 offers the port last used, not the start-up one;
+// when it is gone, the note names it.
+TEST(PortPreselection, AfterALostLineThePortLastUsedIsTheOneLookedFor) {
+  FakePlatform fake;
+  fake.ports.entries = {{u"COM3", "/dev/ttyUSB0"}, {u"COM12", "/dev/pts/4"}};
+  app::Windows windows(fake.platform);
+  windows.portWindow.preferredPort = "COM3";
+  windows.portWindow.preferredPortNamed = true;
+  windows.start();
+  windows.portWindow.portList.choose(1);
+  fake.boxes.expect(NormalModePrompt, IdOk);
+  windows.portWindow.connectButton.press();
+  fake.port.feed(replyFrame(link::Alarm, {3, 5}));
+  fake.clock.advance(link::FrameGapMs);
+  ASSERT_TRUE(windows.main.visible());
+
+  fake.ports.entries = {{u"COM3", "/dev/ttyUSB0"}};  // COM12's adapter was pulled out
+  fake.boxes.expect(u"与串口的连接已断开（gone），请点“设置串口”重新连接！");
+  fake.port.fail(u"gone");
+  fake.boxes.expect(u"是否需要重新设置通信串口？", IdYes);
+  windows.main.choosePortButton.press();
+  EXPECT_EQ(windows.portWindow.portList.text(), u"");
+  EXPECT_EQ(windows.portWindow.missingPortNote.caption(), u"没有串口 COM12，请选择一个串口");
+
+  fake.ports.entries = {{u"COM3", "/dev/ttyUSB0"}, {u"COM12", "/dev/pts/4"}};
+  windows.portWindow.portList.dropDown();
+  EXPECT_EQ(windows.portWindow.portList.text(), u"COM12");
+  EXPECT_TRUE(fake.boxes.allAnswered());
+}
+
 }  // namespace
 }  // namespace rx::test

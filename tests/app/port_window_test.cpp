@@ -123,6 +123,33 @@ TEST_F(ShellTest, CancelInTheNormalModeBoxLeavesThePortOpenAndSendsNothing) {
   EXPECT_FALSE(wait.visible());
 }
 
+// The port window has no 设置串口 to click: a line lost while it shows points to 连 接.
+TEST(LineLossMessage, NamesTheButtonOfTheWindowShown) {
+  const struct {
+    const char* where;
+    bool inPortWindow;
+    const char16_t* told;
+  } cases[] = {
+      {"main window", false, u"与串口的连接已断开（gone），请点“设置串口”重新连接！"},
+      {"port window", true, u"与串口的连接已断开（gone），请检查连接后点“连 接”重新连接！"},
+  };
+  for (const auto& c : cases) {
+    FakePlatform fake;
+    app::Windows windows(fake.platform);
+    if (c.inPortWindow) {
+      windows.start();
+      fake.boxes.expect(NormalModePrompt, IdCancel);  // the port stays open
+      windows.portWindow.connectButton.press();
+    } else {
+      fake.connect(windows);
+    }
+    ASSERT_EQ(windows.portWindow.visible(), c.inPortWindow) << c.where;
+    fake.boxes.expect(c.told);
+    fake.port.fail(u"gone");
+    EXPECT_TRUE(fake.boxes.allAnswered()) << c.where;
+  }
+}
+
 TEST_F(ShellTest, PortErrorsShowTheirMessageAndLeaveTheStatusBar) {
   struct Case {
     int error;

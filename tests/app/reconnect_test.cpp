@@ -6,21 +6,37 @@
 namespace rx::test {
 namespace {
 
-TEST(SameDevice, APathOrAnAdapterSerialNumberNamesTheDevice) {
+// An adapter's serial number, where it has one, names it wherever it is plugged in; a
+// path alone only says the device may be the one lost.
+TEST(DeviceMatch, AnAdapterSerialNumberDecidesAndAPathAloneIsNotProof) {
+  using app::DeviceMatch;
   const struct {
     const char* name;
     PortEntry lost, listed;
-    bool same;
+    DeviceMatch match;
   } cases[] = {
-      {"the same path", {u"COM1", "/dev/ttyUSB0"}, {u"COM1", "/dev/ttyUSB0"}, true},
+      {"the same path, no serial number", {u"COM1", "/dev/pts/3"}, {u"COM4", "/dev/pts/3"}, DeviceMatch::SamePath},
       {"another socket, the same adapter",
        {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"},
        {u"COM2", "/dev/ttyUSB1", "", "", "A1B2"},
-       true},
-      {"another adapter", {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"}, {u"COM2", "/dev/ttyUSB1", "", "", "C3D4"}, false},
-      {"no serial numbers to compare", {u"COM1", "/dev/ttyUSB0"}, {u"COM2", "/dev/ttyUSB1"}, false},
+       DeviceMatch::Same},
+      {"the same path, the same adapter",
+       {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"},
+       {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"},
+       DeviceMatch::Same},
+      {"another adapter", {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"}, {u"COM2", "/dev/ttyUSB1", "", "", "C3D4"}, DeviceMatch::Other},
+      {"another adapter on the lost path",
+       {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"},
+       {u"COM1", "/dev/ttyUSB0", "", "", "C3D4"},
+       DeviceMatch::Other},
+      {"an adapter without one on the path of one with one",
+       {u"COM1", "/dev/ttyUSB0", "", "", "A1B2"},
+       {u"COM1", "/dev/ttyUSB0"},
+       DeviceMatch::Other},
+      {"an adapter with one on the path of one without", {u"COM1", "/dev/ttyUSB0"}, {u"COM1", "/dev/ttyUSB0", "", "", "C3D4"}, DeviceMatch::Other},
+      {"no serial numbers, other paths", {u"COM1", "/dev/ttyUSB0"}, {u"COM2", "/dev/ttyUSB1"}, DeviceMatch::Other},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::sameDevice(c.lost, c.listed), c.same) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(app::deviceMatch(c.lost, c.listed), c.match) << c.name;
 }
 
 struct ReconnectTest : ShellTest {

@@ -1,5 +1,6 @@
-// The handshake on a port to see whether a module answers there: yes, no within the
-// handshake's time-out, or why the port would not open, without a byte sent then.
+// The handshake on a port to see whether a module answers there: yes, malformed, no
+// within the handshake's time-out, or why the port would not open, without a byte sent
+// then.
 #include "batch/port_probe.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(PortProbe, SaysWhetherTheModuleAnswersAndWhyAPortWouldNotOpen) {
       {"answering", 0, {}, "yes", true},
       {"late but within the time-out", 0, {.answerAfter = 3}, "yes", true},
       {"silent", 0, {.silent = true}, "no", true},
-      {"rubbish only", 0, {.garbage = 3}, "no", true},
+      {"rubbish only", 0, {.garbage = 3}, "malformed", true},
       {"in use", ErrPortInUse, {}, "in use", false},
       {"no access", ErrPermission, {}, "permission", false},
       {"gone", ErrNoSuchPort, {}, "no such port", false},

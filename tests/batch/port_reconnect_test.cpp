@@ -40,17 +40,19 @@ bool mentions(const std::vector<std::string>& notes, const std::string& part) {
 TEST(PortReconnect, TheSameDeviceBackGoesOnFromTheCutWriteAndTheCheckPasses) {
   struct Case {
     const char* what;
-    PortEntry back;
+    PortEntry lost, back;
     int reopenedAs;
   };
   const Case cases[] = {
-      {"the same path", {u"COM1", "/dev/pts/1"}, 1},
-      {"the same adapter under another name", {u"COM7", "/dev/ttyUSB3", "", "", "A1B2"}, 7},
+      // No serial number to tell: the module read back holds what the run read of it.
+      {"the same path", {u"COM1", "/dev/pts/1"}, {u"COM1", "/dev/pts/1"}, 1},
+      {"the same path under another name", {u"COM1", "/dev/pts/1"}, {u"COM3", "/dev/pts/1"}, 3},
+      {"the same adapter under another name", {u"COM1", "/dev/pts/1", "", "", "A1B2"}, {u"COM7", "/dev/ttyUSB3", "", "", "A1B2"}, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PortBench r(writeEveryMessage());
-    r.fake.ports.entries = {{u"COM1", "/dev/pts/1", "", "", "A1B2"}};
+    r.fake.ports.entries = {c.lost};
     replug(r, 4, c.back, 3000);
     const batch::PortReport& report = r.go();
     ASSERT_EQ(report.outcome, Outcome::Succeeded) << report.error;
@@ -80,6 +82,71 @@ TEST(PortReconnect, AnotherDeviceUnderTheSameNameIsNotTakenAndTheWaitEnds) {
   const std::int64_t waited = startedAt + report.duration.count() - lostAt;
   EXPECT_GE(waited, WaitMs);
   EXPECT_LE(waited, WaitMs + 1000) << "the wait ends with its time";
+}
+
+// Another module came up on the lost path, published under another name: it is read
+// back, found to hold other values than the run read where the run writes nothing, and
+// fails the port with nothing written to it.
+TEST(PortReconnect, AnotherModuleOnTheLostPathFailsThePortWithNothingWrittenToIt) {
+  sim::ModuleState another = moduleState();
+  another.alarmCount = 2;
+  another.phoneNumbers[1] = "13912345678";
+  const struct {
+    const char* what;
+    batch::Request request;
+    int cutAtWrite;  // 0: cut during the read of the numbers
+    const char* named;
+  } cases[] = {
+      {"a write", writeEveryMessage(), 4, "报警次数 断开前为 7，现在为 2"},
+      {"a read", [] {
+         batch::Request read = command(Command::Read);
+         read.reconnectWithinMs = WaitMs;
+         return read;
+       }(), 0, "报警次数"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PortBench r(c.request);
+    const auto swap = [&r, &another] {
+      r.fake.ports.entries.clear();
+      r.fake.port.fail(u"unplugged");
+      r.fake.clock.at(r.fake.clock.now() + 2000, [&r, &another] {
+        r.line.module.setState(another);
+        r.fake.ports.entries = {{u"COM3", "/dev/pts/1"}};
+      });
+    };
+    if (c.cutAtWrite > 0) r.afterWrite(c.cutAtWrite, swap);
+    int numberReads = 0;
+    const ScopedConnection cut = r.run.frames().sent.connect([&](const link::SentFrame& f) {
+      if (c.cutAtWrite == 0 && f.bytes[link::CommandIndex] == link::TelNum && ++numberReads == 3)
+        r.fake.clock.at(r.fake.clock.now() + 50, swap);
+    });
+    const batch::PortReport& report = r.go();
+    EXPECT_EQ(report.outcome, Outcome::Failed);
+    EXPECT_NE(report.error.find("COM3（/dev/pts/1）上现在是另一个模块"), std::string::npos) << report.error;
+    EXPECT_NE(report.error.find(c.named), std::string::npos) << report.error;
+    EXPECT_TRUE(r.line.module.state() == another) << "nothing was written to the other module";
+    EXPECT_FALSE(mentions(report.notes, "重新连接")) << "the run did not go on";
+    EXPECT_FALSE(report.configuration) << "no reading is kept";
+  }
+}
+
+// A write that changes every group and number leaves nothing read to compare: a module
+// on the path alone cannot be shown to be the one lost, and gets nothing.
+TEST(PortReconnect, WithNothingLeftToCompareAModuleOnThePathAloneIsNotTaken) {
+  batch::Request request = writeEveryMessage();
+  request.file.alarmCount = 3;
+  for (int i = 0; i < 12; ++i) request.file.channels[i].relay = 1;
+  request.file.channels[4].thresholdTenths = 50;
+  request.file.channels[0].enabled = false;
+  request.file.windowCoefficientTenths = 10;
+  for (int k = 0; k < config::NumberCount; ++k) request.file.alarmNumbers[k] = "1390000000" + std::to_string(k);
+  PortBench r(request);
+  replug(r, 4, {u"COM1", "/dev/pts/1"}, 2000);
+  const batch::PortReport& report = r.go();
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_NE(report.error.find("无法确认 COM1（/dev/pts/1）上的是断开前的模块"), std::string::npos) << report.error;
+  EXPECT_EQ(r.writes().size(), 4u) << "nothing after the cut";
 }
 
 TEST(PortReconnect, ADeviceListedButNotYetOpenIsTriedAgainUntilItOpens) {

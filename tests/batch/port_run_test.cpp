@@ -66,6 +66,8 @@ TEST(PortRun, AValueOutOfItsRangeIsNamedWithItsRawValueAndNothingIsInventedFromI
   EXPECT_EQ(written.go().outcome, Outcome::Failed);
   EXPECT_TRUE(written.writes().empty());
   EXPECT_NE(written.run.report().error.find("AI4_high"), std::string::npos) << written.run.report().error;
+  for (const std::string& note : written.run.report().notes)
+    EXPECT_EQ(note.find("重新写入"), std::string::npos) << "nothing was re-written: " << note;
 }
 
 TEST(PortRun, AFileEqualToTheModuleWritesNothingAndSaysSo) {

@@ -140,13 +140,16 @@ TEST_F(LineLossTest, UntilANewConnectTheCommandsSayTheLineIsLostThenASetAllWrite
 // handshakes without the normal-mode question, the window keeps what it knew, and the
 // next set-all writes what was left without asking about fields it already knew.
 TEST_F(LineLossTest, ReconnectingToTheSameDeviceKeepsWhatWasKnownAndWritesWhatWasLeft) {
+  const PortEntry adapter{u"COM1", "/dev/ttyUSB0", "", "", "A1B2"};
+  fake.ports.entries = {adapter};
+  windows.portWindow.refreshPortList();
   fake.ports.entries.clear();  // the adapter was pulled out
   loseTheLineInASetAll();
   app::Reconnect& reconnect = main.reconnect;
   fake.clock.advance(3000);
   EXPECT_FALSE(reconnect.reconnectButton.visible());
 
-  fake.ports.entries = {{u"COM1", "/dev/pts/1"}};
+  fake.ports.entries = {adapter};
   fake.clock.advance(app::DeviceWatchMs);
   ASSERT_TRUE(reconnect.reconnectButton.visible());
   fake.port.sent.clear();
@@ -162,6 +165,23 @@ TEST_F(LineLossTest, ReconnectingToTheSameDeviceKeepsWhatWasKnownAndWritesWhatWa
   EXPECT_FALSE(reconnect.reconnectButton.visible());
   EXPECT_EQ(main.statusBar.panel(1), u"当前通信串口：  COM1");
   expectASetAllToWriteWhatWasLeft();
+}
+
+// Expected: a device back on the lost path with no serial number to show it is the
+// same adapter may be another module: what the window shows is marked as not from it,
+// and the changes not written stay marked.
+TEST_F(LineLossTest, ReconnectingOnThePathAloneMarksWhatIsShownAsNotFromThisModule) {
+  loseTheLineInASetAll();
+  fake.clock.advance(app::DeviceWatchMs);
+  app::Reconnect& reconnect = main.reconnect;
+  ASSERT_TRUE(reconnect.reconnectButton.visible());
+  press(reconnect.reconnectButton);
+  fake.port.feed(replyFrame(link::Alarm, {3, 5}));
+  fake.clock.advance(link::FrameGapMs);
+  ASSERT_TRUE(main.visible());
+  EXPECT_EQ(table.moduleNote.caption(),
+            u"显示的参数未从当前连接的模块读取：点“查  询”读取，或点“设  置”将其写入。");
+  EXPECT_TRUE(table.marks.marked({config::Field::Message, 1})) << "DI2's message is still to be written";
 }
 
 // Expected: a query-all cut short stops at once; no read goes out after the loss, and

@@ -345,6 +345,14 @@ TEST_F(CliOnLines, DevicePathsReachTheirPorts) {
   EXPECT_EQ(twice.exitCode, 2) << twice.err.toStdString();
   EXPECT_NE(twice.err.indexOf(QStringLiteral("A port is named twice")), -1) << twice.err.toStdString();
 
+  // Two names of the map linked to one device.
+  const std::filesystem::path secondName = link.parent_path() / "COM7";
+  std::filesystem::create_symlink(device, secondName);
+  const CliResult twoNames = run({"version", "COM1", "COM7"});
+  EXPECT_EQ(twoNames.exitCode, 2) << twoNames.out.toStdString() << twoNames.err.toStdString();
+  EXPECT_NE(twoNames.err.indexOf(QStringLiteral("A port is named twice: COM7")), -1) << twoNames.err.toStdString();
+  std::filesystem::remove(secondName);
+
   // Another node of the same device, where the system lets a test make one.
   const std::string node = pathInTemp(QStringLiteral("line0")).toStdString();
   struct stat status {};
@@ -663,6 +671,50 @@ TEST_F(CliOnLines, AReconnectionWaitsForTheSameDeviceAndNoOther) {
 
   EXPECT_EQ(run({"ports", "--reconnect", "3"}).exitCode, 2);
   EXPECT_EQ(run({"version", "COM2", "--reconnect", "soon"}).exitCode, 2);
+}
+
+// A module that comes up on the terminal the lost one freed, under another name: with no
+// adapter serial number to tell, the run reads it back before going on. One holding
+// what the lost one held where the write changes nothing is taken; another fails the
+// port and nothing is written to it.
+TEST_F(CliOnLines, AReconnectionOnTheFreedTerminalReadsTheModuleBackFirst) {
+  sim::ModuleState another = sim::factoryDefaults();
+  another.channels[2].message = u"另一个模块";  // DI3, which the file leaves alone
+  const struct {
+    const char* what;
+    sim::ModuleState back;
+    int exitCode;
+    const char* told;
+  } cases[] = {
+      {"the same module", sim::factoryDefaults(), 0, "COM1 +ok"},
+      {"another module", another, 1, "COM1 +failed .*（/dev/pts/[0-9]+）上现在是另一个模块：DI3 报警信息"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& [number, module] : modules) module->stop();
+    modules.clear();
+    plugIn(1, {.closeAfter = 37});  // cut in the write, as in WritesEveryModuleAtOnce
+    const std::string freed = modules[1]->slavePath();
+    sim::Simulator* taker = nullptr;
+    const CliResult result = run({"write", Example, "COM1", "--reconnect", "15"}, [&](QProcess&) {
+      for (int waited = 0; !modules[1]->lineClosed() && waited < 20000; waited += 20) QThread::msleep(20);
+      // The system gives a new terminal the lowest number free: modules are started, and
+      // kept, until one has the number freed.
+      for (int number = 3; number <= 40 && !taker; ++number) {
+        QThread::msleep(50);  // the tool lets go of the terminal once it sees the loss
+        sim::Simulator& module = plugIn(number, {}, c.back);
+        if (module.slavePath() == freed) taker = &module;
+      }
+    });
+    if (!taker) GTEST_SKIP() << "another process took " << freed;
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_NE(result.out.indexOf(QRegularExpression(QString::fromUtf8(c.told))), -1) << result.out.toStdString();
+    if (c.exitCode == 0) {
+      EXPECT_EQ(taker->state().phoneNumbers[2], "15812345678") << "the file went on to the module taken";
+    } else {
+      EXPECT_TRUE(taker->state() == another) << "nothing was written to the other module";
+    }
+  }
 }
 
 }  // namespace

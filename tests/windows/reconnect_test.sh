@@ -2,7 +2,9 @@
 # rx58l0103-cli.exe --reconnect under wine. The module on COM13 (with_simulators.sh) drops
 # the line during a write; once the tool says it waits, another module comes up behind the
 # same entry of the registry's port map, as a re-plugged adapter keeps its COM name. The
-# tool opens it, runs the cut write again and the check that follows passes.
+# entry has no adapter serial number, so the tool reads the module back first: it holds
+# the factory state the first one held where the write changes nothing, and is taken.
+# The tool runs the cut write again and the check that follows passes.
 # Usage: reconnect_test.sh WINE CLI EXAMPLE_FILE SIMULATOR
 set -uo pipefail
 wine=$1
