@@ -147,8 +147,6 @@ class PortRun {
   std::unique_ptr<Timer> deviceWatch_;
   ScopedConnection deviceWatchTick_;
   std::chrono::milliseconds lostAt_{};
-  // The writes counted when the step began: a step run again counts its own once.
-  int writesSentAtStep_ = 0;
 };
 
 }  // namespace rx::batch
