@@ -14,6 +14,17 @@ namespace rx::batch {
 
 enum class Outcome { Running, Succeeded, Failed, Stopped };
 
+// How far a planned write got, in order. A write is sent once its last byte has left;
+// one cut short was partly out when the line went or the stop came, so whether it
+// arrived is not known; a confirmed one the module was read back to hold.
+enum class WriteState { NotSent, Cut, Sent, Confirmed };
+
+struct PlannedWrite {
+  std::string group;  // its request, and its channel's file key: "AlarmMsg DI1", "MsgV", "TelNum 2"
+  std::vector<config::FieldId> fields;
+  WriteState state = WriteState::NotSent;
+};
+
 struct PortReport {
   std::string port;
   Outcome outcome = Outcome::Running;
@@ -36,11 +47,13 @@ struct PortReport {
   std::string firmware;
   // What the run adds to its result: what a write left alone or re-sent, how it compared.
   std::vector<std::string> notes;
-  // Write requests sent, and how many the write was to send.
-  int writesSent = 0;
-  int writesPlanned = 0;
-  // Some but not every write request reached the line.
-  bool partWritten() const { return writesSent > 0 && writesSent < writesPlanned; }
+  // The write requests the run was to send, in their order.
+  std::vector<PlannedWrite> writes;
+  int writesPlanned() const { return static_cast<int>(writes.size()); }
+  // Those whose last byte left, confirmed by a read-back or not.
+  int writesSent() const;
+  // Some but not all of the groups of the run went out.
+  bool partWritten() const { return writesSent() > 0 && writesSent() < writesPlanned(); }
 };
 
 const char* outcomeName(Outcome outcome);

@@ -7,6 +7,7 @@
 #include "batch/analog_watch.h"
 #include "batch/file_fields.h"
 #include "batch/same_module.h"
+#include "batch/planned_writes.h"
 #include "config/difference.h"
 #include "config/file_format.h"
 #include "config/message_text.h"
@@ -38,6 +39,12 @@ bool numberDiffers(const config::Configuration& file, const config::Configuratio
 
 }  // namespace
 
+int PortReport::writesSent() const {
+  return static_cast<int>(std::count_if(writes.begin(), writes.end(), [](const PlannedWrite& write) {
+    return write.state == WriteState::Sent || write.state == WriteState::Confirmed;
+  }));
+}
+
 const char* outcomeName(Outcome outcome) {
   switch (outcome) {
     case Outcome::Running:
@@ -68,7 +75,6 @@ void PortRun::start() {
   steps_ = stepsFor(request_);
   current_ = 0;
   within_ = 0;
-  writesSentAtStep_ = report_.writesSent;
   stepped();
   steps_[0].run();
 }
@@ -258,7 +264,6 @@ void PortRun::resume(const PortEntry& device, app::DeviceMatch match) {
       noteReconnected();
     }
     within_ = 0;
-    report_.writesSent = writesSentAtStep_;
     stepped();
     steps_[current_].run();
   });
@@ -325,6 +330,7 @@ PortRun::Step PortRun::readChannels(std::string caption, config::Configuration& 
                                         into = read.configuration;
                                         into.alarmNumbers = numbers;
                                         noteUnshowableMessages(into);
+                                        if (&into == &after_) confirmWrites(report_.writes, request_.file, after_);
                                         next();
                                       });
           }};
@@ -339,6 +345,7 @@ PortRun::Step PortRun::readNumbers(std::string caption, config::Configuration& i
                 return failOn(read.failure, joined(names));
               }
               for (int k = 0; k < config::NumberCount; ++k) into.alarmNumbers[k] = read.numbers[k];
+              if (&into == &after_) confirmWrites(report_.writes, request_.file, after_);
               next();
             });
           }};
@@ -352,10 +359,12 @@ PortRun::Step PortRun::writeChannels() {
             if (config::groupDiffers(file, before_, config::makeAlarmGroup())) chosen.push_back(config::makeAlarmGroup());
             for (const config::WriteGroup& group : config::makeStepGroups())
               if (config::groupDiffers(file, before_, group)) chosen.push_back(group);
-            int numbers = 0;
-            for (int k = 0; k < config::NumberCount; ++k) numbers += numberDiffers(file, before_, k) ? 1 : 0;
-            report_.writesPlanned = static_cast<int>(chosen.size()) + numbers;
-            if (report_.writesPlanned == 0)
+            std::vector<int> numbers;
+            for (int k = 0; k < config::NumberCount; ++k)
+              if (numberDiffers(file, before_, k)) numbers.push_back(k);
+            // A step run again after a reconnection plans the same writes and keeps how far they got.
+            if (report_.writes.empty()) report_.writes = planWrites(chosen, numbers);
+            if (report_.writes.empty())
               note(services_.shown(RX_TR("rx", "模块已与文件一致，没有写入任何内容")));
             // The thresholds the file leaves as they are go again with the ones it changes,
             // rounded to 0.1 V: said once the group has gone.
@@ -381,7 +390,7 @@ PortRun::Step PortRun::writeChannels() {
             };
             module::writeConfiguration(session_, wanted_, isChosen, {.progress = [this](int within) { progress(within); }, .stepEnded = {}},
                                        [this, resent](const module::ConfigurationWrite& written) {
-                                         report_.writesSent += static_cast<int>(written.written.size());
+                                         recordWrite(report_.writes, written);
                                          if (!resent.empty() && std::any_of(written.written.begin(), written.written.end(),
                                                                             [](const config::WriteGroup& group) {
                                                                               return group.request == config::WriteRequest::MsgV;
@@ -404,7 +413,7 @@ PortRun::Step PortRun::writeNumbers() {
               return module::NumberTurn{module::NumberTurn::Write, wanted_.alarmNumbers[k].value_or("")};
             };
             module::writeNumbers(session_, turn, [this](const module::NumbersWrite& written) {
-              report_.writesSent += static_cast<int>(written.written.size());
+              recordWrite(report_.writes, written);
               if (written.failure != module::Failure::None) return failOn(written.failure, {});
               if (!written.notWritten.empty()) {
                 std::vector<Text> names;
@@ -442,7 +451,6 @@ void PortRun::next() {
   }
   ++current_;
   within_ = 0;
-  writesSentAtStep_ = report_.writesSent;
   stepped();
   steps_[current_].run();
 }
@@ -507,10 +515,10 @@ void PortRun::note(const std::string& text) {
 void PortRun::fail(const std::string& error) {
   if (finished()) return;
   report_.error = error;
-  if (report_.writesPlanned > 0 && report_.writesSent < report_.writesPlanned &&
-      (report_.writesSent > 0 || steps_[current_].caption.starts_with("writing")))
-    report_.error += "; " + std::to_string(report_.writesSent) + " of " + std::to_string(report_.writesPlanned) +
-                     " write requests sent";
+  const int sent = report_.writesSent();
+  const int planned = report_.writesPlanned();
+  if (planned > 0 && sent < planned && (sent > 0 || steps_[current_].caption.starts_with("writing")))
+    report_.error += "; " + std::to_string(sent) + " of " + std::to_string(planned) + " write requests sent";
   end(Outcome::Failed);
 }
 

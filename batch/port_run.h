@@ -158,8 +158,6 @@ class PortRun {
   std::unique_ptr<Timer> deviceWatch_;
   ScopedConnection deviceWatchTick_;
   std::chrono::milliseconds lostAt_{};
-  // The writes counted when the step began: a step run again counts its own once.
-  int writesSentAtStep_ = 0;
   // The module read back after a reconnection, and the first step of that check while it
   // runs: a check cut by another lost line starts again.
   config::Configuration readBack_;

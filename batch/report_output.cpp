@@ -25,6 +25,62 @@ std::string detail(const PortReport& report) {
   return report.reading;
 }
 
+// A write's fields by their file keys, a channel's number boxes named once.
+std::vector<std::string> fieldKeys(const PlannedWrite& write) {
+  std::vector<std::string> keys;
+  for (const config::FieldId& id : write.fields) {
+    std::string key = config::fieldKey(id);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+// The three kinds a report tells apart, each by its writes' names.
+enum class Arrival { Confirmed, Unknown, NotSent };
+
+Arrival arrivalOf(WriteState state) {
+  switch (state) {
+    case WriteState::Confirmed:
+      return Arrival::Confirmed;
+    case WriteState::Sent:
+    case WriteState::Cut:
+      return Arrival::Unknown;
+    case WriteState::NotSent:
+      break;
+  }
+  return Arrival::NotSent;
+}
+
+std::vector<const PlannedWrite*> writesOf(const PortReport& report, Arrival arrival) {
+  std::vector<const PlannedWrite*> writes;
+  for (const PlannedWrite& write : report.writes)
+    if (arrivalOf(write.state) == arrival) writes.push_back(&write);
+  return writes;
+}
+
+// "  sent, arrival not known: AlarmMsg DI1 (channels.DI1.message), MsgV (...; cut short)"
+std::string writesLine(const char* heading, const std::vector<const PlannedWrite*>& writes) {
+  if (writes.empty()) return {};
+  std::string line = std::string("  ") + heading + ":";
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    line += (i == 0 ? " " : ", ") + writes[i]->group + " (";
+    const std::vector<std::string> keys = fieldKeys(*writes[i]);
+    for (std::size_t k = 0; k < keys.size(); ++k) line += (k == 0 ? "" : ", ") + keys[k];
+    line += writes[i]->state == WriteState::Cut ? "; cut short)" : ")";
+  }
+  return line + "\n";
+}
+
+nlohmann::json writesJson(const std::vector<const PlannedWrite*>& writes, bool tellSent) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const PlannedWrite* write : writes) {
+    nlohmann::json item{{"group", write->group}, {"fields", fieldKeys(*write)}};
+    if (tellSent) item["sent"] = write->state != WriteState::Cut;
+    list.push_back(std::move(item));
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string progressLine(const std::string& port, const std::string& step, int percent) {
@@ -43,6 +99,12 @@ std::string outcomeLines(const PortReport& report) {
     lines += "  " + utf8(d.name) + ": file " + utf8(d.inA) + ", module " + utf8(d.inB) + "\n";
   if (!report.error.empty()) lines += "  " + report.error + "\n";
   for (const std::string& note : report.notes) lines += "  " + note + "\n";
+  // A run that ended short of its goal names how far each write got.
+  if (report.outcome != Outcome::Succeeded) {
+    lines += writesLine("written and confirmed by the read-back", writesOf(report, Arrival::Confirmed));
+    lines += writesLine("sent, arrival not known", writesOf(report, Arrival::Unknown));
+    lines += writesLine("not sent", writesOf(report, Arrival::NotSent));
+  }
   if (report.outcome == Outcome::Stopped && report.partWritten()) lines += "  left part-written\n";
   return lines;
 }
@@ -80,9 +142,12 @@ nlohmann::json reportJson(const PortReport& report, const config::Configuration&
               {"differences", differences},
               {"error", orNull(report.error)},
               {"reading", orNull(report.reading)},
-              {"writesSent", report.writesSent},
-              {"writesPlanned", report.writesPlanned},
-              {"partWritten", report.partWritten()}};
+              {"writesSent", report.writesSent()},
+              {"writesPlanned", report.writesPlanned()},
+              {"partWritten", report.partWritten()},
+              {"writesConfirmed", writesJson(writesOf(report, Arrival::Confirmed), false)},
+              {"writesArrivalUnknown", writesJson(writesOf(report, Arrival::Unknown), true)},
+              {"writesNotSent", writesJson(writesOf(report, Arrival::NotSent), false)}};
 }
 
 }  // namespace rx::batch

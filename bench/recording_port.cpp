@@ -4,6 +4,7 @@ namespace rx::bench {
 
 RecordingPort::RecordingPort(SerialPort& port) : port_(port) {
   port_.comm.connect([this](int event) { comm(event); });
+  port_.written.connect([this](std::size_t count) { written(count); });
   port_.failed.connect([this](const Text& reason) { failed(reason); });
 }
 

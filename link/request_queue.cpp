@@ -1,6 +1,7 @@
 #include "link/request_queue.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "link/frame.h"
@@ -13,6 +14,11 @@ struct RequestQueue::Entry {
   int sends = 0;
   int refused = 0;
   std::chrono::milliseconds firstSentAt{-1};
+  // The last send: when it went, its size, and the count of bytes handed to the port
+  // once it was (the most there is until the port has it).
+  std::chrono::milliseconds lastSentAt{-1};
+  std::size_t lastSize = 0;
+  std::uint64_t endsAtByte = 0;
   std::optional<std::chrono::milliseconds> deadline;  // of the answer awaited
   bool answered = false;        // a paced read answered while it still holds the line
   bool timedOutOnLine = false;  // a paced read timed out before its hold ended
@@ -24,10 +30,9 @@ bool AnswerKey::matches(const Frame& frame) const {
   return frame[CommandIndex] == command && (!key || frame[PayloadIndex] == *key);
 }
 
-int quietLineMs(std::size_t frameBytes) {
-  const int transmitMs = static_cast<int>((frameBytes * 10000 + 9599) / 9600);  // 10 bits a byte
-  return FrameGapMs + transmitMs + 1;
-}
+int transmitMs(std::size_t frameBytes) { return static_cast<int>((frameBytes * 10000 + 9599) / 9600); }
+
+int quietLineMs(std::size_t frameBytes) { return FrameGapMs + transmitMs(frameBytes) + 1; }
 
 namespace {
 
@@ -125,8 +130,12 @@ void RequestQueue::send(Entry& entry) {
     ++entry.sends;
     lastSendAt_ = now;
     lastSendSize_ = FramePreamble.size() + request.body.size();
+    entry.lastSentAt = now;
+    entry.lastSize = lastSendSize_;
+    entry.endsAtByte = std::numeric_limits<std::uint64_t>::max();
     link_.transmitter.send(request.body);
     if (head_.get() != &entry) return;  // the line failed as it went out
+    entry.endsAtByte = link_.transmitter.bytesHanded();
     if (request.sent) request.sent(entry.sends);
   }
   if (request.answer) {
@@ -177,7 +186,8 @@ void RequestQueue::frameReceived(const ReceivedFrame& received) {
   }
   Entry& satisfied = **found;
   satisfied.deadline.reset();
-  const Result result{Outcome::Answered, frame, satisfied.sends, satisfied.refused};
+  Result result = resultOf(satisfied, Outcome::Answered);
+  result.answer = frame;
   Done done = std::move(satisfied.done);
   const int afterAnswerMs = satisfied.request.afterAnswerMs;
   std::unique_ptr<Entry> owned;
@@ -260,7 +270,7 @@ void RequestQueue::timedOut(Entry& entry) {
 
 void RequestQueue::finish(Entry& entry, Outcome outcome) {
   entry.deadline.reset();
-  const Result result{outcome, {}, entry.sends, entry.refused};
+  const Result result = resultOf(entry, outcome);
   Done done = std::move(entry.done);
   std::unique_ptr<Entry> owned;
   if (head_.get() == &entry) {
@@ -291,8 +301,18 @@ void RequestQueue::endAll(Outcome outcome) {
   queued_.clear();
   for (auto& entry : ended) {
     if (entry->answered) continue;
-    tell(std::move(entry->done), Result{outcome, {}, entry->sends, entry->refused});
+    tell(std::move(entry->done), resultOf(*entry, outcome));
   }
+}
+
+Result RequestQueue::resultOf(const Entry& entry, Outcome outcome) const {
+  Result result{outcome, {}, entry.sends, entry.refused};
+  if (entry.sends == 0) return result;
+  const bool taken = link_.transmitter.bytesTaken() >= entry.endsAtByte;
+  const bool carried =
+      link_.clock.elapsed() >= entry.lastSentAt + std::chrono::milliseconds(transmitMs(entry.lastSize));
+  result.departure = taken && carried ? Departure::Whole : Departure::Partly;
+  return result;
 }
 
 }  // namespace rx::link

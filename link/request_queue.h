@@ -58,6 +58,11 @@ enum class Outcome {
   Stopped,   // the queue was stopped
 };
 
+// How far the request's last send got when it ended. It is out whole once the port has
+// taken its last byte and the line has had the time to carry it; a line lost or a stop
+// before then leaves it partly out, and whether the module took it is not known.
+enum class Departure { NotSent, Partly, Whole };
+
 struct Result {
   Outcome outcome = Outcome::Stopped;
   Frame answer;  // when Answered
@@ -65,6 +70,7 @@ struct Result {
   // Frames that came while the request waited and were refused: another preamble or op
   // byte, or the right key with a length its command cannot have.
   int refused = 0;
+  Departure departure = Departure::NotSent;
 };
 
 class RequestQueue {
@@ -103,6 +109,7 @@ class RequestQueue {
   void timedOut(Entry& entry);
   void finish(Entry& entry, Outcome outcome);
   void endAll(Outcome outcome);
+  Result resultOf(const Entry& entry, Outcome outcome) const;
   bool lineBusy() const;
 
   Link& link_;
@@ -120,6 +127,8 @@ class RequestQueue {
   ScopedConnection receivedConnection_, failedConnection_;
 };
 
+// How long a frame takes on the line at 9600 baud, 10 bits a byte, in whole milliseconds.
+int transmitMs(std::size_t frameBytes);
 // The module takes a frame to end once the line has been quiet for a frame gap: a
 // request sent sooner after the one before would be taken as part of it.
 int quietLineMs(std::size_t frameBytes);

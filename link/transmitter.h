@@ -14,8 +14,7 @@ namespace rx::link {
 
 class Transmitter {
  public:
-  Transmitter(SerialPort& port, Clock& clock, FrameObservers& observers)
-      : port_(port), clock_(clock), observers_(observers) {}
+  Transmitter(SerialPort& port, Clock& clock, FrameObservers& observers);
 
   // Puts the preamble at indexes 0..7, where it stays for every later request.
   void writePreamble();
@@ -30,12 +29,21 @@ class Transmitter {
     return std::span(buffer_.data(), std::size_t{lastIndex_} + 1);
   }
 
+  // Bytes handed to the port since the link began, and how many of them the port has
+  // taken to send: a request is out of the tool once the count taken reaches the count
+  // handed after it.
+  std::uint64_t bytesHanded() const { return handed_; }
+  std::uint64_t bytesTaken() const { return taken_; }
+
  private:
   std::array<std::uint8_t, 31> buffer_{};
   std::uint8_t lastIndex_ = 0;
+  std::uint64_t handed_ = 0;
+  std::uint64_t taken_ = 0;
   SerialPort& port_;
   Clock& clock_;
   FrameObservers& observers_;
+  ScopedConnection writtenConnection_;
 };
 
 }  // namespace rx::link

@@ -53,12 +53,12 @@ void writeConfiguration(Session& session, const config::Configuration& configura
 
   auto writing = std::make_shared<Writing>(Writing{std::move(watch), std::move(done), {}, steps.size(), 0});
   for (Step& step : steps) {
-    const bool sends = !step.request.body.empty();
-    session.queue.submit(std::move(step.request), [writing, group = step.group, sends](const link::Result& r) {
+    session.queue.submit(std::move(step.request), [writing, group = step.group](const link::Result& r) {
       ConfigurationWrite& result = writing->result;
       const Failure failure = failureOf(r);
-      const bool written = sends && failure == Failure::None;
-      if (group) (written ? result.written : result.notWritten).push_back(*group);
+      const link::Departure departure = departureOf(r);
+      const bool written = departure == link::Departure::Whole;
+      if (group) listOf(departure, result.written, result.cut, result.notWritten).push_back(*group);
       if (failure != Failure::None && result.failure == Failure::None) result.failure = failure;
       ++writing->ended;
       const WriteWatch& watch = writing->watch;

@@ -1,9 +1,10 @@
 #pragma once
 // Writing groups of the alarm configuration, paced by time alone: the count and
 // interval first, then the 27 steps in their order, each sending its group when chosen
-// and waiting its request's pause, or 5 ms when it sends nothing. A write has arrived
-// only once its pause is over: the one on the line when the line is lost, and every one
-// after it, is not written.
+// and waiting its request's pause, or 5 ms when it sends nothing. A write counts as
+// written once its last byte has left: the one on the line when the line is lost or the
+// stop comes is written if it was out whole, cut if only partly, and every one after it
+// is not written.
 
 #include <functional>
 #include <optional>
@@ -17,7 +18,9 @@ namespace rx::module {
 
 struct ConfigurationWrite {
   std::vector<config::WriteGroup> written;
-  // Chosen but not written: cut off by a lost line or a stop, or with no value to send.
+  // Partly out when the line went or the stop came: whether it arrived is not known.
+  std::vector<config::WriteGroup> cut;
+  // Chosen but not sent: after a lost line or a stop, or with no value to send.
   std::vector<config::WriteGroup> notWritten;
   Failure failure = Failure::None;
 };
@@ -25,7 +28,7 @@ struct ConfigurationWrite {
 // One step of a write at its end: the count and interval are step 1 of 28.
 struct StepEnd {
   std::optional<config::WriteGroup> group;  // the group the step was chosen to write
-  bool written = false;
+  bool written = false;                     // out whole
   int ended = 0;
   int steps = 0;
 };

@@ -32,11 +32,10 @@ void writeFrom(const std::shared_ptr<Writing>& writing, int index) {
   const bool tested = turn.kind != NumberTurn::Skip;
   const bool last = index + 1 == config::NumberCount;
   const int holdMs = tested || last ? config::NumberPaceMs : config::SkippedStepMs;
-  writing->session.queue.submit(writeRequest(frame, holdMs), [writing, index, tested, sends = frame.has_value()](
-                                                               const link::Result& r) {
+  writing->session.queue.submit(writeRequest(frame, holdMs), [writing, index, tested](const link::Result& r) {
     NumbersWrite& result = writing->result;
     const Failure failure = failureOf(r);
-    if (tested) (sends && failure == Failure::None ? result.written : result.notWritten).push_back(index);
+    if (tested) listOf(departureOf(r), result.written, result.cut, result.notWritten).push_back(index);
     if (failure != Failure::None && result.failure == Failure::None) result.failure = failure;
     // A lost line or a stop ends the write: the numbers after it never had their turn.
     if (failure != Failure::None)

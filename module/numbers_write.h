@@ -12,10 +12,15 @@
 
 namespace rx::module {
 
+// A number counts as written once its last byte has left, as a group of the
+// configuration does.
 struct NumbersWrite {
   std::vector<int> written;     // indexes, 0 is number 1
-  // Tested, but refused, cut off or not a number the module takes; the numbers after a
-  // lost line or a stop never had their turn and are in neither list.
+  // Partly out when the line went or the stop came: whether it arrived is not known.
+  std::vector<int> cut;
+  // Tested, but refused, not sent before a lost line or a stop, or not a number the
+  // module takes; the numbers after a lost line or a stop never had their turn and are in
+  // none of the lists.
   std::vector<int> notWritten;
   Failure failure = Failure::None;
 };

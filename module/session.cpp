@@ -22,6 +22,11 @@ Failure failureOf(const link::Result& result) {
   return Failure::Stopped;
 }
 
+link::Departure departureOf(const link::Result& result) {
+  if (result.sends == 0) return link::Departure::NotSent;
+  return failureOf(result) == Failure::None ? link::Departure::Whole : result.departure;
+}
+
 void whenLineFree(Session& session, std::function<void(Failure)> done) {
   session.queue.submit({}, [done = std::move(done)](const link::Result& result) { done(failureOf(result)); });
 }

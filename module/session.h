@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "config/write_groups.h"
 #include "link/link.h"
@@ -43,6 +44,16 @@ enum class Failure {
 
 // The failure a request's end stands for; None when it was answered or sent.
 Failure failureOf(const link::Result& result);
+// How far a write got: whole when it held the line to its end, else as far as its bytes
+// had gone when the line went or the stop came.
+link::Departure departureOf(const link::Result& result);
+// The list of a write's result that a write so far out belongs in.
+template <typename T>
+std::vector<T>& listOf(link::Departure departure, std::vector<T>& written, std::vector<T>& cut,
+                       std::vector<T>& notWritten) {
+  if (departure == link::Departure::Whole) return written;
+  return departure == link::Departure::Partly ? cut : notWritten;
+}
 
 // done is told once everything queued before has ended and the line is quiet again:
 // when an operation's last request has let the line go, not only when it was answered.

@@ -24,11 +24,15 @@ void readOnce(Session& session, link::Request request, Decode decode,
   });
 }
 
-void hold(Session& session, std::vector<std::uint8_t> body, int holdMs, std::function<void(Failure)> done) {
+void holdWithResult(Session& session, std::vector<std::uint8_t> body, int holdMs, link::RequestQueue::Done done) {
   link::Request request;
   request.body = std::move(body);
   request.holdMs = holdMs;
-  session.queue.submit(std::move(request), [done = std::move(done)](const link::Result& r) { done(failureOf(r)); });
+  session.queue.submit(std::move(request), std::move(done));
+}
+
+void hold(Session& session, std::vector<std::uint8_t> body, int holdMs, std::function<void(Failure)> done) {
+  holdWithResult(session, std::move(body), holdMs, [done = std::move(done)](const link::Result& r) { done(failureOf(r)); });
 }
 
 }  // namespace
@@ -78,12 +82,12 @@ void readPassword(Session& session, std::function<void(const Answer<Text>&)> don
   }, std::move(done));
 }
 
-void writePassword(Session& session, const Text& password, std::function<void(Failure)> done) {
+void writePassword(Session& session, const Text& password, std::function<void(link::Departure)> done) {
   const char16_t first = password.at(0), second = password.at(1);
-  hold(session,
+  holdWithResult(session,
        {link::PWS, link::OpSet, static_cast<std::uint8_t>(first >> 8), static_cast<std::uint8_t>(first & 0xFF),
         static_cast<std::uint8_t>(second >> 8), static_cast<std::uint8_t>(second & 0xFF)},
-       PasswordHoldMs, std::move(done));
+       PasswordHoldMs, [done = std::move(done)](const link::Result& r) { done(departureOf(r)); });
 }
 
 // The relay's digit, then "_" for on or "Q" for off, in place of the op byte.

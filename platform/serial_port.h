@@ -39,7 +39,8 @@ class SerialPort {
   // Why the last open failed, in the system's words; empty when it gave no reason.
   virtual Text openFailure() const = 0;
 
-  // All bytes go out in order; the call does not wait for them.
+  // All bytes go out in order; the call does not wait for them: written tells when the
+  // device has taken them.
   virtual void output(std::span<const std::uint8_t> bytes) = 0;
   // The next waiting byte as an array of one (empty when none waits).
   virtual std::vector<std::uint8_t> input() = 0;
@@ -47,6 +48,8 @@ class SerialPort {
 
   // The event code: CommEvReceive when data waits; other codes report line events.
   Event<int> comm;
+  // How many of the bytes output, in their order, the device has taken to send.
+  Event<std::size_t> written;
   // Once when the open port fails or goes away (a write or read error, the device
   // removed), with the system's reason; the port is closed by then, and stays closed.
   Event<const Text&> failed;

@@ -34,6 +34,7 @@ bool userMayOpen(const std::string& device) { return ::access(device.c_str(), R_
 
 QtSerialPort::QtSerialPort(DeviceLookup deviceOf) : deviceOf_(std::move(deviceOf)) {
   connect(&port_, &QSerialPort::readyRead, this, [this] { received(); });
+  connect(&port_, &QSerialPort::bytesWritten, this, [this](qint64 count) { written(static_cast<std::size_t>(count)); });
   connect(&port_, &QSerialPort::errorOccurred, this,
           [this](QSerialPort::SerialPortError error) { lineError(error); });
 }

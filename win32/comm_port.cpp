@@ -110,8 +110,10 @@ void CommPort::output(std::span<const std::uint8_t> bytes) {
   if (!line_ || bytes.empty()) return;
   auto* operation = new Operation;
   operation->buffer.assign(bytes.begin(), bytes.end());
-  operation->done = [this, line = std::weak_ptr<Line>(line_)](Operation&, DWORD, DWORD error) {
-    if (!line.expired() && error != 0) lost(error);
+  operation->done = [this, line = std::weak_ptr<Line>(line_)](Operation&, DWORD bytes, DWORD error) {
+    if (line.expired()) return;
+    if (error != 0) return lost(error);
+    written(bytes);
   };
   // Writes queue in the driver in the order they were made.
   const DWORD error = loop_.begin(operation, [handle = line_->handle](Operation& write) {

@@ -37,10 +37,11 @@ struct PortBench {
     EXPECT_FALSE(fake.port.portOpen()) << "the port is closed at the end";
     return run.report();
   }
-  // Runs the action 100 ms after the nth write has gone out, while it holds the line.
-  void afterWrite(int n, std::function<void()> action) {
-    watch_ = run.frames().sent.connect([this, n, action, count = 0](const link::SentFrame& f) mutable {
-      if (f.bytes[link::OpIndex] == link::OpSet && ++count == n) fake.clock.at(fake.clock.now() + 100, action);
+  // Runs the action afterMs after the nth write has gone out: by default while it holds
+  // the line.
+  void afterWrite(int n, std::function<void()> action, std::int64_t afterMs = 100) {
+    watch_ = run.frames().sent.connect([this, n, action, afterMs, count = 0](const link::SentFrame& f) mutable {
+      if (f.bytes[link::OpIndex] == link::OpSet && ++count == n) fake.clock.at(fake.clock.now() + afterMs, action);
     });
   }
   ScopedConnection watch_;

@@ -59,7 +59,7 @@ TEST(PortReconnect, TheSameDeviceBackGoesOnFromTheCutWriteAndTheCheckPasses) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(r.line.module.state().channels[i].message, u"新" + config::ChannelCode(i));
     EXPECT_EQ(r.fake.port.commPort, c.reopenedAs);
     EXPECT_TRUE(mentions(report.notes, "重新连接")) << "the report says the line was lost and taken up again";
-    EXPECT_EQ(report.writesSent, report.writesPlanned) << "the cut step's writes are counted once";
+    EXPECT_EQ(report.writesSent(), report.writesPlanned()) << "the cut step's writes are counted once";
     EXPECT_TRUE(report.differences.empty());
   }
 }

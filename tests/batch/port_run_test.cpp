@@ -100,8 +100,8 @@ TEST(PortRun, AWriteSendsOnlyTheGroupsThatDifferAndNamesTheThresholdsResent) {
   EXPECT_EQ(writes[0][link::CommandIndex], link::MsgV);
   EXPECT_EQ(writes[1][link::CommandIndex], link::TelNum);
   EXPECT_EQ(r.line.module.state().phoneNumbers[3], "15912345678");
-  EXPECT_EQ(report.writesSent, 2);
-  EXPECT_EQ(report.writesPlanned, 2);
+  EXPECT_EQ(report.writesSent(), 2);
+  EXPECT_EQ(report.writesPlanned(), 2);
   ASSERT_FALSE(report.notes.empty());
   EXPECT_NE(report.notes.front().find("AI2高"), std::string::npos) << report.notes.front();
   EXPECT_EQ(report.notes.front().find("AI1高"), std::string::npos) << "the field that changed was not merely re-sent";
@@ -120,8 +120,8 @@ TEST(PortRun, ALineLostMidWriteNamesWhatWasSentAndTheTerminalRemedy) {
   EXPECT_NE(report.error.find("与串口的连接已断开（unplugged）"), std::string::npos) << report.error;
   EXPECT_EQ(report.error.find("设置串口"), std::string::npos) << "no window button to press in a terminal";
   EXPECT_TRUE(report.partWritten());
-  EXPECT_EQ(report.writesSent, 3) << "the write on the line is not counted";
-  EXPECT_NE(report.error.find("3 of 12 write requests sent"), std::string::npos) << report.error;
+  EXPECT_EQ(report.writesSent(), 4) << "the write on the line had left whole";
+  EXPECT_NE(report.error.find("4 of 12 write requests sent"), std::string::npos) << report.error;
 }
 
 TEST(PortRun, ADiffListsWhatDiffersAndACheckedWriteTakes) {
@@ -198,16 +198,127 @@ TEST(PortRun, AStopEndsThePortBetweenRequests) {
   EXPECT_FALSE(r.fake.port.portOpen());
 }
 
-TEST(PortRun, AStopMidWriteCountsTheWritesThatWentOut) {
+// A write of the twelve messages, each "新" and its channel's code.
+batch::Request newMessages() {
   batch::Request request = command(Command::Write);
   for (int i = 0; i < 12; ++i) request.file.channels[i].message = u"新" + config::ChannelCode(i);
+  return request;
+}
+
+std::vector<std::string> groupsOf(const nlohmann::json& writes) {
+  std::vector<std::string> groups;
+  for (const nlohmann::json& write : writes) groups.push_back(write.at("group").get<std::string>());
+  return groups;
+}
+
+// Expected: a write counts as sent once its last byte has left. The message on the line
+// when the stop comes or the line goes has left and the module took it; one still going
+// out is not known to have arrived; the report names each group as the module holds it.
+TEST(PortRun, AStopOrALostLineMidWriteCountsWhatTheModuleTook) {
+  struct Case {
+    const char* what;
+    bool lineLost;
+    int nth;              // the write on the line
+    std::int64_t afterMs;  // from its send
+    int sent;
+    bool cut;  // the nth is only partly out
+  };
+  const Case cases[] = {
+      {"stopped right after the first write", false, 1, 100, 1, false},
+      {"stopped at the last write", false, 12, 100, 12, false},
+      {"the line lost right after the first write", true, 1, 100, 1, false},
+      {"stopped as the second write goes out", false, 2, 5, 1, true},
+      {"the line lost as the second write goes out", true, 2, 5, 1, true},
+  };
+  for (const Case& c : cases) {
+    PortBench r(newMessages());
+    r.afterWrite(c.nth, [&] { c.lineLost ? r.fake.port.fail(u"unplugged") : r.run.stop("stopped by SIGTERM"); },
+                 c.afterMs);
+    r.run.start();
+    r.fake.clock.advance(60000);
+    const batch::PortReport& report = r.run.report();
+    ASSERT_EQ(report.outcome, c.lineLost ? Outcome::Failed : Outcome::Stopped) << c.what;
+    EXPECT_EQ(report.writesSent(), c.sent) << c.what;
+    EXPECT_EQ(report.partWritten(), c.sent < 12) << c.what;
+    const std::string lines = batch::outcomeLines(report);
+    EXPECT_EQ(lines.find("left part-written") != std::string::npos, !c.lineLost && c.sent < 12) << lines;
+    if (c.lineLost) {
+      EXPECT_NE(report.error.find(std::to_string(c.sent) + " of 12 write requests sent"), std::string::npos)
+          << report.error;
+    }
+
+    const nlohmann::json json = batch::reportJson(report, newMessages().file, report.module);
+    EXPECT_EQ(json.at("writesSent"), c.sent) << c.what;
+    EXPECT_TRUE(json.at("writesConfirmed").empty()) << "nothing was read back";
+    const nlohmann::json& unknown = json.at("writesArrivalUnknown");
+    ASSERT_EQ(unknown.size(), static_cast<std::size_t>(c.sent + (c.cut ? 1 : 0))) << json.dump();
+    EXPECT_EQ(unknown.at(0).at("group"), "AlarmMsg DI1");
+    EXPECT_EQ(unknown.at(0).at("fields"), nlohmann::json::array({"channels.DI1.message"}));
+    EXPECT_EQ(unknown.back().at("sent"), !c.cut) << json.dump();
+    const std::vector<std::string> notSent = groupsOf(json.at("writesNotSent"));
+    ASSERT_EQ(notSent.size(), static_cast<std::size_t>(12 - unknown.size())) << json.dump();
+    if (!notSent.empty()) {
+      EXPECT_EQ(notSent.back(), "AlarmMsg AI4_low");
+    }
+
+    // What the report says sent, the module holds; what it says not sent, it does not.
+    for (int i = 0; i < 12; ++i) {
+      const bool holds = r.line.module.state().channels[i].message == u"新" + config::ChannelCode(i);
+      if (i < c.sent) {
+        EXPECT_TRUE(holds) << c.what << " " << i;
+      }
+      if (i >= static_cast<int>(unknown.size())) {
+        EXPECT_FALSE(holds) << c.what << " " << i;
+      }
+    }
+  }
+}
+
+// Expected: a stop between two writes, in the skipped steps after DI1's message, counts
+// DI1's alone; the message of AI4低 was not sent.
+TEST(PortRun, AStopBetweenTwoWritesCountsTheOneThatWent) {
+  batch::Request request = command(Command::Write);
+  request.file.channels[0].message = u"新DI1";
+  request.file.channels[11].message = u"新AI4低";
   PortBench r(request);
-  r.afterWrite(3, [&] { r.run.stop("stopped by Ctrl+C"); });
+  r.afterWrite(1, [&] { r.run.stop("stopped by Ctrl+C"); }, 320);
   r.run.start();
   r.fake.clock.advance(60000);
-  EXPECT_EQ(r.run.report().outcome, Outcome::Stopped);
-  EXPECT_EQ(r.run.report().writesSent, 2);
-  EXPECT_TRUE(r.run.report().partWritten());
+  const batch::PortReport& report = r.run.report();
+  EXPECT_EQ(report.outcome, Outcome::Stopped);
+  EXPECT_EQ(report.writesSent(), 1);
+  EXPECT_TRUE(report.partWritten());
+  EXPECT_EQ(r.writes().size(), 1u);
+  const std::string lines = batch::outcomeLines(report);
+  EXPECT_NE(lines.find("  sent, arrival not known: AlarmMsg DI1 (channels.DI1.message)\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("  not sent: AlarmMsg AI4_low (channels.AI4_low.message)\n"), std::string::npos) << lines;
+}
+
+// Expected: the read-back confirms the writes it shows the module holding: a stop while
+// the numbers are checked leaves the channels' writes confirmed and the number's unknown.
+TEST(PortRun, TheReadBackConfirmsTheWritesItShows) {
+  batch::Request request = command(Command::Write);
+  request.file.channels[0].message = u"新DI1";
+  request.file.alarmNumbers[3] = "15912345678";
+  PortBench r(request);
+  const ScopedConnection stopper = r.run.stepped.connect([&] {
+    if (r.run.stepCaption() == "checking numbers") r.fake.clock.at(r.fake.clock.now() + 50, [&] { r.run.stop("stopped by Ctrl+C"); });
+  });
+  r.run.start();
+  r.fake.clock.advance(60000);
+  const batch::PortReport& report = r.run.report();
+  EXPECT_EQ(report.outcome, Outcome::Stopped);
+  EXPECT_EQ(report.writesSent(), 2);
+  EXPECT_FALSE(report.partWritten());
+  const nlohmann::json json = batch::reportJson(report, request.file, report.module);
+  EXPECT_EQ(groupsOf(json.at("writesConfirmed")), std::vector<std::string>{"AlarmMsg DI1"});
+  EXPECT_EQ(groupsOf(json.at("writesArrivalUnknown")), std::vector<std::string>{"TelNum 4"});
+  EXPECT_EQ(json.at("writesArrivalUnknown").at(0).at("fields"), nlohmann::json::array({"numbers.4"}));
+  EXPECT_TRUE(json.at("writesNotSent").empty());
+  const std::string lines = batch::outcomeLines(report);
+  EXPECT_NE(lines.find("  written and confirmed by the read-back: AlarmMsg DI1 (channels.DI1.message)\n"),
+            std::string::npos)
+      << lines;
 }
 
 TEST(PortRun, APortThatWillNotOpenFailsWithTheReason) {

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "batch/run_record.h"
 #include "config/configuration_file.h"
+#include "config/file_format.h"
 #include "link/frame.h"
 #include "link/volts.h"
 #include "sim/factory_defaults.h"
@@ -301,13 +303,52 @@ TEST_F(CliOnLines, SignalsStopEveryPortBetweenRequestsAndNameThePartWritten) {
       waited.start();
       while (!process.peek(1 << 16).contains("writing channels") && waited.elapsed() < 20000) process.waitForReadyRead(100);
       ASSERT_TRUE(process.peek(1 << 16).contains("writing channels")) << process.peek(1 << 16).toStdString();
-      QThread::msleep(1500);  // a write counts once its pause is over
+      QThread::msleep(1500);  // into the writes, with more left to send
       ::kill(static_cast<pid_t>(process.processId()), c.signal);
     });
     EXPECT_EQ(stopped.exitCode, 1) << c.told << stopped.out.toStdString() << stopped.err.toStdString();
     EXPECT_EQ(stopped.out.count(QStringLiteral("stopped by %1 (left part-written)").arg(QLatin1String(c.told))), 2)
         << stopped.out.toStdString();
   }
+}
+
+// SIGTERM just after the module took the first write, while that write holds the line:
+// the report counts it sent and names it, and the module holds every message the report
+// says went out and none it says did not.
+TEST_F(CliOnLines, ATerminatedWriteCountsTheWriteTheModuleTook) {
+  sim::ModuleState old = sim::factoryDefaults();
+  for (sim::AlarmChannel& channel : old.channels) channel.message = u"旧";
+  sim::Simulator& module = plugIn(1, {}, old);
+  const CliResult stopped = run({"write", Example, "COM1", "--json"}, [&module](QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (module.state().channels[0].message != u"DI1报警" && waited.elapsed() < 20000) QThread::msleep(2);
+    ASSERT_EQ(module.state().channels[0].message, u"DI1报警");
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+  });
+  ASSERT_EQ(stopped.ports.count("COM1"), 1u) << stopped.out.toStdString() << stopped.err.toStdString();
+  const nlohmann::json& report = stopped.ports.at("COM1");
+  EXPECT_EQ(report.at("result"), "stopped") << report.dump();
+  EXPECT_GE(report.at("writesSent").get<int>(), 1) << report.dump();
+  EXPECT_TRUE(report.at("partWritten").get<bool>()) << report.dump();
+
+  const sim::ModuleState held = module.state();
+  // Whether the module holds the file's message of a message group; other groups are skipped.
+  const auto messageHeld = [&held](const nlohmann::json& write) -> std::optional<bool> {
+    const std::string group = write.at("group").get<std::string>();
+    for (int i = 0; i < 12; ++i)
+      if (group == "AlarmMsg " + config::channelKey(i)) return held.channels[static_cast<std::size_t>(i)].message != u"旧";
+    return std::nullopt;
+  };
+  const nlohmann::json& unknown = report.at("writesArrivalUnknown");
+  ASSERT_FALSE(unknown.empty()) << report.dump();
+  EXPECT_EQ(unknown.at(0).at("group"), "AlarmMsg DI1") << report.dump();
+  for (const nlohmann::json& write : unknown)
+    if (write.at("sent").get<bool>()) {
+      EXPECT_NE(messageHeld(write), std::optional<bool>(false)) << write.dump();
+    }
+  for (const nlohmann::json& write : report.at("writesNotSent"))
+    EXPECT_NE(messageHeld(write), std::optional<bool>(true)) << write.dump();
 }
 
 // A port that had finished its reading when the run was told to end keeps its file.

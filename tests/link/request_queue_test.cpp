@@ -207,14 +207,60 @@ TEST_F(RequestQueueTest, ALostLineEndsTheWriteOnTheLineAndEverythingQueued) {
   port.fail(u"unplugged");
   ASSERT_EQ(told.size(), 3u);
   EXPECT_EQ(told[0].result.outcome, Outcome::Sent);
-  // The write sent into the dying line is not known to have arrived.
+  // The write on the line when it went had left whole: the write ends, and says so.
   EXPECT_EQ(told[1].result.outcome, Outcome::LineLost);
   EXPECT_EQ(told[1].result.sends, 1);
+  EXPECT_EQ(told[1].result.departure, link::Departure::Whole);
   EXPECT_EQ(told[2].result.outcome, Outcome::LineLost);
   EXPECT_EQ(told[2].result.sends, 0);
   queue.submit(read(link::Alarm), record());
   EXPECT_EQ(told.back().result.outcome, Outcome::LineLost) << "a closed line sends nothing";
   EXPECT_EQ(port.sent.size(), 2u);
+}
+
+// Expected: the write on the line when the queue stops or the line goes tells how far it
+// got: out whole once the port has taken it and the line has had the time to carry its
+// 11 bytes (12 ms), else partly; the write queued behind it was not sent.
+TEST(RequestQueueDeparture, AnEndTellsHowFarTheWriteOnTheLineGot) {
+  using link::Departure;
+  struct Case {
+    const char* what;
+    bool lineLost;  // else a stop
+    std::int64_t at;
+    bool portTakes;
+    bool failsAsItWrites;
+    Departure expected;
+  };
+  const Case cases[] = {
+      {"a stop in the hold", false, 100, true, false, Departure::Whole},
+      {"a stop before the line carried it", false, 11, true, false, Departure::Partly},
+      {"a stop once the line carried it", false, 12, true, false, Departure::Whole},
+      {"a lost line in the hold", true, 100, true, false, Departure::Whole},
+      {"a lost line before the line carried it", true, 5, true, false, Departure::Partly},
+      {"a stop while the driver holds the bytes", false, 100, false, false, Departure::Partly},
+      {"a line that fails as the write goes", true, 0, true, true, Departure::Partly},
+  };
+  for (const Case& c : cases) {
+    LinkFixture f;
+    link::RequestQueue queue{f.line, f.clock};
+    f.port.takesWrites = c.portTakes;
+    if (c.failsAsItWrites)
+      f.port.respond([&f](const Bytes&) -> std::optional<Bytes> {
+        f.port.fail(u"unplugged");
+        return std::nullopt;
+      });
+    std::vector<link::Result> results;
+    const auto keep = [&results](const link::Result& r) { results.push_back(r); };
+    queue.submit(RequestQueueTest::write(link::AlarmMsg, 300), keep);
+    queue.submit(RequestQueueTest::write(link::MsgSend, 200), keep);
+    f.clock.advance(c.at);
+    if (c.lineLost && !c.failsAsItWrites) f.port.fail(u"unplugged");
+    if (!c.lineLost) queue.stop();
+    ASSERT_EQ(results.size(), 2u) << c.what;
+    EXPECT_EQ(results[0].outcome, c.lineLost ? Outcome::LineLost : Outcome::Stopped) << c.what;
+    EXPECT_EQ(results[0].departure, c.expected) << c.what;
+    EXPECT_EQ(results[1].departure, Departure::NotSent) << c.what;
+  }
 }
 
 TEST_F(RequestQueueTest, AStopEndsEverythingAndASubmitterMayStopFromItsOwnResult) {

@@ -200,21 +200,86 @@ TEST(ModuleConfigurationWrite, ChosenGroupsGoOnTheirStepsAndReachTheModule) {
   EXPECT_EQ(op.session.firstStepMs, 200) << "the coefficient went last";
 }
 
-TEST(ModuleConfigurationWrite, TheWriteOnTheLineWhenItIsLostIsNotWritten) {
-  Operations op;
-  std::optional<module::ConfigurationWrite> written;
-  module::writeConfiguration(op.session, wanted(), [](const config::WriteGroup&) { return true; }, {},
-                             [&](const module::ConfigurationWrite& w) { written = w; });
-  op.fake.clock.advanceTo(500 + 300 + 100);  // message 1 is on the line
-  op.fake.port.fail(u"unplugged");
-  ASSERT_TRUE(written);
-  EXPECT_EQ(written->failure, Failure::LineLost);
-  ASSERT_EQ(written->written.size(), 2u);
-  EXPECT_EQ(written->written[1].channel, 0);
-  ASSERT_FALSE(written->notWritten.empty());
-  EXPECT_EQ(written->notWritten.front().request, config::WriteRequest::AlarmMsg);
-  EXPECT_EQ(written->notWritten.front().channel, 1);
-  EXPECT_EQ(written->written.size() + written->notWritten.size(), 28u);
+// How a write ended for the request on the line: the line lost or a stop.
+struct WriteEnd {
+  const char* what;
+  bool lineLost;
+  std::int64_t at;  // from the start of the write
+};
+
+void endWrite(Operations& op, const WriteEnd& end) {
+  op.fake.clock.advanceTo(end.at);
+  if (end.lineLost)
+    op.fake.port.fail(u"unplugged");
+  else
+    op.session.queue.stop();
+}
+
+// Expected: DI1's message goes at 500 ms and holds the line 300 ms; a write whose last
+// byte has left when the line goes or the stop comes is written (the module took it), one
+// still going out is cut, and every group after it is not written.
+TEST(ModuleConfigurationWrite, TheWriteOnTheLineWhenTheWriteEndsIsWrittenOnceItLeftWhole) {
+  struct Case {
+    WriteEnd end;
+    bool leftWhole;
+  };
+  const Case cases[] = {
+      {{"the line lost in its hold", true, 600}, true},
+      {{"a stop in its hold", false, 600}, true},
+      {{"the line lost as it goes out", true, 505}, false},
+      {{"a stop as it goes out", false, 505}, false},
+  };
+  for (const Case& c : cases) {
+    Operations op;
+    std::optional<module::ConfigurationWrite> written;
+    module::writeConfiguration(op.session, wanted(), [](const config::WriteGroup&) { return true; }, {},
+                               [&](const module::ConfigurationWrite& w) { written = w; });
+    endWrite(op, c.end);
+    ASSERT_TRUE(written) << c.end.what;
+    EXPECT_EQ(written->failure, c.end.lineLost ? Failure::LineLost : Failure::Stopped) << c.end.what;
+    ASSERT_EQ(written->written.size(), c.leftWhole ? 2u : 1u) << c.end.what;
+    EXPECT_EQ(written->written.back().request, c.leftWhole ? config::WriteRequest::AlarmMsg : config::WriteRequest::Alarm);
+    EXPECT_EQ(written->cut.size(), c.leftWhole ? 0u : 1u) << c.end.what;
+    ASSERT_FALSE(written->notWritten.empty());
+    EXPECT_EQ(written->notWritten.front().channel, 1) << c.end.what;
+    EXPECT_EQ(written->written.size() + written->cut.size() + written->notWritten.size(), 28u);
+    op.fake.clock.advance(1000);
+    if (c.leftWhole) {
+      EXPECT_EQ(op.line.module.state().channels[0].message, u"门") << c.end.what;
+    }
+  }
+}
+
+// Expected: number 3 goes at 10 ms and holds the line 200 ms; it is written once its
+// last byte has left, cut while it goes out.
+TEST(ModuleNumbersWrite, TheNumberOnTheLineWhenTheWriteEndsIsWrittenOnceItLeftWhole) {
+  using module::NumberTurn;
+  struct Case {
+    WriteEnd end;
+    std::vector<int> written, cut;
+  };
+  const Case cases[] = {
+      {{"the line lost in its hold", true, 100}, {2}, {}},
+      {{"a stop in its hold", false, 100}, {2}, {}},
+      {{"a stop as it goes out", false, 12}, {}, {2}},
+  };
+  for (const Case& c : cases) {
+    Operations op;
+    std::optional<module::NumbersWrite> written;
+    const auto turn = [](int n) {
+      return n == 2 ? NumberTurn{NumberTurn::Write, wanted().alarmNumbers[2].value_or("")} : NumberTurn{};
+    };
+    module::writeNumbers(op.session, turn, [&](const module::NumbersWrite& w) { written = w; });
+    endWrite(op, c.end);
+    ASSERT_TRUE(written) << c.end.what;
+    EXPECT_EQ(written->written, c.written) << c.end.what;
+    EXPECT_EQ(written->cut, c.cut) << c.end.what;
+    EXPECT_TRUE(written->notWritten.empty()) << c.end.what;
+    op.fake.clock.advance(1000);
+    if (!c.written.empty()) {
+      EXPECT_EQ(op.line.module.state().phoneNumbers[2], "13912345678") << c.end.what;
+    }
+  }
 }
 
 TEST(ModuleNumbersWrite, EachTurnHoldsTheLineForWhatItDid) {

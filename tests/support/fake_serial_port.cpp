@@ -50,6 +50,8 @@ void FakeSerialPort::output(std::span<const std::uint8_t> bytes) {
   if (responder_) {
     if (std::optional<Bytes> reply = responder_(frame)) feedAt(clock_.now() + responseDelay_, *reply);
   }
+  // A port that failed on the write never took it.
+  if (open_ && takesWrites) written(frame.size());
 }
 
 std::vector<std::uint8_t> FakeSerialPort::input() {

@@ -35,6 +35,9 @@ class FakeSerialPort : public SerialPort {
   int openResult = 0;
   // The system's reason that openFailure gives.
   Text openFailureReason;
+  // Whether the device says it has taken each write as output makes it; false: a
+  // driver that holds them, and never says so.
+  bool takesWrites = true;
   // Every call made on the port, in order ("close", "port 3", "settings 9600,n,8,1", ...).
   std::vector<std::string> calls;
   int commPort = -1;
