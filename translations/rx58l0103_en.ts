@@ -556,8 +556,8 @@
         <translation>Must be volts from 0 to 2.0, at most one decimal</translation>
     </message>
     <message>
-        <source>应为以 1 开头的 11 位数字</source>
-        <translation>Must be 11 digits starting with 1</translation>
+        <source>应为以 13、15 或 18 开头的 11 位数字</source>
+        <translation>Must be 11 digits starting with 13, 15 or 18</translation>
     </message>
     <message>
         <source>所选的是文件夹</source>
