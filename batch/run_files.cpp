@@ -59,9 +59,14 @@ void RunFiles::follow(const std::vector<std::unique_ptr<PortRun>>& runs, const R
       }));
     if (request.watch)
       connections_.emplace_back(run->readingTaken.connect([this, out](const std::array<Text, 4>& volts) {
-        const std::string time = records::isoLocalTime(std::chrono::system_clock::now());
+        const std::string time = module::analogTime(std::chrono::system_clock::now());
         writeLine(out, watchLine(time, volts));
         if (watchFile_) writeLine(watchFile_.get(), module::analogCsvLine(time, volts));
+      }));
+    // A gap in the readings says why, among them.
+    if (request.watch)
+      connections_.emplace_back(run->reconnected.connect([out](const std::string& note) {
+        writeLine(out, watchLine(module::analogTime(std::chrono::system_clock::now()), note));
       }));
   }
 }

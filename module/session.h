@@ -37,12 +37,15 @@ enum class Failure {
   None,
   NoAnswer,   // a read went unanswered, every time it was sent
   Malformed,  // a read was answered only by frames that could not be its answer
+  Late,       // a read was answered only by answers to reads given up before: the module is slow
   LineLost,
   Stopped,
 };
 
 // The failure a request's end stands for; None when it was answered or sent.
 Failure failureOf(const link::Result& result);
+// Why a read went unanswered: nothing came, answers too late, or frames that were none.
+Failure whyUnanswered(const link::Result& result);
 
 // done is told once everything queued before has ended and the line is quiet again:
 // when an operation's last request has let the line go, not only when it was answered.

@@ -1159,5 +1159,13 @@ Stop recording?</translation>
         <source>线路断开后已在 %1 上重新连接，并从中断的步骤继续</source>
         <translation>reconnected on %1 after the line was lost, and went on from the step that was cut</translation>
     </message>
+    <message>
+        <source>模块回答得太晚，实时读取已停止。</source>
+        <translation>The module answered too late: live reading stopped.</translation>
+    </message>
+    <message>
+        <source>模块回答得太晚（%1 ms 之后）：%2</source>
+        <translation>The module answered too late (after %1 ms): %2</translation>
+    </message>
 </context>
 </TS>

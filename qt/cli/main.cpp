@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   batch::RunFiles files;
   if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
     return refuse(*problem);
-  files.follow(runs, request, chosen, stdout);
+  // With --json the standard output holds the JSON alone: a watch's lines go beside it.
+  files.follow(runs, request, chosen, options.json ? stderr : stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [] {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   });

@@ -125,7 +125,8 @@ int main() {
   batch::RunFiles files;
   if (const auto problem = files.open({options.trace, options.record, options.watchCsv}))
     return refuse(*problem);
-  files.follow(runs, request, chosen, stdout);
+  // With --json the standard output holds the JSON alone: a watch's lines go beside it.
+  files.follow(runs, request, chosen, options.json ? stderr : stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [&loop] { loop.post([&loop] { loop.quit(); }); });
   const win32::ConsoleInterrupt interrupt(loop, [&runs](const std::string& how) {
     for (const auto& run : runs) run->stop("stopped by " + how);
