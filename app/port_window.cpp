@@ -204,6 +204,7 @@ void PortWindow::handshakeEnded(module::Failure failure) {
       return;
     case module::Failure::NoAnswer:
     case module::Failure::Malformed:
+    case module::Failure::Late:
       hideProgressDialog();
       msgBox(platform_.boxes, RX_TR("rx", "请确认连接的端口是否正确，模块是否进入正常工作模式？"));
       if (reconnected) {

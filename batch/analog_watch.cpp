@@ -9,7 +9,9 @@ std::string voltsText(const std::array<Text, 4>& volts) {
 }
 
 std::string watchLine(const std::string& time, const std::array<Text, 4>& volts) {
-  return time + "  " + voltsText(volts);
+  return watchLine(time, voltsText(volts));
 }
+
+std::string watchLine(const std::string& time, const std::string& note) { return time + "  " + note; }
 
 }  // namespace rx::batch

@@ -13,5 +13,7 @@ namespace rx::batch {
 std::string voltsText(const std::array<Text, 4>& volts);
 // The time, two spaces, then the volts.
 std::string watchLine(const std::string& time, const std::array<Text, 4>& volts);
+// The time, two spaces, then what happened between two readings.
+std::string watchLine(const std::string& time, const std::string& note);
 
 }  // namespace rx::batch

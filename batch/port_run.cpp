@@ -32,6 +32,9 @@ Text joined(const std::vector<Text>& names) {
   return all;
 }
 
+// A watch's read goes up to this often before it fails the port, as a configuration read does.
+constexpr int WatchReadSends = 3;
+
 // The numbers of the file that differ from what the module holds.
 bool numberDiffers(const config::Configuration& file, const config::Configuration& module, int k) {
   return file.alarmNumbers[k] && file.alarmNumbers[k] != module.alarmNumbers[k];
@@ -164,7 +167,7 @@ void PortRun::readAnalog() {
     }
   });
   watchEnded_ = watch_->ended.connect([this](module::Failure failure) { failOn(failure, RX_TR("rx", "模拟量")); });
-  watch_->start(request_.watchIntervalMs);
+  watch_->start(request_.watchIntervalMs, WatchReadSends);
 }
 
 void PortRun::taken(const std::array<Text, 4>& volts) {
@@ -270,7 +273,10 @@ void PortRun::resume(const PortEntry& device, app::DeviceMatch match) {
 }
 
 void PortRun::noteReconnected() {
-  note(services_.shown(fillIn(RX_TR("rx", "线路断开后已在 %1 上重新连接，并从中断的步骤继续"), {device_.name})));
+  const std::string told =
+      services_.shown(fillIn(RX_TR("rx", "线路断开后已在 %1 上重新连接，并从中断的步骤继续"), {device_.name}));
+  note(told);
+  reconnected(told);
 }
 
 bool PortRun::checkModuleFirst() {
@@ -486,6 +492,10 @@ void PortRun::failOn(module::Failure failure, const Text& what) {
     case module::Failure::Malformed:
       report_.answeredMalformed = true;
       return fail(services_.shown(fillIn(RX_TR("rx", "模块的回答格式不正确：%1"), {what})));
+    case module::Failure::Late: {
+      const Text ms = asciiText(std::to_string(session_.queue.lateBy().count()));
+      return fail(services_.shown(fillIn(RX_TR("rx", "模块回答得太晚（%1 ms 之后）：%2"), {ms, what})));
+    }
     case module::Failure::LineLost:
       if (request_.reconnectWithinMs > 0) return awaitDevice();
       return fail(lineLost());

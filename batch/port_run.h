@@ -88,6 +88,7 @@ class PortRun {
   Event<> stepped;  // a step began
   Event<> ended;    // the outcome is known
   Event<const std::array<Text, 4>&> readingTaken;  // an analog reading, AI1 first
+  Event<const std::string&> reconnected;  // the line is back after a loss: the report's note
 
  private:
   struct Step {

@@ -58,10 +58,16 @@ void RunFiles::follow(const std::vector<std::unique_ptr<PortRun>>& runs, const R
       }));
     if (request.watch)
       connections_.emplace_back(run->readingTaken.connect([this, out](const std::array<Text, 4>& volts) {
-        const std::string time = records::isoLocalTime(std::chrono::system_clock::now());
+        const std::string time = module::analogTime(std::chrono::system_clock::now());
         std::fprintf(out, "%s\n", watchLine(time, volts).c_str());
         std::fflush(out);
         if (watchFile_) watchFile_->write(module::analogCsvLine(time, volts), LineFile::Flush::EachLine);
+      }));
+    // A gap in the readings says why, among them.
+    if (request.watch)
+      connections_.emplace_back(run->reconnected.connect([out](const std::string& note) {
+        std::fprintf(out, "%s\n", watchLine(module::analogTime(std::chrono::system_clock::now()), note).c_str());
+        std::fflush(out);
       }));
   }
 }

@@ -39,7 +39,7 @@ inline constexpr const char16_t* MessageRule =
 inline constexpr const char16_t* CountRule = RX_TR("rx", "应为 1 到 15 的整数");
 inline constexpr const char16_t* IntervalRule = RX_TR("rx", "应为 1 到 255 的整数（分钟）");
 inline constexpr const char16_t* CoefficientRule = RX_TR("rx", "应为 0 到 2.0 之间、最多一位小数的伏数");
-inline constexpr const char16_t* AlarmNumberRule = RX_TR("rx", "应为以 1 开头的 11 位数字");
+inline constexpr const char16_t* AlarmNumberRule = RX_TR("rx", "应为以 13、15 或 18 开头的 11 位数字");
 Text cannotReadRule(const Text& reason);
 inline constexpr const char16_t* FileNotFoundReason = RX_TR("rx", "找不到文件");
 inline constexpr const char16_t* NoReadRightsReason = RX_TR("rx", "没有读取权限");

@@ -7,8 +7,8 @@ bool isDigitalInput(int channel) {
 }
 
 bool isAlarmNumber(const std::string& digits) {
-  return digits.size() == AlarmNumberDigits && digits[0] == '1' &&
-         digits.find_first_not_of("0123456789") == std::string::npos;
+  return digits.size() == AlarmNumberDigits && digits.find_first_not_of("0123456789") == std::string::npos &&
+         digits[0] == '1' && (digits[1] == '3' || digits[1] == '5' || digits[1] == '8');
 }
 
 }  // namespace rx::config

@@ -51,7 +51,8 @@ struct Configuration {
 };
 
 bool isDigitalInput(int channel);
-// Eleven digits beginning with 1: what an alarm number field can hold.
+// Eleven digits beginning with 13, 15 or 18: the one rule of an alarm number, which the
+// file check, the window's number set and the write frames all apply.
 bool isAlarmNumber(const std::string& digits);
 
 }  // namespace rx::config

@@ -38,6 +38,8 @@ link::Request configurationRead(int index) {
                           : index == LevelsRead       ? query(link::MsgV)
                                                       : query(link::WndCft);
   request.sends = ConfigurationReadSends;
+  // A message's text runs to the end of its frame.
+  request.lengthVaries = index >= FirstMessageRead && index < FirstRoutingRead;
   return request;
 }
 

@@ -31,12 +31,6 @@ std::uint8_t numberBits(const ChannelSettings& settings) {
   return static_cast<std::uint8_t>(settings.numbers.value_or(NumberSet()).to_ulong());
 }
 
-bool isMobileNumber(const std::string& digits) {
-  return digits.size() == AlarmNumberDigits &&
-         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-         digits[0] == '1' && (digits[1] == '3' || digits[1] == '5' || digits[1] == '8');
-}
-
 }  // namespace
 
 FrameBytes alarmWriteFrame(const Configuration& configuration) {
@@ -104,7 +98,7 @@ std::optional<FrameBytes> windowCoefficientWriteFrame(const Configuration& confi
 
 std::optional<FrameBytes> alarmNumberWriteFrame(const Configuration& configuration, int index) {
   const std::string digits = configuration.alarmNumbers.at(index).value_or(DefaultAlarmNumber);
-  if (!isMobileNumber(digits)) return std::nullopt;
+  if (!isAlarmNumber(digits)) return std::nullopt;
   FrameBytes frame = setFrame(link::TelNum);
   frame.push_back(static_cast<std::uint8_t>('1' + index));
   frame.insert(frame.end(), digits.begin(), digits.end());

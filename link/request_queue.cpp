@@ -13,6 +13,7 @@ struct RequestQueue::Entry {
   Done done;
   int sends = 0;
   int refused = 0;
+  int late = 0;
   std::chrono::milliseconds firstSentAt{-1};
   // The last send: when it went, its size, and the count of bytes handed to the port
   // once it was (the most there is until the port has it).
@@ -35,6 +36,9 @@ int transmitMs(std::size_t frameBytes) { return static_cast<int>((frameBytes * 1
 int quietLineMs(std::size_t frameBytes) { return FrameGapMs + transmitMs(frameBytes) + 1; }
 
 namespace {
+
+// Ended reads kept to know a late answer by: the module is not known to fall further behind.
+constexpr std::size_t RememberedReads = 16;
 
 // Tells the submitter how its request ended; the entry may be gone by the time done returns.
 void tell(RequestQueue::Done done, Result result) {
@@ -127,6 +131,7 @@ void RequestQueue::send(Entry& entry) {
     }
     const std::chrono::milliseconds now = link_.clock.elapsed();
     if (entry.firstSentAt.count() < 0) entry.firstSentAt = now;
+    entry.lastSentAt = now;
     ++entry.sends;
     lastSendAt_ = now;
     lastSendSize_ = FramePreamble.size() + request.body.size();
@@ -168,6 +173,13 @@ void RequestQueue::frameReceived(const ReceivedFrame& received) {
   std::copy(received.bytes.begin(), received.bytes.end(), frame.bytes.begin());
   frame.count = static_cast<std::uint8_t>(firstReplyLength(received.bytes));
   const bool accepted = received.verdict == Verdict::Accepted;
+  // The rest of an answer whose length varies, after a stall inside it, comes as a frame
+  // of its own and begins where the answer left off, not with the preamble (a reply cut
+  // short begins with as much of it as it holds).
+  const std::size_t head = std::min(received.bytes.size(), FramePreamble.size());
+  const bool preambleFirst = std::equal(received.bytes.begin(), received.bytes.begin() + static_cast<std::ptrdiff_t>(head),
+                                        FramePreamble.begin());
+  if (std::exchange(lengthVariedLast_, false) && !preambleFirst) answerCut_ = true;
 
   // The reads waiting, oldest first. A frame that began before a read went out cannot
   // be its answer: it is what was left on the line before.
@@ -181,13 +193,21 @@ void RequestQueue::frameReceived(const ReceivedFrame& received) {
   };
   const auto found = std::find_if(waiting.begin(), waiting.end(), answers);
   if (found == waiting.end()) {
-    for (Entry* entry : waiting) ++entry->refused;
+    const Ended* late = endedAnsweredBy(frame, accepted);
+    if (late) lateBy_ = received.time - late->lastSentAt;
+    for (Entry* entry : waiting) {
+      ++entry->refused;
+      if (late) ++entry->late;
+    }
     return;
   }
   Entry& satisfied = **found;
   satisfied.deadline.reset();
+  lengthVariedLast_ = satisfied.request.lengthVaries;
+  remember(satisfied);
   Result result = resultOf(satisfied, Outcome::Answered);
   result.answer = frame;
+  result.earlierCut = std::exchange(answerCut_, false);
   Done done = std::move(satisfied.done);
   const int afterAnswerMs = satisfied.request.afterAnswerMs;
   std::unique_ptr<Entry> owned;
@@ -270,7 +290,9 @@ void RequestQueue::timedOut(Entry& entry) {
 
 void RequestQueue::finish(Entry& entry, Outcome outcome) {
   entry.deadline.reset();
-  const Result result = resultOf(entry, outcome);
+  if (outcome == Outcome::NoAnswer) remember(entry);
+  Result result = resultOf(entry, outcome);
+  result.earlierCut = std::exchange(answerCut_, false);
   Done done = std::move(entry.done);
   std::unique_ptr<Entry> owned;
   if (head_.get() == &entry) {
@@ -286,6 +308,21 @@ void RequestQueue::finish(Entry& entry, Outcome outcome) {
   }
   tell(std::move(done), result);
   pump();
+}
+
+void RequestQueue::remember(const Entry& entry) {
+  if (!entry.request.answer || entry.sends == 0) return;
+  ended_.push_back({*entry.request.answer, entry.request.fits, entry.lastSentAt});
+  if (ended_.size() > RememberedReads) ended_.pop_front();
+}
+
+// The ended read a refused frame answers, the latest first; none for a frame that is no
+// well-formed answer.
+const RequestQueue::Ended* RequestQueue::endedAnsweredBy(const Frame& frame, bool accepted) const {
+  if (!accepted) return nullptr;
+  for (auto it = ended_.rbegin(); it != ended_.rend(); ++it)
+    if (it->answer.matches(frame) && (!it->fits || it->fits(frame))) return &*it;
+  return nullptr;
 }
 
 void RequestQueue::endAll(Outcome outcome) {
@@ -306,7 +343,7 @@ void RequestQueue::endAll(Outcome outcome) {
 }
 
 Result RequestQueue::resultOf(const Entry& entry, Outcome outcome) const {
-  Result result{outcome, {}, entry.sends, entry.refused};
+  Result result{outcome, {}, entry.sends, entry.refused, entry.late};
   if (entry.sends == 0) return result;
   const bool taken = link_.transmitter.bytesTaken() >= entry.endsAtByte;
   const bool carried =

@@ -36,6 +36,9 @@ struct Request {
   // Whether an answer with the right key is one: a reply of a length its command cannot
   // have is refused, and the read waits on as if it had not come.
   std::function<bool(const Frame&)> fits;
+  // The answer carries no length and ends with its frame: a stall inside it ends the
+  // frame early, and what is left comes as a frame of its own, without the preamble.
+  bool lengthVaries = false;
   // How long the request keeps the line from its send. A read with a hold lets the next
   // request go when the hold ends and still takes its answer later; a read without one
   // keeps the line until it is answered or given up.
@@ -70,6 +73,12 @@ struct Result {
   // Frames that came while the request waited and were refused: another preamble or op
   // byte, or the right key with a length its command cannot have.
   int refused = 0;
+  // Of those, well-formed answers to a request that had ended before: the module
+  // answers, but too late (RequestQueue::lateBy says how late).
+  int late = 0;
+  // The answer told before this result was cut short: a frame without the preamble came
+  // right after it, and it was of a length that varies. Whoever took it asks again.
+  bool earlierCut = false;
   Departure departure = Departure::NotSent;
 };
 
@@ -89,9 +98,17 @@ class RequestQueue {
   void stop();
   // Nothing queued, on the line or awaiting an answer.
   bool idle() const;
+  // How long after its request's last send the latest late answer came.
+  std::chrono::milliseconds lateBy() const { return lateBy_; }
 
  private:
   struct Entry;
+  // A read that has ended, kept a while to know its answer if it comes late.
+  struct Ended {
+    AnswerKey answer;
+    std::function<bool(const Frame&)> fits;
+    std::chrono::milliseconds lastSentAt;
+  };
 
   // Why the line is held while the timer runs: the hold of the request on it, the wait
   // after an answer or a give-up, or the wait before the head is sent again.
@@ -111,6 +128,8 @@ class RequestQueue {
   void endAll(Outcome outcome);
   Result resultOf(const Entry& entry, Outcome outcome) const;
   bool lineBusy() const;
+  void remember(const Entry& entry);
+  const Ended* endedAnsweredBy(const Frame& frame, bool accepted) const;
 
   Link& link_;
   std::deque<std::unique_ptr<Entry>> queued_;
@@ -124,6 +143,10 @@ class RequestQueue {
   std::chrono::milliseconds lastSendAt_{-1};
   std::size_t lastSendSize_ = 0;
   bool pumping_ = false;
+  std::deque<Ended> ended_;  // the latest few, oldest first
+  std::chrono::milliseconds lateBy_{0};
+  bool lengthVariedLast_ = false;  // the last frame was such an answer
+  bool answerCut_ = false;         // told with the next result
   ScopedConnection receivedConnection_, failedConnection_;
 };
 

@@ -17,7 +17,7 @@ namespace rx::maintenance {
 
 struct AnalogSample {
   std::chrono::milliseconds at;  // on the steady clock
-  Text time;                     // as the clock tells it, for the file
+  Text time;                     // module::analogTime, for the file
   module::AnalogBytes raw;
 };
 

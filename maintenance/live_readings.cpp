@@ -1,6 +1,7 @@
 #include "maintenance/live_readings.h"
 
 #include "config/configuration_file.h"
+#include "module/analog_csv.h"
 #include "platform/message_box.h"
 
 namespace rx::maintenance {
@@ -12,6 +13,8 @@ Text whyEnded(module::Failure failure) {
       return RX_TR("rx", "模块没有回答，实时读取已停止。");
     case module::Failure::Malformed:
       return RX_TR("rx", "模块的回答格式不正确，实时读取已停止。");
+    case module::Failure::Late:
+      return RX_TR("rx", "模块回答得太晚，实时读取已停止。");
     case module::Failure::LineLost:
       return RX_TR("rx", "与串口的连接已断开，实时读取已停止。");
     case module::Failure::None:
@@ -68,7 +71,7 @@ void LiveReadings::taken(const module::AnalogBytes& raw) {
   const std::array<Text, 4> volts = module::analogVolts(raw);
   const std::array<Label*, 4> labels = inputs_.readings();
   for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setCaption(volts[i]);
-  samples.add({main.platform.clock.elapsed(), main.platform.clock.nowText(), raw});
+  samples.add({main.platform.clock.elapsed(), fromUtf8(module::analogTime(wallTime())), raw});
   showButtons();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "app/windows.h"
 #include "maintenance/analog_inputs.h"
@@ -34,6 +35,9 @@ class LiveReadings {
   // Why the reading stopped by itself; empty while it runs or after the operator stopped it.
   Label state{&frame};
   AnalogSamples samples;
+  // The time a reading is stamped with in the saved file, as the command line's watch
+  // stamps its own (module::analogTime).
+  std::function<std::chrono::system_clock::time_point()> wallTime = [] { return std::chrono::system_clock::now(); };
 
   bool reading() const { return read_.running(); }
   std::chrono::milliseconds span() const;

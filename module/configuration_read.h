@@ -1,7 +1,8 @@
 #pragma once
 // Reading the module's alarm configuration: the 27 reads one after another, each
 // answer decoded into a configuration. A read that goes unanswered after its sends ends
-// the reading; the configuration then holds the fields that did answer.
+// the reading; the configuration then holds the fields that did answer. A message found
+// cut short by the frame after it is asked for again with the read after it.
 
 #include <functional>
 

@@ -30,7 +30,7 @@ void handshake(Session& session, std::function<void(Failure)> done) {
   session.queue.submit(std::move(request), [&session, &limit, timedOut, done = std::move(done)](const link::Result& result) {
     limit.setEnabled(false);
     const Failure failure =
-        *timedOut ? (result.refused > 0 ? Failure::Malformed : Failure::NoAnswer) : failureOf(result);
+        *timedOut ? whyUnanswered(result) : failureOf(result);
     session.linked = failure == Failure::None;
     done(failure);
   });

@@ -21,8 +21,10 @@ RepeatedAnalogRead::RepeatedAnalogRead(Session& session)
   });
 }
 
-void RepeatedAnalogRead::start(int intervalMs) {
+void RepeatedAnalogRead::start(int intervalMs, int sends) {
   intervalMs_ = intervalMs;
+  sends_ = sends;
+  misses_ = 0;
   if (running_) return;
   running_ = true;
   if (!onItsWay_) read();
@@ -45,7 +47,12 @@ void RepeatedAnalogRead::read() {
 void RepeatedAnalogRead::answered(const Answer<AnalogBytes>& answer) {
   onItsWay_ = false;
   if (!running_) return;
-  if (!answer.value) return end(answer.failure);
+  if (!answer.value) {
+    const bool unanswered = answer.failure != Failure::LineLost && answer.failure != Failure::Stopped;
+    if (unanswered && ++misses_ < sends_) return read();
+    return end(answer.failure);
+  }
+  misses_ = 0;
   reading(*answer.value);
   if (!running_) return;  // a handler stopped it
   const auto wait = readBegan_ + std::chrono::milliseconds(intervalMs_) - session_.link.clock.elapsed();

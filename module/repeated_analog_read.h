@@ -20,7 +20,8 @@ class RepeatedAnalogRead {
   RepeatedAnalogRead& operator=(const RepeatedAnalogRead&) = delete;
 
   // Reads at once, unless a read of the last run is still on its way: its answer counts.
-  void start(int intervalMs);
+  // A read that goes unanswered is sent again at once, until it has gone `sends` times.
+  void start(int intervalMs, int sends = 1);
   // Quietly: a read on its way is left to end, and its answer is dropped.
   void stop();
   bool running() const { return running_; }
@@ -36,6 +37,8 @@ class RepeatedAnalogRead {
 
   Session& session_;
   int intervalMs_ = 1000;
+  int sends_ = 1;
+  int misses_ = 0;  // unanswered sends of the read under way
   bool running_ = false;
   bool onItsWay_ = false;
   std::chrono::milliseconds readBegan_{};

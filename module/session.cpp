@@ -13,7 +13,7 @@ Failure failureOf(const link::Result& result) {
     case link::Outcome::Sent:
       return Failure::None;
     case link::Outcome::NoAnswer:
-      return result.refused > 0 ? Failure::Malformed : Failure::NoAnswer;
+      return whyUnanswered(result);
     case link::Outcome::LineLost:
       return Failure::LineLost;
     case link::Outcome::Stopped:
@@ -25,6 +25,11 @@ Failure failureOf(const link::Result& result) {
 link::Departure departureOf(const link::Result& result) {
   if (result.sends == 0) return link::Departure::NotSent;
   return failureOf(result) == Failure::None ? link::Departure::Whole : result.departure;
+}
+
+Failure whyUnanswered(const link::Result& result) {
+  if (result.refused == 0) return Failure::NoAnswer;
+  return result.late == result.refused ? Failure::Late : Failure::Malformed;
 }
 
 void whenLineFree(Session& session, std::function<void(Failure)> done) {

@@ -38,6 +38,7 @@ enum class Failure {
   None,
   NoAnswer,   // a read went unanswered, every time it was sent
   Malformed,  // a read was answered only by frames that could not be its answer
+  Late,       // a read was answered only by answers to reads given up before: the module is slow
   LineLost,
   Stopped,
 };
@@ -54,6 +55,8 @@ std::vector<T>& listOf(link::Departure departure, std::vector<T>& written, std::
   if (departure == link::Departure::Whole) return written;
   return departure == link::Departure::Partly ? cut : notWritten;
 }
+// Why a read went unanswered: nothing came, answers too late, or frames that were none.
+Failure whyUnanswered(const link::Result& result);
 
 // done is told once everything queued before has ended and the line is quiet again:
 // when an operation's last request has let the line go, not only when it was answered.

@@ -1,19 +1,12 @@
 #include "numbers/number_check.h"
 
-#include <algorithm>
-
-#include "numbers/number_fields.h"
+#include "config/configuration.h"
 #include "platform/texts.h"
 
 namespace rx::numbers {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isMobileSecondDigit(char16_t c) { return c == u'3' || c == u'5' || c == u'8'; }
-
-bool isCodeAndFullNumber(const Text& text) {
-  return text.size() == 1 + NumberDigits && std::all_of(text.begin() + 1, text.end(), isDigit);
-}
 
 // pattern: the refusal with %1 for the number's position
 bool refuse(MessageBox& boxes, const Text& text, const Text& pattern) {
@@ -29,7 +22,7 @@ bool acceptNumber(MessageBox& boxes, const Text& text) {
     return refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非1开头，请重新设置号码后，再次设置号码。"));
   if (text.size() > second && !isMobileSecondDigit(text[second]))
     return refuse(boxes, text, RX_TR("rx", "您输入的 号码%1 非13、15、18开头，请重新设置号码后，再次设置号码。"));
-  if (!isCodeAndFullNumber(text)) {
+  if (text.empty() || !config::isAlarmNumber(utf8(text.substr(1)))) {
     msgBox(boxes, fillIn(RX_TR("rx", "号码%1，输入手机号码位数不足，将不修改该手机号码！"), {text.substr(0, 1)}), MbOk,
            RX_TR("rx", "警告！"));
     return false;

@@ -23,21 +23,6 @@ RecordFormat recordFormatFor(const std::filesystem::path& path) {
   return path.extension() == ".jsonl" ? RecordFormat::JsonLines : RecordFormat::Csv;
 }
 
-std::string isoTime(const std::tm& local, long offsetSeconds) {
-  char text[64];
-  const long minutes = (offsetSeconds < 0 ? -offsetSeconds : offsetSeconds) / 60;
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, offsetSeconds < 0 ? '-' : '+', minutes / 60,
-                minutes % 60);
-  return text;
-}
-
-std::string isoLocalTime(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  const std::tm local = localTime(seconds);
-  return isoTime(local, utcOffsetSeconds(local, seconds));
-}
-
 std::uint64_t fnv1a64(std::string_view bytes) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (unsigned char byte : bytes) {

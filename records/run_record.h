@@ -14,6 +14,7 @@
 
 #include "config/configuration.h"
 #include "config/field_id.h"
+#include "platform/local_time.h"
 
 namespace rx::records {
 
@@ -34,9 +35,9 @@ enum class RecordFormat { Csv, JsonLines };
 // JSON lines when the file's name ends in ".jsonl", else CSV.
 RecordFormat recordFormatFor(const std::filesystem::path& path);
 
-// "2026-12-14T10:40:09+08:00": the local time and its offset from UTC in seconds.
-std::string isoTime(const std::tm& local, long offsetSeconds);
-std::string isoLocalTime(std::chrono::system_clock::time_point when);
+// A record's time: "2026-12-14T10:40:09+08:00", the local time and its offset from UTC.
+using rx::isoLocalTime;
+using rx::isoTime;
 
 std::uint64_t fnv1a64(std::string_view bytes);
 // The hash of the configuration's canonical file text, 16 hex digits.

@@ -31,6 +31,9 @@ const char* const Usage =
     "  --op1             answer with op byte 1\n"
     "  --ack-writes      answer writes with an op-3 echo of their payload\n"
     "  --close-after N   drop the line after N frames\n"
+    "  --stall-inside MS pause MS before the last 4 bytes of each reply\n"
+    "  --stall-every N   with --stall-inside: every Nth reply only\n"
+    "  --repeat-after MS send each reply again MS after its end\n"
     "  --ignore-writes CMD[,CMD...]\n"
     "                    take these writes (name or code, e.g. MsgV,4) but keep the state\n"
     "  --version         print the version and exit\n"
@@ -107,6 +110,9 @@ const std::map<std::string_view, Setting>& settings() {
       {"--delay", [](SimOptions& o, auto flag, auto v) { o.faults.delay = milliseconds(number(flag, v)); }},
       {"--garbage", [](SimOptions& o, auto flag, auto v) { o.faults.garbage = number(flag, v); }},
       {"--close-after", [](SimOptions& o, auto flag, auto v) { o.faults.closeAfter = number(flag, v); }},
+      {"--stall-inside", [](SimOptions& o, auto flag, auto v) { o.faults.stallInside = milliseconds(number(flag, v)); }},
+      {"--stall-every", [](SimOptions& o, auto flag, auto v) { o.faults.stallEvery = number(flag, v); }},
+      {"--repeat-after", [](SimOptions& o, auto flag, auto v) { o.faults.repeatAfter = milliseconds(number(flag, v)); }},
       {"--ignore-writes", [](SimOptions& o, auto flag, auto v) { o.faults.ignoredWrites = commandList(flag, v); }},
   };
   return table;

@@ -16,6 +16,14 @@ Transmission FaultInjector::respond(std::span<const std::uint8_t> request, const
   line.insert(line.end(), reply.begin(), reply.end());
   if (options_.doubled) line.insert(line.end(), reply.begin(), reply.end());
   transmission.pieces = cut(line);
+  Piece& last = transmission.pieces.back();
+  if (stalled() && last.bytes.size() > StallTailBytes) {
+    const auto tail = last.bytes.end() - static_cast<std::ptrdiff_t>(StallTailBytes);
+    Piece rest{options_.stallInside, Bytes(tail, last.bytes.end())};
+    last.bytes.erase(tail, last.bytes.end());
+    transmission.pieces.push_back(std::move(rest));
+  }
+  if (options_.repeatAfter.count() > 0) transmission.pieces.push_back(Piece{options_.repeatAfter, line});
   return transmission;
 }
 
@@ -33,6 +41,11 @@ bool FaultInjector::suppressed() {
   if (options_.silent || frames_ <= options_.answerAfter) return true;
   ++replies_;
   return options_.dropEvery != 0 && replies_ % options_.dropEvery == 0;
+}
+
+// Whether the reply just counted stops short of its end for a while.
+bool FaultInjector::stalled() const {
+  return options_.stallInside.count() > 0 && (options_.stallEvery == 0 || replies_ % options_.stallEvery == 0);
 }
 
 Bytes FaultInjector::distort(Bytes reply) const {

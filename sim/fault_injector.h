@@ -32,6 +32,7 @@ class FaultInjector {
  private:
   Bytes replyFor(std::span<const std::uint8_t> request, const Outcome& outcome) const;
   bool suppressed();
+  bool stalled() const;
   Bytes distort(Bytes reply) const;
   std::vector<Piece> cut(const Bytes& line) const;
 

@@ -21,6 +21,9 @@ struct FaultOptions {
   bool op1 = false;                     // op byte 1 instead of 3 in replies
   bool ackWrites = false;               // answer writes with an op-3 echo
   unsigned closeAfter = 0;              // drop the line after N frames
+  std::chrono::milliseconds stallInside{0};  // a pause before a reply's last StallTailBytes
+  unsigned stallEvery = 0;              // with stallInside: every Nth reply only (0: each)
+  std::chrono::milliseconds repeatAfter{0};  // each reply again this long after: a stale extra one
   std::set<std::uint8_t> ignoredWrites{};  // writes of these commands leave the state as it is
 
   bool operator==(const FaultOptions&) const = default;
@@ -30,5 +33,6 @@ inline constexpr std::size_t SplitPieces = 3;
 inline constexpr std::chrono::milliseconds SplitGap{30};  // under the 100 ms frame gap
 inline constexpr std::size_t LongReplyBytes = 150;
 inline constexpr std::uint8_t GarbageByte = 0xAA;
+inline constexpr std::size_t StallTailBytes = 4;  // a message's last two characters
 
 }  // namespace rx::sim

@@ -24,6 +24,7 @@ ModuleRecord::ModuleRecord(app::Windows& windows, channels::ChannelTable& table,
         return add("write", "failed", RX_TR("rx", "与串口的连接已断开"), std::move(keys));
       case module::Failure::NoAnswer:
       case module::Failure::Malformed:
+      case module::Failure::Late:
         return add("write", "failed", RX_TR("rx", "写入未完成"), std::move(keys));
     }
   });

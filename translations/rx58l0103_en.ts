@@ -560,8 +560,8 @@
         <translation>Must be volts from 0 to 2.0, at most one decimal</translation>
     </message>
     <message>
-        <source>应为以 1 开头的 11 位数字</source>
-        <translation>Must be 11 digits starting with 1</translation>
+        <source>应为以 13、15 或 18 开头的 11 位数字</source>
+        <translation>Must be 11 digits starting with 13, 15 or 18</translation>
     </message>
     <message>
         <source>所选的是文件夹</source>
@@ -1190,6 +1190,14 @@ Stop recording?</translation>
     <message>
         <source>%1（%2）上现在是另一个模块：%3 断开前为 %4，现在为 %5。没有向它写入任何内容。</source>
         <translation>Another module is on %1 (%2) now: %3 was %4 before the line was lost and is %5 now. Nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>模块回答得太晚，实时读取已停止。</source>
+        <translation>The module answered too late: live reading stopped.</translation>
+    </message>
+    <message>
+        <source>模块回答得太晚（%1 ms 之后）：%2</source>
+        <translation>The module answered too late (after %1 ms): %2</translation>
     </message>
 </context>
 </TS>

@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
                                                                         batch::readingKeeper(*targets, shown),
                                                                         [&line, &system] { return line.ports.replace(listedPorts(system)); }}));
   }
-  files.follow(runs, request, chosen, stdout);
+  // With --json the standard output holds the JSON alone: a watch's lines go beside it.
+  files.follow(runs, request, chosen, options.json ? stderr : stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [] {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   });

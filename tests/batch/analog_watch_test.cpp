@@ -96,13 +96,29 @@ TEST(AnalogWatch, EndsOnAStopALostLineOrAReadUnanswered) {
   EXPECT_NE(lost.run.report().error.find("与串口的连接已断开（unplugged）"), std::string::npos) << lost.run.report().error;
   EXPECT_EQ(lost.readings.size(), 3u);
 
-  // The handshake's answer, then two readings, then the third reading's answer is lost.
-  Watch unanswered(1000, 0, {.dropEvery = 4});
+  // Two readings, then the module falls silent: each read goes three times, as every
+  // other read does, before the watch fails.
+  Watch unanswered(1000, 0);
   unanswered.run.start();
+  unanswered.fake.clock.advance(1800);
+  ASSERT_EQ(unanswered.readings.size(), 2u);
+  unanswered.fake.port.respond([](const Bytes&) { return std::nullopt; });
   unanswered.fake.clock.advance(60000);
   EXPECT_EQ(unanswered.run.report().outcome, Outcome::Failed);
   EXPECT_EQ(unanswered.run.report().error, "模块没有回答：模拟量");
   EXPECT_EQ(unanswered.readings.size(), 2u);
+  EXPECT_EQ(unanswered.readsSentAt.size(), 5u);
+}
+
+// The handshake's answer, then two readings, then the third reading's answer is lost:
+// that read goes again and the watch goes on.
+TEST(AnalogWatch, ADroppedReplyIsAskedForAgain) {
+  Watch w(1000, 6, {.dropEvery = 4});
+  w.run.start();
+  w.fake.clock.advance(60000);
+  EXPECT_EQ(w.run.report().outcome, Outcome::Succeeded) << w.run.report().error;
+  EXPECT_EQ(w.readings.size(), 6u);
+  EXPECT_EQ(w.readsSentAt.size(), 8u) << "reads 3 and 6 went twice";
 }
 
 TEST(AnalogWatch, LinesCarryTheTimeAndTheFourInputs) {

@@ -169,13 +169,20 @@ TEST(PortReconnect, AWatchCutGoesOnCountingItsReadings) {
   request.reconnectWithinMs = WaitMs;
   PortBench r(request);
   int readings = 0;
+  std::vector<int> reconnectedAfter;  // readings
   const ScopedConnection taken = r.run.readingTaken.connect([&](const std::array<Text, 4>&) {
     if (++readings != 2) return;
     r.fake.clock.at(r.fake.clock.now() + 100, [&r] { r.fake.port.fail(u"unplugged"); });
   });
+  // The watch's lines say where its readings were cut.
+  const ScopedConnection noted = r.run.reconnected.connect([&](const std::string& note) {
+    reconnectedAfter.push_back(readings);
+    EXPECT_EQ(note, "线路断开后已在 COM1 上重新连接，并从中断的步骤继续");
+  });
   const batch::PortReport& report = r.go();
   EXPECT_EQ(report.outcome, Outcome::Succeeded) << report.error;
   EXPECT_EQ(readings, 5);
+  EXPECT_EQ(reconnectedAfter, std::vector<int>{2});
 }
 
 TEST(PortReconnect, WithoutItALostLineFailsThePortAtOnce) {

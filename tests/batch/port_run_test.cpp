@@ -47,6 +47,21 @@ TEST(PortRun, ASilentModuleFailsTheHandshakeAndRubbishIsToldApart) {
   EXPECT_NE(rubbish.error.find("格式不正确"), std::string::npos) << rubbish.error;
 }
 
+// Well-formed answers that come after their time-out: slow, not malformed.
+TEST(PortRun, AModuleThatAnswersTooLateIsSaidToBeLateAndByHowMuch) {
+  sim::FaultOptions slow;
+  slow.delay = std::chrono::milliseconds(1500);
+  PortBench late(command(Command::Read), slow);
+  const batch::PortReport& report = late.go(600000);
+  EXPECT_EQ(report.outcome, Outcome::Failed);
+  EXPECT_EQ(report.error.find("格式不正确"), std::string::npos) << report.error;
+  const std::string told = "模块回答得太晚（";
+  ASSERT_EQ(report.error.rfind(told, 0), 0u) << report.error;
+  const int ms = std::stoi(report.error.substr(told.size()));
+  EXPECT_GT(ms, link::AnswerTimeoutMs) << report.error;
+  EXPECT_NE(report.error.find(" ms 之后）："), std::string::npos) << report.error;
+}
+
 TEST(PortRun, AValueOutOfItsRangeIsNamedWithItsRawValueAndNothingIsInventedFromIt) {
   sim::ModuleState odd = moduleState();
   odd.thresholds[3] = 255;  // AI4高: 10.0 V, past 9.9 V

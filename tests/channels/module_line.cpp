@@ -1,5 +1,6 @@
 #include "tests/channels/module_line.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -39,11 +40,12 @@ void ModuleLine::cut() {
 }
 
 void ModuleLine::reply(const Bytes& request, const sim::Outcome& outcome) {
-  std::int64_t time = fake_.clock.now() + LatencyMs;
+  std::int64_t time = std::max(fake_.clock.now(), lineFreeAt_) + LatencyMs;
   for (const sim::Piece& piece : faults_.respond(request, outcome).pieces) {
     time += std::chrono::duration_cast<std::chrono::milliseconds>(piece.pauseBefore).count();
     time += lineMs(piece.bytes.size());
     fake_.port.feedAt(time, piece.bytes);
+    lineFreeAt_ = time;
   }
 }
 

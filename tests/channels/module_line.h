@@ -2,7 +2,8 @@
 // The simulator's protocol core at the far end of the fake port, on the virtual clock.
 // The tool's writes reach it at 9600 baud and it cuts them into frames at 100 ms
 // pauses, as the module does, so two requests sent too close together become one
-// frame. Its replies, after the configured faults, come back at line speed too.
+// frame. Its replies, after the configured faults, come back at line speed too, one at
+// a time as the simulator sends them: a reply due while another goes out follows it.
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,7 @@ class ModuleLine {
   FakePlatform& fake_;
   sim::FaultInjector faults_;
   sim::FrameCutter cutter_;
+  std::int64_t lineFreeAt_ = 0;  // when the last reply's last byte has gone
 };
 
 }  // namespace rx::test

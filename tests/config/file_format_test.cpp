@@ -243,6 +243,10 @@ TEST(FileFormat, BadFilesNameTheirPlaceAndRule) {
       {(head + "\"numbers\": {\"1\": \"1350000000x\"}}"), 2, "numbers.1",
        config::AlarmNumberRule},
       {(head + "\"numbers\": {\"1\": 13500000000}}"), 2, "numbers.1", config::TextRule},
+      // Beginning with 1 but not 13, 15 or 18: the write would refuse it after other groups went.
+      {(head + "\"numbers\": {\"1\": \"13500000000\",\n\"2\": \"17012345678\"}}"), 3, "numbers.2",
+       config::AlarmNumberRule},
+      {(head + "\"numbers\": {\"5\": \"12500000000\"}}"), 2, "numbers.5", config::AlarmNumberRule},
   };
   for (const Case& c : cases) {
     const config::DocumentResult result = config::readDocument(c.text);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -419,6 +420,10 @@ TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
   plugIn(1);
   const QString broken = countTooHigh();
   const QString notJson = fileWith(QStringLiteral("text.json"), "count = 3\n");
+  // A number the write would refuse after the channels went: refused with the file instead.
+  const QString number170 = fileWith(QStringLiteral("number.json"),
+                                     "{\"format\": \"rx58l0103-configuration\", \"version\": 1,\n"
+                                     "\"alarm\": {\"count\": 5},\n\"numbers\": {\"2\": \"17012345678\"}}\n");
   const struct {
     QStringList arguments;
     const char* told;
@@ -440,6 +445,7 @@ TEST_F(CliOnLines, WrongUsageAndBadFilesTouchNoModule) {
       {{"write", broken, "COM1", "--lang", "en"}, "line 4, \"alarm.count\": Must be a whole number from 1 to 15"},
       {{"version", "COM1", "--lang", "fr"}, "Value 'fr' not taken by --lang."},
       {{"diff", notJson, "COM1"}, "text.json"},
+      {{"write", number170, "COM1"}, "第 3 行，“numbers.2”：应为以 13、15 或 18 开头的 11 位数字"},
   };
   for (const auto& c : cases) {
     const CliResult result = run(c.arguments);
@@ -651,16 +657,28 @@ TEST_F(CliOnLines, WatchesTheAnalogInputs) {
   const QString csv = pathInTemp(QStringLiteral("inputs.csv"));
   const CliResult counted = run({"analog", "COM1", "--watch", "--interval", "0.3", "--count", "4", "--csv", csv});
   EXPECT_EQ(counted.exitCode, 0) << counted.out.toStdString() << counted.err.toStdString();
-  const QRegularExpression reading(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[0-9:]{8}[+-]\\d\\d:\\d\\d  2\\.0 3\\.0 5\\.0 8\\.0$"),
-                                   QRegularExpression::MultilineOption);
+  // To the millisecond: readings less than a second apart keep their order and place.
+  const QRegularExpression reading(
+      QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[0-9:]{8}\\.\\d{3}[+-]\\d\\d:\\d\\d  2\\.0 3\\.0 5\\.0 8\\.0$"),
+      QRegularExpression::MultilineOption);
   EXPECT_EQ(counted.out.count(reading), 4) << counted.out.toStdString();
   EXPECT_GE(counted.elapsedMs, 900) << "three intervals between four readings";
   std::vector<std::string> lines = linesOf(csv);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "time,AI1,AI2,AI3,AI4");
   EXPECT_TRUE(QString::fromStdString(lines[4]).contains(
-      QRegularExpression(QStringLiteral("^\\d{4}-[0-9T:-]{14}[+-]\\d\\d:\\d\\d,2\\.0,3\\.0,5\\.0,8\\.0$"))))
+      QRegularExpression(QStringLiteral("^\\d{4}-[0-9T:-]{14}\\.\\d{3}[+-]\\d\\d:\\d\\d,2\\.0,3\\.0,5\\.0,8\\.0$"))))
       << lines[4];
+  std::vector<std::string> times;
+  for (std::size_t i = 1; i < lines.size(); ++i) times.push_back(lines[i].substr(0, lines[i].find(',')));
+  EXPECT_EQ(std::set<std::string>(times.begin(), times.end()).size(), times.size()) << "each reading its own time";
+
+  // With --json the standard output is the JSON alone (run() parses each of its lines);
+  // the readings go to the standard error.
+  const CliResult json = run({"analog", "COM1", "--watch", "--interval", "0.3", "--count", "2", "--json"});
+  EXPECT_EQ(json.exitCode, 0) << json.out.toStdString() << json.err.toStdString();
+  EXPECT_EQ(json.ports.size(), 1u) << json.out.toStdString();
+  EXPECT_EQ(json.err.count(reading), 2) << json.err.toStdString();
 
   const CliResult interrupted = run({"analog", "COM1", "--watch", "--interval", "0.2", "--csv", csv}, [](QProcess& process) {
     QElapsedTimer waited;

@@ -124,6 +124,54 @@ TEST_F(RequestQueueTest, MalformedFramesOnlyAreToldApartFromSilence) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].result.outcome, Outcome::NoAnswer);
   EXPECT_EQ(told[0].result.refused, 1);
+  EXPECT_EQ(told[0].result.late, 0) << "no read had ended that it could answer";
+}
+
+// A slow module's answer comes after its read was given up, while the next waits: a
+// well-formed answer, late, not a malformed one.
+TEST_F(RequestQueueTest, AnAnswerToAReadGivenUpIsToldAsLate) {
+  queue.submit(read(link::Alarm, std::nullopt, 1), record());
+  queue.submit(read(link::MsgV, std::nullopt, 1), record());
+  port.feedAt(1700, replyFrame(link::Alarm, {3, 5}));
+  clock.advance(4000);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1].result.outcome, Outcome::NoAnswer);
+  EXPECT_EQ(told[1].result.refused, 1);
+  EXPECT_EQ(told[1].result.late, 1);
+  EXPECT_EQ(queue.lateBy().count(), 1800) << "ended by the frame gap 1800 ms after the Alarm read went";
+}
+
+// After a stall of more than a frame gap inside an answer whose length varies, its rest
+// comes as a frame of its own: the answer was cut, which the next result tells.
+TEST_F(RequestQueueTest, AFrameWithoutThePreambleRightAfterAnAnswerOfVaryingLengthShowsItCut) {
+  const Bytes tail{0x00, 'C', 0x00, 'D'};
+  const Bytes truncatedHead(link::FramePreamble.begin(), link::FramePreamble.begin() + 7);
+  const struct {
+    const char* name;
+    bool lengthVaries;
+    Bytes after;
+    bool cut;
+  } cases[] = {
+      {"the rest of a message", true, tail, true},
+      {"the head of the next reply, cut short", true, truncatedHead, false},
+      {"after an answer of fixed length", false, tail, false},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    link::Request first = read(link::AlarmMsg, '1');
+    first.lengthVaries = c.lengthVaries;
+    queue.submit(first, record());
+    queue.submit(read(link::AlarmMsg, '2'), record());
+    const std::int64_t start = clock.now();
+    port.feedAt(start + 10, replyFrame(link::AlarmMsg, {'1', 0x00, 'A', 0x00, 'B'}));
+    port.feedAt(start + 200, c.after);
+    port.feedAt(start + 400, replyFrame(link::AlarmMsg, {'2'}));
+    clock.advance(1000);
+    ASSERT_EQ(told.size(), 2u) << c.name;
+    EXPECT_FALSE(told[0].result.earlierCut) << c.name;
+    EXPECT_EQ(told[1].result.outcome, Outcome::Answered) << c.name;
+    EXPECT_EQ(told[1].result.earlierCut, c.cut) << c.name;
+  }
 }
 
 TEST_F(RequestQueueTest, AFrameHoldingTwoRepliesIsReadAsTheFirstOnly) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "link/frame.h"
@@ -178,6 +179,8 @@ TEST(LiveReadings, KeepsEachReadingWithItsTimeAndWritesThemAsCsv) {
   const auto& samples = b.live.samples.all();
   ASSERT_EQ(samples.size(), 2u);
   const std::string first = utf8(samples[0].time), second = utf8(samples[1].time);
+  // The command line's watch stamps its readings the same way: ISO 8601 to the millisecond.
+  EXPECT_TRUE(std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d)"))) << first;
   EXPECT_EQ(b.live.samples.csv(), "time,AI1,AI2,AI3,AI4\n" + first + ",0.8,1.2,2.0,3.1\n" + second +
                                       ",0.0,1.3,5.0,10.0\n");
   EXPECT_EQ(b.live.samples.secondsOf(samples[1]), 1.0);

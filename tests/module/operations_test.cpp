@@ -137,6 +137,40 @@ TEST(ModuleConfigurationRead, FaultsAreRetriedNamedOrRefused) {
   }
 }
 
+// Every fourth reply stalls for longer than the frame gap before its last two characters:
+// a message cut so is asked for again, with the read after it, which its rest may have
+// joined. What is read is the module's, to the last character.
+TEST(ModuleConfigurationRead, AMessageCutByAStallIsAskedForAgainWithTheReadAfterIt) {
+  sim::ModuleState state = sampleState();
+  state.channels[2].message = u"ABCD";
+  state.channels[3].message = u"";
+  const config::Configuration whole = Operations({}, state).readAll().configuration;
+  sim::FaultOptions stalled;
+  stalled.stallInside = std::chrono::milliseconds(300);
+  stalled.stallEvery = 4;
+  Operations op(stalled, state);
+  const module::ConfigurationRead read = op.readAll();
+  EXPECT_EQ(read.failure, Failure::None);
+  EXPECT_EQ(read.configuration.channels[2].message, u"ABCD");
+  EXPECT_EQ(read.configuration.channels[3].message, u"");
+  EXPECT_EQ(read.configuration, whole);
+}
+
+// Answers that come after their read's time-out are well-formed: the module is slow.
+TEST(ModuleConfigurationRead, AModuleThatAnswersTooLateIsToldAsLate) {
+  for (const int delayMs : {2000, 2600}) {
+    sim::FaultOptions slow;
+    slow.delay = std::chrono::milliseconds(delayMs);
+    Operations op(slow, sampleState());
+    std::optional<module::ConfigurationRead> read;
+    module::readConfiguration(op.session, {}, [&](const module::ConfigurationRead& r) { read = r; });
+    op.fake.clock.advance(600000);
+    ASSERT_TRUE(read) << delayMs;
+    EXPECT_EQ(read->failure, Failure::Late) << delayMs;
+    EXPECT_GT(op.session.queue.lateBy().count(), link::AnswerTimeoutMs) << delayMs;
+  }
+}
+
 TEST(ModuleNumbersRead, PacedAndRetried) {
   sim::FaultOptions dropped;
   dropped.dropEvery = 3;

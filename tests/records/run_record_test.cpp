@@ -46,6 +46,12 @@ TEST(RunRecord, TimesCarryTheirOffset) {
       {5 * 3600 + 45 * 60, "2026-12-04T09:05:07+05:45"},
   };
   for (const auto& c : cases) EXPECT_EQ(records::isoTime(local, c.offset), c.written);
+  // A watch's readings may come twice a second: their times keep the milliseconds.
+  EXPECT_EQ(isoTime(local, 8 * 3600, 5), "2026-12-04T09:05:07.005+08:00");
+  EXPECT_EQ(isoTime(local, -3600, 999), "2026-12-04T09:05:07.999-01:00");
+  const auto moment = std::chrono::system_clock::from_time_t(1797220800) + std::chrono::milliseconds(250);
+  EXPECT_TRUE(isoLocalTime(moment, true).substr(19, 4) == ".250") << isoLocalTime(moment, true);
+  EXPECT_EQ(isoLocalTime(moment, true).substr(0, 19) + isoLocalTime(moment, true).substr(23), isoLocalTime(moment));
 }
 
 TEST(RunRecord, TheDigestIsFnv1a64OfTheCanonicalFileText) {

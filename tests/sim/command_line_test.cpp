@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"Op1", {"--op1"}, [](SimOptions& o) { o.faults.op1 = true; }},
         FlagCase{"AckWrites", {"--ack-writes"}, [](SimOptions& o) { o.faults.ackWrites = true; }},
         FlagCase{"CloseAfter", {"--close-after", "4"}, [](SimOptions& o) { o.faults.closeAfter = 4; }},
+        FlagCase{"StallInside", {"--stall-inside", "300", "--stall-every", "5"},
+                 [](SimOptions& o) {
+                   o.faults.stallInside = 300ms;
+                   o.faults.stallEvery = 5;
+                 }},
+        FlagCase{"RepeatAfter", {"--repeat-after", "400"}, [](SimOptions& o) { o.faults.repeatAfter = 400ms; }},
         FlagCase{"IgnoreWrites", {"--ignore-writes", "MsgV,4,WndCft"},
                  [](SimOptions& o) { o.faults.ignoredWrites = {6, 4, 10}; }},
         FlagCase{"Together",

@@ -135,6 +135,37 @@ TEST_F(Faults, SplitSendsThreePiecesWithShortGaps) {
   EXPECT_GE(reply.back().at - sent, FrameGap + (SplitPieces - 1) * SplitGap);
 }
 
+// Over the frame gap: the tool hears a reply without its last four bytes, then those alone.
+TEST_F(Faults, StallInsideCutsEveryNthReplyBeforeItsLastFourBytes) {
+  start(withFaults([](FaultOptions& f) {
+    f.stallInside = 250ms;
+    f.stallEvery = 2;
+  }));
+  ToolSide& line = connect();
+  line.send(AlarmQuery);
+  EXPECT_EQ(bytesOf(line.receive()), AlarmReply) << "the first reply is whole";
+  line.send(AlarmQuery);
+  const Arrivals head = line.receive();
+  const Arrivals tail = line.receive();
+  const auto cut = AlarmReply.end() - static_cast<std::ptrdiff_t>(StallTailBytes);
+  EXPECT_EQ(bytesOf(head), Bytes(AlarmReply.begin(), cut));
+  EXPECT_EQ(bytesOf(tail), Bytes(cut, AlarmReply.end()));
+  ASSERT_FALSE(head.empty() || tail.empty());
+  EXPECT_GT(tail.front().at - head.back().at, FrameGap) << "a frame of its own";
+}
+
+TEST_F(Faults, RepeatAfterSendsAStaleExtraReply) {
+  start(withFaults([](FaultOptions& f) { f.repeatAfter = 250ms; }));
+  ToolSide& line = connect();
+  line.send(AlarmQuery);
+  const Arrivals first = line.receive();
+  const Arrivals again = line.receive();
+  EXPECT_EQ(bytesOf(first), AlarmReply);
+  EXPECT_EQ(bytesOf(again), AlarmReply);
+  ASSERT_FALSE(first.empty() || again.empty());
+  EXPECT_GT(again.front().at - first.back().at, FrameGap) << "a frame of its own";
+}
+
 TEST_F(Faults, AckWritesEchoesThePayloadUnderOp3) {
   start(withFaults([](FaultOptions& f) { f.ackWrites = true; }));
   ToolSide& line = connect();

@@ -133,7 +133,8 @@ int main() {
         batch::PortServices{timers, *lines.back(), clock, *catalogue, shown, batch::readingKeeper(*targets, shown),
                             [] { return win32::registeredPorts(); }}));
   }
-  files.follow(runs, request, chosen, stdout);
+  // With --json the standard output holds the JSON alone: a watch's lines go beside it.
+  files.follow(runs, request, chosen, options.json ? stderr : stdout);
   const std::vector<ScopedConnection> endings = batch::whenAllEnded(runs, [&loop] { loop.post([&loop] { loop.quit(); }); });
   // A configuration read to the standard output keeps it for itself.
   std::FILE* const out = targets->toStdout() && request.command == batch::Command::Read ? stderr : stdout;
