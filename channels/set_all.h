@@ -3,8 +3,7 @@
 // nothing else, paced by time alone: count and interval at once when either is
 // marked, then the 27 steps, each sending its group when one of its fields is marked
 // and holding the line for its request's pause, or 5 ms when it sends nothing. A
-// group's marks go once its last byte has left: a write still going out when the line
-// is lost keeps them.
+// group's marks go once its pause is over: a write cut off by a lost line keeps them.
 
 #include "app/windows.h"
 #include "channels/write_groups.h"

@@ -41,12 +41,12 @@ void Password::setClicked() {
   }
   main.lockForSingleRequest();
   sending_ = true;
-  module::writePassword(session_, passwordField.text(), [this](link::Departure departure) {
-    if (departure == link::Departure::Whole) sending_ = false;
+  module::writePassword(session_, passwordField.text(), [this](module::Failure failure) {
+    if (failure == module::Failure::None) sending_ = false;
   });
 }
 
-// A password whose write was still going out when the line failed keeps its mark.
+// A password whose write was on the line when it failed keeps its mark.
 void Password::keepUnsent(std::vector<Text>& unsent) {
   if (!std::exchange(sending_, false)) return;
   passwordField.setColour(ChangedColour);

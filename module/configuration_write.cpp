@@ -65,7 +65,8 @@ void writeConfiguration(Session& session, const config::Configuration& configura
       if (watch.progress && failure == Failure::None)
         watch.progress(static_cast<int>(writing->ended * 100 / writing->steps));
       if (watch.stepEnded)
-        watch.stepEnded({group, written, static_cast<int>(writing->ended), static_cast<int>(writing->steps)});
+        watch.stepEnded({group, written && failure == Failure::None, static_cast<int>(writing->ended),
+                        static_cast<int>(writing->steps)});
       if (writing->ended == writing->steps) writing->done(result);
     });
   }

@@ -28,7 +28,9 @@ struct ConfigurationWrite {
 // One step of a write at its end: the count and interval are step 1 of 28.
 struct StepEnd {
   std::optional<config::WriteGroup> group;  // the group the step was chosen to write
-  bool written = false;                     // out whole
+  // Held the line to its end: known to have arrived. One the line went from, even out
+  // whole, is not known to have: the window keeps its marks, to write it again.
+  bool written = false;
   int ended = 0;
   int steps = 0;
 };

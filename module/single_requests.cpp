@@ -24,15 +24,11 @@ void readOnce(Session& session, link::Request request, Decode decode,
   });
 }
 
-void holdWithResult(Session& session, std::vector<std::uint8_t> body, int holdMs, link::RequestQueue::Done done) {
+void hold(Session& session, std::vector<std::uint8_t> body, int holdMs, std::function<void(Failure)> done) {
   link::Request request;
   request.body = std::move(body);
   request.holdMs = holdMs;
-  session.queue.submit(std::move(request), std::move(done));
-}
-
-void hold(Session& session, std::vector<std::uint8_t> body, int holdMs, std::function<void(Failure)> done) {
-  holdWithResult(session, std::move(body), holdMs, [done = std::move(done)](const link::Result& r) { done(failureOf(r)); });
+  session.queue.submit(std::move(request), [done = std::move(done)](const link::Result& r) { done(failureOf(r)); });
 }
 
 }  // namespace
@@ -82,12 +78,12 @@ void readPassword(Session& session, std::function<void(const Answer<Text>&)> don
   }, std::move(done));
 }
 
-void writePassword(Session& session, const Text& password, std::function<void(link::Departure)> done) {
+void writePassword(Session& session, const Text& password, std::function<void(Failure)> done) {
   const char16_t first = password.at(0), second = password.at(1);
-  holdWithResult(session,
+  hold(session,
        {link::PWS, link::OpSet, static_cast<std::uint8_t>(first >> 8), static_cast<std::uint8_t>(first & 0xFF),
         static_cast<std::uint8_t>(second >> 8), static_cast<std::uint8_t>(second & 0xFF)},
-       PasswordHoldMs, [done = std::move(done)](const link::Result& r) { done(departureOf(r)); });
+       PasswordHoldMs, std::move(done));
 }
 
 // The relay's digit, then "_" for on or "Q" for off, in place of the op byte.

@@ -28,9 +28,8 @@ std::array<Text, 4> analogVolts(const AnalogBytes& raw);
 void readAnalogInputs(Session& session, std::function<void(const Answer<std::array<Text, 4>>&)> done);
 // The password's two characters, as the window shows them.
 void readPassword(Session& session, std::function<void(const Answer<Text>&)> done);
-// Two characters, each its UTF-16 code unit; done once the request has held the line, or
-// has been ended, with how far it got.
-void writePassword(Session& session, const Text& password, std::function<void(link::Departure)> done);
+// Two characters, each its UTF-16 code unit; done once the request has held the line.
+void writePassword(Session& session, const Text& password, std::function<void(Failure)> done);
 // Relay 1..3 on or off; done once the request has held the line.
 void switchRelay(Session& session, int relay, bool on, std::function<void(Failure)> done);
 // done once the module has had its second to restore them.

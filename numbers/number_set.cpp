@@ -62,12 +62,8 @@ void NumberSet::start() {
     return turn;
   };
   module::writeNumbers(windows_.session, turn, [this](const module::NumbersWrite& written) {
-    // A number whose last byte left has arrived, however the write ended; one cut short
-    // keeps its mark.
-    std::bitset<NumberCount> whole;
-    for (int k : written.written) whole.set(static_cast<std::size_t>(k));
-    sent_ &= whole;
-    unmarkSent();
+    if (written.failure == module::Failure::None) unmarkSent();
+    sent_.reset();
     if (written.failure == module::Failure::LineLost) return;  // the line loss lists what is still marked
     // Every mark goes, refused numbers' too.
     for (std::size_t i = 0; i < NumberCount; ++i) marks_.setMarked(numberField(i), false);

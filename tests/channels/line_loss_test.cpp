@@ -54,7 +54,7 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
     editAsTheOperator();
     press(table.setAllButton);
     fake.clock.advance(600);
-    fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+    fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
     fake.port.fail(Reason);
   }
 
@@ -63,7 +63,8 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
     fake.port.sent.clear();
     press(table.setAllButton);
     fake.clock.advance(20000);
-    const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::ChannelMask};
+    const std::vector<std::uint8_t> expected{link::AlarmMsg, link::AlarmMsg, link::AlarmMsg, link::AlarmMsg,
+                                             link::ChannelMask};
     EXPECT_EQ(sentCommands(), expected);
     EXPECT_TRUE(allColoured(UnchangedColour));
   }
@@ -76,14 +77,14 @@ struct LineLossTest : ExchangeBench, ::testing::Test {
 };
 
 // Expected: after the count (at once) and DI1's message (at 500 ms) the line goes while
-// DI1's write still holds the line: its last byte had left, so it was written and its
-// mark goes; the set-all ends there, tells what is left and keeps exactly those marks.
+// DI1's write still holds the line, so nobody knows it arrived; the set-all ends there,
+// tells what is left, DI1's message with it, and keeps exactly those marks.
 TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
   editAsTheOperator();
   press(table.setAllButton);
   fake.clock.advance(600);
   ASSERT_EQ(fake.port.sent.size(), 2u);
-  fake.boxes.expect(lossMessage(u"DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
+  fake.boxes.expect(lossMessage(u"DI1 报警信息、DI2 报警信息、DI3 通道有效、DI3 报警信息、DI4 报警信息"));
   fake.port.fail(Reason);
   EXPECT_TRUE(unlocked());
   EXPECT_FALSE(wait.visible());
@@ -91,8 +92,7 @@ TEST_F(LineLossTest, BetweenTwoWritesOfASetAllTheRestStaysMarkedAndIsNamed) {
   fake.clock.advance(20000);
   EXPECT_EQ(fake.port.sent.size(), 2u) << "nothing more after the loss";
   EXPECT_EQ(table.alarmCount.colour(), UnchangedColour);
-  EXPECT_EQ(table.messageFields[0].colour(), UnchangedColour);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.messageFields[i].colour(), ChangedColour) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(table.messageFields[i].colour(), ChangedColour) << i;
   EXPECT_EQ(table.enabledBoxes[2].colour(), ChangedColour);
 }
 

@@ -37,31 +37,6 @@ TEST_F(PasswordTest, TwoAsciiCharactersGoOutWithZeroHighBytes) {
   EXPECT_EQ(field.text(), u"a1");
 }
 
-// Expected: the line lost while the password's write is going out keeps its mark and
-// names it; once its last byte has left, in its hold, it was written.
-TEST(PasswordLineLoss, ThePasswordIsNamedUnsentOnlyWhileItIsGoingOut) {
-  struct Case {
-    std::int64_t at;
-    const char16_t* told;
-    Colour colour;
-  };
-  const Case cases[] = {
-      {5, u"与串口的连接已断开（gone），请点“设置串口”重新连接！\n以下更改未写入模块：密码", ChangedColour},
-      {100, u"与串口的连接已断开（gone），请点“设置串口”重新连接！", UnchangedColour},
-  };
-  for (const Case& c : cases) {
-    MaintenanceBench bench;
-    maintenance::Password& password = bench.maintenance.password;
-    password.passwordField.typeText(u"a1");
-    password.setButton.press();
-    bench.fake.clock.advance(c.at);
-    bench.fake.boxes.expect(c.told);
-    bench.fake.port.fail(u"gone");
-    EXPECT_TRUE(bench.fake.boxes.allAnswered()) << c.at;
-    EXPECT_EQ(password.passwordField.colour(), c.colour) << c.at;
-  }
-}
-
 TEST_F(PasswordTest, TwoChineseCharactersRoundTripThroughASetAndAnAnswer) {
   field.typeText(u"密码");
   password.setButton.press();

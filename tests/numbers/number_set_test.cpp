@@ -65,22 +65,19 @@ TEST_F(NumberSetTest, ChangedNumbersGoInOrderWith200And5MsGaps) {
   EXPECT_EQ(numbers.numberFields[0].text(), u"13800000001") << "the fields keep what was sent";
 }
 
-// Expected: the line goes and the set stops. A write whose last byte had left when it
-// went was written, in its pause or after; one still going out is not known to have
-// arrived: it keeps its mark and is named with the numbers never sent; a new set says the
-// line is lost.
+// Expected: the line goes and the set stops. A write whose pause had not ended when it
+// went is not known to have arrived: it keeps its mark and is named with the numbers
+// never sent; a new set says the line is lost.
 struct LossCase {
   std::int64_t at;
   const char16_t* named;
   bool firstWritten;
-  bool thirdWritten;
 };
 
 TEST_F(NumberSetTest, TheLineLostMidwayStopsTheSetAndKeepsTheUnsentNumbersMarked) {
   const LossCase cases[] = {
-      {10, u"号码1、号码3、号码5", false, false},  // number 1's write is going out
-      {100, u"号码3、号码5", true, false},         // number 1's write holds the line
-      {300, u"号码5", true, true},                 // number 1 held it to its end, number 3 holds it
+      {100, u"号码1、号码3、号码5", false},  // number 1's write holds the line
+      {300, u"号码3、号码5", true},          // number 1 held it to its end, number 3 holds it
   };
   for (const LossCase& c : cases) {
     SCOPED_TRACE(c.at);
@@ -96,7 +93,7 @@ TEST_F(NumberSetTest, TheLineLostMidwayStopsTheSetAndKeepsTheUnsentNumbersMarked
     EXPECT_FALSE(bench.wait.visible());
     bench.fake.clock.advance(2000);
     EXPECT_EQ(bench.numbers.numberFields[0].colour(), c.firstWritten ? UnchangedColour : ChangedColour);
-    EXPECT_EQ(bench.numbers.numberFields[2].colour(), c.thirdWritten ? UnchangedColour : ChangedColour);
+    EXPECT_EQ(bench.numbers.numberFields[2].colour(), ChangedColour);
     EXPECT_EQ(bench.numbers.numberFields[4].colour(), ChangedColour);
     const std::size_t sent = bench.fake.port.sent.size();
     bench.fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！");

@@ -183,9 +183,9 @@ TEST(WireSetAll, ALineLossStopsTheWritesWhereItComes) {
   bench.table.messageFields[2].typeText(u"c");
   bench.setAll();
   bench.runTo(900);
-  // DI2's write held the line when it failed, its last byte gone: it was written, and
-  // only the write that never went is named.
-  bench.fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！\n以下更改未写入模块：DI3 报警信息");
+  // DI2's write was on the line when it failed: nobody knows that it arrived, so it is
+  // named with the writes that never went.
+  bench.fake.boxes.expect(u"与串口的连接已断开，请点“设置串口”重新连接！\n以下更改未写入模块：DI2 报警信息、DI3 报警信息");
   bench.fake.port.fail(Text{});
   bench.runTo(20'000);
   const Table expected{
